@@ -1,0 +1,46 @@
+# The two commands of the README, and the benchmark and fuzz builds.
+#   make test            install what is missing, build, run every test
+#   make test SANITIZE=1 the same in build-sanitize/ with ASan and UBSan
+#   make run             build and start the editor in run/, a copy of examples/
+#   make bench           build and run the benchmarks (optimised build)
+#   make fuzz            build the libFuzzer targets with clang and run each briefly
+JOBS ?= $(shell nproc)
+SANITIZE ?= 0
+
+ifeq ($(SANITIZE),1)
+BUILD_DIR ?= build-sanitize
+CMAKE_FLAGS += -DTINTORY_SANITIZE=ON -DTINTORY_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+else
+BUILD_DIR ?= build
+endif
+
+.PHONY: all deps build test run bench fuzz clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+run: build
+	@scripts/run-editor.sh $(BUILD_DIR)
+
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
+	cmake --build build-bench -j $(JOBS)
+	@for b in build-bench/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done; true
+
+fuzz:
+	@scripts/install-deps.sh fuzz
+	CXX=clang++ cmake -S . -B build-fuzz -DTINTORY_FUZZ=ON -DTINTORY_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build-fuzz -j $(JOBS)
+	@for f in build-fuzz/fuzz/fuzz_*; do [ -x "$$f" ] && [ -f "$$f" ] && "$$f" -max_total_time=20 || exit 1; done
+
+clean:
+	rm -rf build build-sanitize build-bench build-fuzz run

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that Tintory needs to build, test and run,
+# asking apt only for what is not installed yet.
+#   scripts/install-deps.sh            build and test packages
+#   scripts/install-deps.sh fuzz       also clang for the libFuzzer targets
+set -euo pipefail
+
+packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation
+          fonts-dejavu-core)
+for extra in "$@"; do
+  case "$extra" in
+    fuzz) packages+=(clang) ;;
+    run) packages+=(qt6-qpa-plugins) ;;
+    *) echo "install-deps.sh: unknown group '$extra' (known: fuzz, run)" >&2; exit 2 ;;
+  esac
+done
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update
+"${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
