@@ -1,0 +1,68 @@
+#pragma once
+// The palette and colour map file formats and the whole-document load and save.
+// Reads never create or change a file; writes replace a file only when the new
+// one is complete. Every failure comes back as a text naming the file and the
+// reason; nothing here shows a message.
+
+#include "document/GlobalModule.h"
+
+#include <QString>
+#include <optional>
+
+namespace tintory {
+
+constexpr int kPaletteFileSize = 768;
+constexpr int kColorMapRowsSize = kLightCount * kPaletteSize; // 8,192
+constexpr int kColorMapFileSize = kColorMapRowsSize + kColorMapTailSize; // 8,320
+
+// The outcome of one file operation: empty on success, else the error text.
+using FileError = std::optional<QString>;
+
+struct PaletteRead {
+    std::optional<Palette> palette;
+    QString error; // set when palette is empty
+};
+struct ColorMapRead {
+    std::optional<ColorMap> colorMap;
+    std::optional<ColorMapTail> tail; // present when the file holds all 128 tail bytes
+    QString error;
+};
+
+PaletteRead ReadPaletteFile(const QString& path);
+ColorMapRead ReadColorMapFile(const QString& path);
+FileError WritePaletteFile(const QString& path, const Palette& palette);
+// Writes `tail` after the rows, or the fixed ramp (i / 4.2 rounded) when there is none.
+FileError WriteColorMapFile(const QString& path, const ColorMap& colorMap,
+                            const std::optional<ColorMapTail>& tail);
+
+// The fixed 128-byte ramp written after a colour map that has no tail of its own.
+const ColorMapTail& StandardColorMapTail();
+
+struct SplitResult {
+    QString folder;
+    QString fileName;
+};
+// Splits at the last folder separator; a text without one names a file in the
+// current directory.
+SplitResult SplitPath(const QString& path);
+// folder + separator + name, with no other check or change.
+QString JoinPath(const QString& folder, const QString& fileName);
+
+// Reads both files; only when both reads succeed are the tables, the tail and
+// the four names replaced. Returns the first error otherwise, state untouched.
+FileError LoadDocument(GlobalModule& state, const QString& paletteFolder,
+                       const QString& paletteFileName, const QString& colorMapFolder,
+                       const QString& colorMapFileName);
+
+struct SaveResult {
+    FileError palette;
+    FileError colorMap;
+    bool ok() const { return !palette && !colorMap; }
+    // Both errors joined into one text for a message, empty when ok().
+    QString message() const;
+};
+// Writes both files under the document's names; the colour map is tried even
+// when the palette failed.
+SaveResult SaveDocument(const GlobalModule& state);
+
+} // namespace tintory
