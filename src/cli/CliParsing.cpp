@@ -1,0 +1,108 @@
+#include "cli/CliParsing.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace tintory::cli {
+
+namespace {
+
+// Qt's help names the program by its full path; show the command as it is typed.
+QString CommandHelp(const QCommandLineParser& parser, const QString& command) {
+    QString help = parser.helpText();
+    const QString program = QCoreApplication::arguments().value(0);
+    if (!program.isEmpty())
+        help.replace(help.indexOf(program), program.size(), "tintory-cli " + command);
+    return help;
+}
+
+} // namespace
+
+int UsageError(const QCommandLineParser& parser, const QString& command, const QString& message,
+               CliIo& io) {
+    io.err << "tintory-cli " << command << ": " << message << "\n\n" << CommandHelp(parser, command);
+    io.err.flush();
+    return kExitUsage;
+}
+
+std::optional<int> ParseCommandArguments(QCommandLineParser& parser, const QString& command,
+                                         const QStringList& arguments, int minimum, int maximum,
+                                         CliIo& io) {
+    const QCommandLineOption help(QStringList{"h", "help"}, "Show this help.");
+    parser.addOption(help);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (!parser.parse(QStringList{"tintory-cli " + command} + arguments))
+        return UsageError(parser, command, parser.errorText(), io);
+    if (parser.isSet(help)) {
+        io.out << CommandHelp(parser, command);
+        io.out.flush();
+        return kExitOk;
+    }
+    const int count = int(parser.positionalArguments().size());
+    if (count < minimum)
+        return UsageError(parser, command, "missing arguments", io);
+    if (count > maximum)
+        return UsageError(parser, command,
+                          "unexpected argument '" + parser.positionalArguments().value(maximum) +
+                              "'",
+                          io);
+    return std::nullopt;
+}
+
+std::optional<int> ParseWholeNumber(const QString& option, const QString& text, int minimum,
+                                    int maximum, QString& error) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok || value < minimum || value > maximum) {
+        error = QString("--%1 takes a whole number from %2 to %3, not '%4'")
+                    .arg(option)
+                    .arg(minimum)
+                    .arg(maximum)
+                    .arg(text);
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<WholeRange> ParseWholeRange(const QString& option, const QString& text,
+                                          int minimum, int maximum, bool allowReversed,
+                                          QString& error) {
+    static const QRegularExpression shape("^\\s*(-?\\d+)\\s*-\\s*(-?\\d+)\\s*$");
+    const QRegularExpressionMatch match = shape.match(text);
+    bool firstOk = false;
+    bool lastOk = false;
+    const int first = match.hasMatch() ? match.captured(1).toInt(&firstOk) : 0;
+    const int last = match.hasMatch() ? match.captured(2).toInt(&lastOk) : 0;
+    if (!firstOk || !lastOk || first < minimum || last > maximum || last < minimum ||
+        first > maximum || (!allowReversed && first > last)) {
+        error = QString("--%1 takes a range A-B of whole numbers from %2 to %3%4, not '%5'")
+                    .arg(option)
+                    .arg(minimum)
+                    .arg(maximum)
+                    .arg(allowReversed ? "" : " with A <= B")
+                    .arg(text);
+        return std::nullopt;
+    }
+    return WholeRange{first, last};
+}
+
+std::optional<std::array<int, 3>> ParseSliderColor(const QString& option, const QString& text,
+                                                   QString& error) {
+    const QStringList parts = text.split(',');
+    std::array<int, 3> color{};
+    bool valid = parts.size() == 3;
+    for (int i = 0; valid && i < 3; ++i) {
+        bool ok = false;
+        color[i] = parts[i].trimmed().toInt(&ok);
+        valid = ok && color[i] >= 0 && color[i] <= 63;
+    }
+    if (!valid) {
+        error = QString("--%1 takes a colour R,G,B with each channel a whole number from 0 to 63, "
+                        "not '%2'")
+                    .arg(option, text);
+        return std::nullopt;
+    }
+    return color;
+}
+
+} // namespace tintory::cli

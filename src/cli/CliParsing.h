@@ -1,0 +1,45 @@
+#pragma once
+// Argument handling shared by tintory-cli's commands: parsing with --help, and
+// the value shapes the options take (whole numbers, A-B ranges, R,G,B colours).
+// Every refusal names the option and the allowed values.
+
+#include "cli/CliCommand.h"
+
+#include <QCommandLineParser>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace tintory::cli {
+
+// Parses the arguments after the command name. Returns an exit status when the
+// command must stop here (--help printed: 0; a usage error printed with the
+// usage: 2), or nothing when the command should run. `positional` is the
+// number of positional arguments accepted, from `minimum` to `maximum`.
+std::optional<int> ParseCommandArguments(QCommandLineParser& parser, const QString& command,
+                                         const QStringList& arguments, int minimum, int maximum,
+                                         CliIo& io);
+
+// Prints "tintory-cli COMMAND: message" and the command's usage on stderr;
+// returns the usage exit status.
+int UsageError(const QCommandLineParser& parser, const QString& command, const QString& message,
+               CliIo& io);
+
+struct WholeRange {
+    int first;
+    int last;
+};
+
+// The value of an option, checked; on refusal `error` names the option and
+// the allowed values and nothing is returned.
+std::optional<int> ParseWholeNumber(const QString& option, const QString& text, int minimum,
+                                    int maximum, QString& error);
+// "A-B" with minimum <= A, B <= maximum (A may exceed B only when allowReversed).
+std::optional<WholeRange> ParseWholeRange(const QString& option, const QString& text,
+                                          int minimum, int maximum, bool allowReversed,
+                                          QString& error);
+// "R,G,B", each 0..63 in the units of the dialogs' sliders.
+std::optional<std::array<int, 3>> ParseSliderColor(const QString& option, const QString& text,
+                                                   QString& error);
+
+} // namespace tintory::cli

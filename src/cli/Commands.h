@@ -1,0 +1,11 @@
+#pragma once
+// The entry points of tintory-cli's commands; each takes the arguments after
+// its name and returns the process's exit status.
+
+#include "cli/CliCommand.h"
+
+namespace tintory::cli {
+
+int RunCopy(const QStringList& arguments, CliIo& io);
+
+} // namespace tintory::cli

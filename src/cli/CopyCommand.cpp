@@ -1,0 +1,48 @@
+// tintory-cli copy: loads a pair with the editor's own reader and writes it
+// with the editor's own writer under new names.
+
+#include "cli/CliParsing.h"
+#include "cli/Commands.h"
+#include "document/DocumentFiles.h"
+#include "document/DocumentState.h"
+
+namespace tintory::cli {
+
+int RunCopy(const QStringList& arguments, CliIo& io) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Load PALETTE and COLORMAP as the editor opens them and save them as OUT_PALETTE and "
+        "OUT_COLORMAP as the editor saves them (palette bytes rounded to quarters, the colour "
+        "map's 128-byte tail kept).");
+    parser.addPositionalArgument("PALETTE", "The palette file to read (.PAL).");
+    parser.addPositionalArgument("COLORMAP", "The colour map file to read (.CMP).");
+    parser.addPositionalArgument("OUT_PALETTE", "The palette file to write.");
+    parser.addPositionalArgument("OUT_COLORMAP", "The colour map file to write.");
+    if (auto stop = ParseCommandArguments(parser, "copy", arguments, 4, 4, io))
+        return *stop;
+    const QStringList paths = parser.positionalArguments();
+
+    GlobalModule state;
+    ResetDocument(state);
+    const SplitResult palette = SplitPath(paths[0]);
+    const SplitResult colorMap = SplitPath(paths[1]);
+    if (FileError error = LoadDocument(state, palette.folder, palette.fileName, colorMap.folder,
+                                       colorMap.fileName)) {
+        io.err << "tintory-cli copy: " << *error << "\n";
+        return kExitFileError;
+    }
+    const SplitResult outPalette = SplitPath(paths[2]);
+    const SplitResult outColorMap = SplitPath(paths[3]);
+    state.PaletteFolder = outPalette.folder;
+    state.PaletteFileName = outPalette.fileName;
+    state.ColorMapFolder = outColorMap.folder;
+    state.ColorMapFileName = outColorMap.fileName;
+    const SaveResult saved = SaveDocument(state);
+    if (!saved.ok()) {
+        io.err << "tintory-cli copy: " << saved.message() << "\n";
+        return kExitFileError;
+    }
+    return kExitOk;
+}
+
+} // namespace tintory::cli

@@ -1,0 +1,64 @@
+// tintory-cli: the document's files and the colour tools from the command line,
+// for scripts and batch work. `tintory-cli COMMAND --help` documents each command.
+
+#include "cli/CliCommand.h"
+#include "cli/Commands.h"
+#include "document/DocumentState.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTextStream>
+#include <cstdio>
+
+using namespace tintory::cli;
+
+namespace {
+
+const CliCommand kCommands[] = {
+    {"copy", "Load a palette and colour map and write them under new names", RunCopy},
+};
+
+void PrintUsage(QTextStream& stream) {
+    stream << "Usage: tintory-cli COMMAND [ARGUMENTS...]\n"
+           << "       tintory-cli --help | --version\n\n"
+           << "Commands:\n";
+    for (const CliCommand& command : kCommands)
+        stream << "  " << QString(command.name).leftJustified(12) << command.summary << "\n";
+    stream << "\nRun 'tintory-cli COMMAND --help' for the arguments and options of a command.\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Qt Gui is needed for PNG pictures, but never a display.
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("tintory-cli");
+    QCoreApplication::setApplicationVersion(tintory::StandardVersionText());
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    CliIo io{out, err};
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+
+    if (arguments.isEmpty()) {
+        err << "tintory-cli: no command given\n";
+        PrintUsage(err);
+        return kExitUsage;
+    }
+    const QString first = arguments.takeFirst();
+    if (first == "--help" || first == "-h" || first == "help") {
+        PrintUsage(out);
+        return kExitOk;
+    }
+    if (first == "--version" || first == "-v") {
+        out << tintory::StandardVersionText() << "\n";
+        return kExitOk;
+    }
+    for (const CliCommand& command : kCommands) {
+        if (first == command.name)
+            return command.run(arguments, io);
+    }
+    err << "tintory-cli: unknown command '" << first << "'\n";
+    PrintUsage(err);
+    return kExitUsage;
+}

@@ -1,0 +1,166 @@
+#include "document/DocumentFiles.h"
+
+#include "tools/Numbers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace tintory {
+
+namespace {
+
+// Reads the first `size` bytes of a file, or says why it cannot.
+std::optional<QByteArray> ReadFilePrefix(const QString& path, qint64 size, qint64 readLimit,
+                                         QString& error) {
+    QFile file(path);
+    if (!file.exists()) {
+        error = QString("Cannot read \"%1\": the file does not exist.").arg(path);
+        return std::nullopt;
+    }
+    if (QFileInfo(path).isDir()) {
+        error = QString("Cannot read \"%1\": it is a folder, not a file.").arg(path);
+        return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QString("Cannot read \"%1\": %2.").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    QByteArray bytes = file.read(readLimit);
+    if (bytes.size() < size) {
+        error = QString("Cannot read \"%1\": the file is %2 bytes long, shorter than the %3 "
+                        "bytes of its format.")
+                    .arg(path)
+                    .arg(bytes.size())
+                    .arg(size);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// Writes `bytes` as the whole new content of a file: either the complete new
+// file replaces the old one or the old one stays.
+FileError WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString("Cannot write \"%1\": %2.").arg(path, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return QString("Cannot write \"%1\": %2.").arg(path, file.errorString());
+    return std::nullopt;
+}
+
+char ClampedByte(double value) { return char(uint8_t(std::clamp(value, 0.0, 255.0))); }
+
+} // namespace
+
+PaletteRead ReadPaletteFile(const QString& path) {
+    PaletteRead result;
+    const auto bytes = ReadFilePrefix(path, kPaletteFileSize, kPaletteFileSize, result.error);
+    if (!bytes)
+        return result;
+    Palette palette;
+    for (int c = 0; c < kPaletteSize; ++c)
+        for (int k = 0; k < kChannelCount; ++k)
+            palette(c, k) = int16_t(4 * uint8_t((*bytes)[3 * c + k]));
+    result.palette = palette;
+    return result;
+}
+
+ColorMapRead ReadColorMapFile(const QString& path) {
+    ColorMapRead result;
+    const auto bytes = ReadFilePrefix(path, kColorMapRowsSize, kColorMapFileSize, result.error);
+    if (!bytes)
+        return result;
+    ColorMap colorMap;
+    for (int l = 0; l < kLightCount; ++l)
+        for (int c = 0; c < kPaletteSize; ++c)
+            colorMap(l, c) = int16_t(uint8_t((*bytes)[kPaletteSize * l + c]));
+    result.colorMap = colorMap;
+    if (bytes->size() >= kColorMapFileSize) {
+        ColorMapTail tail;
+        std::copy_n(bytes->constData() + kColorMapRowsSize, kColorMapTailSize, tail.begin());
+        result.tail = tail;
+    }
+    return result;
+}
+
+FileError WritePaletteFile(const QString& path, const Palette& palette) {
+    QByteArray bytes(kPaletteFileSize, '\0');
+    for (int c = 0; c < kPaletteSize; ++c)
+        for (int k = 0; k < kChannelCount; ++k)
+            bytes[3 * c + k] = ClampedByte(RoundHalfEven(palette(c, k) / 4.0));
+    return WriteWholeFile(path, bytes);
+}
+
+const ColorMapTail& StandardColorMapTail() {
+    static const ColorMapTail tail = [] {
+        ColorMapTail ramp{};
+        for (int i = 0; i < kColorMapTailSize; ++i)
+            ramp[i] = uint8_t(RoundHalfEven(i / 4.2));
+        return ramp;
+    }();
+    return tail;
+}
+
+FileError WriteColorMapFile(const QString& path, const ColorMap& colorMap,
+                            const std::optional<ColorMapTail>& tail) {
+    QByteArray bytes(kColorMapFileSize, '\0');
+    for (int l = 0; l < kLightCount; ++l)
+        for (int c = 0; c < kPaletteSize; ++c)
+            bytes[kPaletteSize * l + c] = ClampedByte(colorMap(l, c));
+    const ColorMapTail& written = tail ? *tail : StandardColorMapTail();
+    std::copy(written.begin(), written.end(), bytes.begin() + kColorMapRowsSize);
+    return WriteWholeFile(path, bytes);
+}
+
+SplitResult SplitPath(const QString& path) {
+    const int separator = int(path.lastIndexOf(QDir::separator()));
+    if (separator < 0)
+        return {QDir::currentPath(), path};
+    return {path.left(separator), path.mid(separator + 1)};
+}
+
+QString JoinPath(const QString& folder, const QString& fileName) {
+    return folder + QDir::separator() + fileName;
+}
+
+FileError LoadDocument(GlobalModule& state, const QString& paletteFolder,
+                       const QString& paletteFileName, const QString& colorMapFolder,
+                       const QString& colorMapFileName) {
+    const PaletteRead palette = ReadPaletteFile(JoinPath(paletteFolder, paletteFileName));
+    if (!palette.palette)
+        return palette.error;
+    const ColorMapRead colorMap = ReadColorMapFile(JoinPath(colorMapFolder, colorMapFileName));
+    if (!colorMap.colorMap)
+        return colorMap.error;
+    state.Palette = *palette.palette;
+    state.ColorMap = *colorMap.colorMap;
+    state.ColorMapTail = colorMap.tail;
+    state.PaletteFolder = paletteFolder;
+    state.PaletteFileName = paletteFileName;
+    state.ColorMapFolder = colorMapFolder;
+    state.ColorMapFileName = colorMapFileName;
+    return std::nullopt;
+}
+
+QString SaveResult::message() const {
+    QStringList errors;
+    if (palette)
+        errors << *palette;
+    if (colorMap)
+        errors << *colorMap;
+    return errors.join('\n');
+}
+
+SaveResult SaveDocument(const GlobalModule& state) {
+    SaveResult result;
+    result.palette =
+        WritePaletteFile(JoinPath(state.PaletteFolder, state.PaletteFileName), state.Palette);
+    result.colorMap = WriteColorMapFile(JoinPath(state.ColorMapFolder, state.ColorMapFileName),
+                                        state.ColorMap, state.ColorMapTail);
+    return result;
+}
+
+} // namespace tintory
