@@ -34,13 +34,17 @@ run: build
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-bench -j $(JOBS)
-	@for b in build-bench/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done; true
+	@for b in build-bench/bench/*; do \
+	  if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; \
+	done
 
 fuzz:
 	@scripts/install-deps.sh fuzz
 	CXX=clang++ cmake -S . -B build-fuzz -DTINTORY_FUZZ=ON -DTINTORY_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build-fuzz -j $(JOBS)
-	@for f in build-fuzz/fuzz/fuzz_*; do [ -x "$$f" ] && [ -f "$$f" ] && "$$f" -max_total_time=20 || exit 1; done
+	@for f in build-fuzz/fuzz/fuzz_*; do \
+	  if [ -f "$$f" ] && [ -x "$$f" ]; then "$$f" -max_total_time=20 || exit 1; fi; \
+	done
 
 clean:
 	rm -rf build build-sanitize build-bench build-fuzz run

@@ -1,0 +1,70 @@
+#pragma once
+// Runs tintory-cli as a user would, in a temporary folder, and reads the files
+// it leaves there.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace tintory::testing {
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class CliFixture : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+
+    // Runs the tool with `arguments`, in the temporary folder.
+    CliRun run(const QStringList& arguments) const {
+        QProcess process;
+        process.setWorkingDirectory(folder_.path());
+        process.start(TINTORY_CLI_PATH, arguments);
+        CliRun result;
+        if (!process.waitForFinished(120000))
+            return result;
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        result.err = QString::fromLocal8Bit(process.readAllStandardError());
+        return result;
+    }
+
+    QString file(const QString& name) const { return folder_.path() + "/" + name; }
+    bool exists(const QString& name) const { return QFileInfo::exists(file(name)); }
+
+    void writeBytes(const QString& name, const QByteArray& bytes) const {
+        QFile out(file(name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+    }
+    QByteArray readBytes(const QString& name) const {
+        QFile in(file(name));
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+    // The names of the files in the folder, to see that nothing else was written.
+    QStringList files() const { return QDir(folder_.path()).entryList(QDir::Files, QDir::Name); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+// Reproducible bytes for a test file: a small linear congruential sequence.
+inline QByteArray PseudoRandomBytes(int size, uint32_t seed) {
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        bytes[i] = char(seed >> 24);
+    }
+    return bytes;
+}
+
+} // namespace tintory::testing

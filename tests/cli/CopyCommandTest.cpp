@@ -1,0 +1,93 @@
+#include "CliTestSupport.h"
+
+namespace tintory {
+namespace {
+
+using testing::PseudoRandomBytes;
+
+class CopyCommand : public testing::CliFixture {};
+
+TEST_F(CopyCommand, WritesBothFilesBackByteForByteTailIncluded) {
+    // Bytes above 63 come back too: 4 * b divided by 4 is b again.
+    writeBytes("IN.PAL", PseudoRandomBytes(768, 1));
+    writeBytes("IN.CMP", PseudoRandomBytes(8320, 2));
+    const auto result = run({"copy", "IN.PAL", "IN.CMP", "OUT.PAL", "OUT.CMP"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(readBytes("OUT.PAL"), readBytes("IN.PAL"));
+    EXPECT_EQ(readBytes("OUT.CMP"), readBytes("IN.CMP"));
+}
+
+TEST_F(CopyCommand, AColorMapWithoutTailGetsTheFixedRampAndLongFilesAreCut) {
+    writeBytes("IN.PAL", PseudoRandomBytes(1000, 3));
+    writeBytes("IN.CMP", PseudoRandomBytes(8192, 4));
+    ASSERT_EQ(run({"copy", "IN.PAL", "IN.CMP", "OUT.PAL", "OUT.CMP"}).exitCode, 0);
+    EXPECT_EQ(readBytes("OUT.PAL"), readBytes("IN.PAL").left(768));
+    const QByteArray colorMap = readBytes("OUT.CMP");
+    ASSERT_EQ(colorMap.size(), 8320);
+    EXPECT_EQ(colorMap.left(8192), readBytes("IN.CMP"));
+    EXPECT_EQ(uint8_t(colorMap[8192 + 3]), 1);
+    EXPECT_EQ(uint8_t(colorMap[8319]), 30);
+}
+
+TEST_F(CopyCommand, AFailedReadWritesNothingAndNamesTheFile) {
+    writeBytes("GOOD.PAL", PseudoRandomBytes(768, 5));
+    writeBytes("GOOD.CMP", PseudoRandomBytes(8320, 6));
+    writeBytes("SHORT.PAL", PseudoRandomBytes(700, 7));
+    writeBytes("SHORT.CMP", PseudoRandomBytes(8000, 8));
+    const struct {
+        const char* palette;
+        const char* colorMap;
+        const char* named;
+    } cases[] = {{"MISSING.PAL", "GOOD.CMP", "MISSING.PAL"},
+                 {"GOOD.PAL", "MISSING.CMP", "MISSING.CMP"},
+                 {"SHORT.PAL", "GOOD.CMP", "SHORT.PAL"},
+                 {"GOOD.PAL", "SHORT.CMP", "SHORT.CMP"}};
+    for (const auto& c : cases) {
+        const QStringList before = files();
+        const auto result = run({"copy", c.palette, c.colorMap, "OUT.PAL", "OUT.CMP"});
+        EXPECT_EQ(result.exitCode, 1) << c.named;
+        EXPECT_TRUE(result.err.contains(c.named)) << result.err.toStdString();
+        EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
+        EXPECT_EQ(files(), before) << "a failed read created or removed a file";
+    }
+}
+
+TEST_F(CopyCommand, AnUnwritableTargetIsAnErrorThatNamesIt) {
+    writeBytes("IN.PAL", PseudoRandomBytes(768, 9));
+    writeBytes("IN.CMP", PseudoRandomBytes(8320, 10));
+    const auto result = run({"copy", "IN.PAL", "IN.CMP", "nowhere/OUT.PAL", "OUT.CMP"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains("nowhere/OUT.PAL")) << result.err.toStdString();
+    EXPECT_EQ(readBytes("OUT.CMP"), readBytes("IN.CMP")); // the colour map is still written
+}
+
+TEST_F(CopyCommand, UsageErrorsExitWithTwoAndWriteNothing) {
+    writeBytes("IN.PAL", PseudoRandomBytes(768, 11));
+    writeBytes("IN.CMP", PseudoRandomBytes(8320, 12));
+    const QStringList cases[] = {{"copy", "IN.PAL", "IN.CMP", "OUT.PAL"},
+                                 {"copy", "IN.PAL", "IN.CMP", "OUT.PAL", "OUT.CMP", "MORE"},
+                                 {"copy", "--bogus", "IN.PAL", "IN.CMP", "OUT.PAL", "OUT.CMP"},
+                                 {"nonsense"},
+                                 {}};
+    for (const QStringList& arguments : cases) {
+        const auto result = run(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(result.err.contains("Usage:")) << result.err.toStdString();
+    }
+    EXPECT_EQ(files(), (QStringList{"IN.CMP", "IN.PAL"}));
+}
+
+TEST_F(CopyCommand, HelpAndVersionAnswerOnStandardOutput) {
+    const auto help = run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains("copy"));
+    const auto commandHelp = run({"copy", "--help"});
+    EXPECT_EQ(commandHelp.exitCode, 0);
+    EXPECT_TRUE(commandHelp.out.contains("OUT_COLORMAP"));
+    const auto version = run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.contains("Tintory Version 0.77 beta"));
+}
+
+} // namespace
+} // namespace tintory
