@@ -10,9 +10,9 @@
 
 namespace tintory {
 
-constexpr int kPaletteSize = 256;  // entries 0..255
-constexpr int kChannelCount = 3;   // red, green, blue
-constexpr int kLightCount = 32;    // light 0 darkest .. 31 full brightness
+constexpr int kPaletteSize = 256; // entries 0..255
+constexpr int kChannelCount = 3;  // red, green, blue
+constexpr int kLightCount = 32;   // light 0 darkest .. 31 full brightness
 
 // The channels of one palette entry, in the order they are stored.
 enum Channel : int { Red = 0, Green = 1, Blue = 2 };

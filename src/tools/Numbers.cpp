@@ -14,7 +14,9 @@ double RoundHalfEven(double value) {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Length of the longest prefix of text that has the shape of a decimal number.
 size_t NumberPrefixLength(std::string_view text) {
@@ -90,7 +92,11 @@ double NumberAtStart(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::string ShortestNumberText(double value) { return ToShortestText(value); }
-std::string ShortestNumberText(float value) { return ToShortestText(value); }
+std::string ShortestNumberText(double value) {
+    return ToShortestText(value);
+}
+std::string ShortestNumberText(float value) {
+    return ToShortestText(value);
+}
 
 } // namespace tintory

@@ -1,0 +1,51 @@
+#include "tools/ColorSelection.h"
+
+#include "tools/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tintory {
+
+int SliderPosition(int channel) {
+    const double position = RoundHalfEven(kSliderSteps - channel / 4.0);
+    return int(std::clamp(position, 0.0, double(kSliderSteps)));
+}
+
+int SliderChannel(int position) {
+    return 4 * (kSliderSteps - position);
+}
+
+DrawingColor FountainColor(int red, int green, int blue, int row) {
+    const int scale = 255 - row;
+    auto scaled = [scale](int channel) { return int(RoundHalfEven(scale * channel / 256.0)); };
+    return MakeDrawingColor(scaled(red), scaled(green), scaled(blue));
+}
+
+namespace {
+
+std::string ChannelLine(const std::string& red, const std::string& green, const std::string& blue) {
+    return "R:" + red + " G:" + green + " B:" + blue;
+}
+
+std::string StoredQuarterText(int channel) {
+    return ShortestNumberText(float(channel) / 4.0f);
+}
+
+std::string WholeQuarterText(int channel) {
+    return ShortestNumberText(std::floor(channel / 4.0));
+}
+
+} // namespace
+
+std::string OldColorCaption(int red, int green, int blue) {
+    return std::string("Original color:") + kCaptionBreak +
+           ChannelLine(StoredQuarterText(red), StoredQuarterText(green), StoredQuarterText(blue));
+}
+
+std::string NewColorCaption(int red, int green, int blue) {
+    return std::string("New color:") + kCaptionBreak +
+           ChannelLine(WholeQuarterText(red), WholeQuarterText(green), WholeQuarterText(blue));
+}
+
+} // namespace tintory

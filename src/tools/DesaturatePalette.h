@@ -1,0 +1,14 @@
+#pragma once
+// Desaturate: every palette entry becomes the grey of the plain mean of its
+// three channels.
+
+#include "tools/ColorTables.h"
+
+namespace tintory {
+
+// All 256 entries, the special colours 0..31 included; the three channels
+// weigh the same. The grey is (R + G + B) / 3 rounded, so it need not be a
+// multiple of 4: (252, 0, 4) becomes (85, 85, 85).
+void DesaturatePalette(Palette& palette);
+
+} // namespace tintory
