@@ -1,0 +1,26 @@
+#pragma once
+// The unclamped colour ranges of the haze and the filter: the part of
+// first..last that names palette entries, and the progress through the range.
+
+#include "tools/ColorTables.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace tintory {
+
+struct ColorRange {
+    int first;
+    int last;
+
+    // The colours of the range that exist; empty (begin > end) when none do.
+    int begin() const { return std::max(first, 0); }
+    int end() const { return std::min(last, kPaletteSize - 1); }
+
+    // floor(100 * (color - first) / (last - first)), for first < color <= last.
+    int PercentAt(int color) const {
+        return int(100 * (int64_t(color) - first) / (int64_t(last) - first));
+    }
+};
+
+} // namespace tintory
