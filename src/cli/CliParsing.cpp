@@ -49,6 +49,22 @@ std::optional<int> ParseCommandArguments(QCommandLineParser& parser, const QStri
     return std::nullopt;
 }
 
+QCommandLineOption AddOutputOption(QCommandLineParser& parser, const QString& valueName,
+                                   const QString& description) {
+    const QCommandLineOption output(QStringList{"o", "output"}, description, valueName);
+    parser.addOption(output);
+    return output;
+}
+
+std::optional<int> RequireOutput(const QCommandLineParser& parser,
+                                 const QCommandLineOption& output, const QString& command,
+                                 CliIo& io) {
+    if (parser.isSet(output) && !parser.value(output).isEmpty())
+        return std::nullopt;
+    return UsageError(parser, command,
+                      QString("-o %1 is required: the file to write").arg(output.valueName()), io);
+}
+
 std::optional<int> ParseWholeNumber(const QString& option, const QString& text, int minimum,
                                     int maximum, QString& error) {
     bool ok = false;
@@ -84,6 +100,19 @@ std::optional<WholeRange> ParseWholeRange(const QString& option, const QString& 
         return std::nullopt;
     }
     return WholeRange{first, last};
+}
+
+std::optional<int> ParseChoice(const QString& option, const QString& text,
+                               const QStringList& choices, QString& error) {
+    const int index = int(choices.indexOf(text.trimmed()));
+    if (index < 0) {
+        QStringList quoted = choices;
+        const QString last = quoted.takeLast();
+        error = QString("--%1 takes %2 or %3, not '%4'")
+                    .arg(option, quoted.join(", "), last, text);
+        return std::nullopt;
+    }
+    return index;
 }
 
 std::optional<std::array<int, 3>> ParseSliderColor(const QString& option, const QString& text,

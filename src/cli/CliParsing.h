@@ -25,6 +25,15 @@ std::optional<int> ParseCommandArguments(QCommandLineParser& parser, const QStri
 int UsageError(const QCommandLineParser& parser, const QString& command, const QString& message,
                CliIo& io);
 
+// Adds -o/--output, the one file a command writes; `valueName` shows its kind
+// in the help (OUT.PAL, OUT.CMP, OUT.png).
+QCommandLineOption AddOutputOption(QCommandLineParser& parser, const QString& valueName,
+                                   const QString& description);
+// The usage error when -o was not given, or nothing when it was.
+std::optional<int> RequireOutput(const QCommandLineParser& parser,
+                                 const QCommandLineOption& output, const QString& command,
+                                 CliIo& io);
+
 struct WholeRange {
     int first;
     int last;
@@ -38,6 +47,9 @@ std::optional<int> ParseWholeNumber(const QString& option, const QString& text, 
 std::optional<WholeRange> ParseWholeRange(const QString& option, const QString& text,
                                           int minimum, int maximum, bool allowReversed,
                                           QString& error);
+// One of the words in `choices`; returns its position in the list.
+std::optional<int> ParseChoice(const QString& option, const QString& text,
+                               const QStringList& choices, QString& error);
 // "R,G,B", each 0..63 in the units of the dialogs' sliders.
 std::optional<std::array<int, 3>> ParseSliderColor(const QString& option, const QString& text,
                                                    QString& error);

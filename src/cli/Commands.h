@@ -7,5 +7,7 @@
 namespace tintory::cli {
 
 int RunCopy(const QStringList& arguments, CliIo& io);
+int RunTone(const QStringList& arguments, CliIo& io);
+int RunDesaturate(const QStringList& arguments, CliIo& io);
 
 } // namespace tintory::cli

@@ -16,6 +16,8 @@ namespace {
 
 const CliCommand kCommands[] = {
     {"copy", "Load a palette and colour map and write them under new names", RunCopy},
+    {"tone", "Add, subtract or blend a tone colour over a range of palette entries", RunTone},
+    {"desaturate", "Turn every palette entry into the grey of its channels' mean", RunDesaturate},
 };
 
 void PrintUsage(QTextStream& stream) {

@@ -1,0 +1,35 @@
+#include "cli/CliFiles.h"
+
+#include "document/DocumentFiles.h"
+
+namespace tintory::cli {
+
+namespace {
+
+int FileFailure(const QString& command, const QString& message, CliIo& io) {
+    io.err << "tintory-cli " << command << ": " << message << "\n";
+    io.err.flush();
+    return kExitFileError;
+}
+
+} // namespace
+
+std::optional<Palette> ReadPaletteInput(const QString& command, const QString& path, CliIo& io) {
+    PaletteRead read = ReadPaletteFile(path);
+    if (!read.palette)
+        FileFailure(command, read.error, io);
+    return read.palette;
+}
+
+int TransformPaletteFile(const QString& command, const QString& input, const QString& output,
+                         const std::function<void(Palette&)>& change, CliIo& io) {
+    std::optional<Palette> palette = ReadPaletteInput(command, input, io);
+    if (!palette)
+        return kExitFileError;
+    change(*palette);
+    if (FileError error = WritePaletteFile(output, *palette))
+        return FileFailure(command, *error, io);
+    return kExitOk;
+}
+
+} // namespace tintory::cli

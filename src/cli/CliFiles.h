@@ -1,0 +1,21 @@
+#pragma once
+// Reading the files a command is given and writing the one it makes; every
+// failure is printed as "tintory-cli COMMAND: reason" with the file's name.
+
+#include "cli/CliCommand.h"
+#include "tools/ColorTables.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace tintory::cli {
+
+std::optional<Palette> ReadPaletteInput(const QString& command, const QString& path, CliIo& io);
+
+// Reads the palette at `input`, lets `change` work on it and writes it to
+// `output`; returns the exit status. Nothing is written when the read fails.
+int TransformPaletteFile(const QString& command, const QString& input, const QString& output,
+                         const std::function<void(Palette&)>& change, CliIo& io);
+
+} // namespace tintory::cli

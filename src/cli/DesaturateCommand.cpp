@@ -1,0 +1,27 @@
+// tintory-cli desaturate: every palette entry to the grey of its channels' mean.
+
+#include "cli/CliFiles.h"
+#include "cli/CliParsing.h"
+#include "cli/Commands.h"
+#include "tools/DesaturatePalette.h"
+
+namespace tintory::cli {
+
+int RunDesaturate(const QStringList& arguments, CliIo& io) {
+    const QString command = "desaturate";
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Turn every palette entry, the special colours 0..31 included, into the grey of the "
+        "plain mean of its red, green and blue, and write the palette to OUT.PAL.");
+    parser.addPositionalArgument("PALETTE", "The palette file to read (.PAL).");
+    const QCommandLineOption output =
+        AddOutputOption(parser, "OUT.PAL", "The palette file to write (required).");
+    if (auto stop = ParseCommandArguments(parser, command, arguments, 1, 1, io))
+        return *stop;
+    if (auto stop = RequireOutput(parser, output, command, io))
+        return *stop;
+    return TransformPaletteFile(command, parser.positionalArguments()[0], parser.value(output),
+                                DesaturatePalette, io);
+}
+
+} // namespace tintory::cli

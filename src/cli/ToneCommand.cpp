@@ -1,0 +1,83 @@
+// tintory-cli tone: the palette's Add tone, with the dialog's initial values as
+// the defaults.
+
+#include "cli/CliFiles.h"
+#include "cli/CliParsing.h"
+#include "cli/Commands.h"
+#include "tools/AddTone.h"
+
+namespace tintory::cli {
+
+namespace {
+
+const QString kCommand = "tone";
+
+// The mode words in the order of ToneMode; the dialog calls the blend "median".
+const QStringList kModeNames = {"add", "subtract", "blend"};
+constexpr ToneMode kModes[] = {ToneMode::Add, ToneMode::Subtract, ToneMode::Median};
+
+// The entries of a range are whole numbers; ends outside 0..255 are allowed
+// and simply reach no entry, as in the dialog.
+constexpr int kRangeLowest = -32768;
+constexpr int kRangeHighest = 32767;
+
+bool SelectsNoEntry(const WholeRange& range) {
+    return range.first > range.last || range.first >= kPaletteSize || range.last < 0;
+}
+
+} // namespace
+
+int RunTone(const QStringList& arguments, CliIo& io) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Add a tone colour to a range of palette entries, subtract it from them, or blend them "
+        "towards it, and write the palette to OUT.PAL. Channels are clamped to 0..255 by add "
+        "and subtract; entries outside the range are left as they are.");
+    parser.addPositionalArgument("PALETTE", "The palette file to read (.PAL).");
+    const QCommandLineOption output =
+        AddOutputOption(parser, "OUT.PAL", "The palette file to write (required).");
+    const QCommandLineOption mode(
+        "mode",
+        "add: each channel plus the tone; subtract: minus the tone; blend: each channel moved "
+        "AMOUNT percent of the way to the tone. Default: blend.",
+        "add|subtract|blend", "blend");
+    const QCommandLineOption color(
+        "color", "The tone, each channel 0..63 as on the dialog's sliders. Default: 0,0,0.",
+        "R,G,B", "0,0,0");
+    const QCommandLineOption amount(
+        "amount", "The weight of the tone in percent, 0..100, for blend. Default: 50.", "A", "50");
+    const QCommandLineOption range(
+        "range",
+        "The entries to change, both ends included, as whole numbers; the part outside 0..255 "
+        "is passed over, so 0-1000 acts as 0-255 and 10-5 changes nothing. Default: 32-255, "
+        "which leaves the special colours 0..31 alone.",
+        "A-B", "32-255");
+    parser.addOptions({mode, color, amount, range});
+    if (auto stop = ParseCommandArguments(parser, kCommand, arguments, 1, 1, io))
+        return *stop;
+    if (auto stop = RequireOutput(parser, output, kCommand, io))
+        return *stop;
+
+    // Each refusal leaves its text in `error`; one of them is shown.
+    QString error;
+    const auto modeIndex = ParseChoice("mode", parser.value(mode), kModeNames, error);
+    const auto tone = ParseSliderColor("color", parser.value(color), error);
+    const auto weight = ParseWholeNumber("amount", parser.value(amount), 0, 100, error);
+    const auto entries =
+        ParseWholeRange("range", parser.value(range), kRangeLowest, kRangeHighest, true, error);
+    if (!modeIndex || !tone || !weight || !entries)
+        return UsageError(parser, kCommand, error, io);
+    if (SelectsNoEntry(*entries))
+        io.err << "tintory-cli tone: note: --range " << parser.value(range)
+               << " reaches no palette entry; the palette is written unchanged\n";
+
+    const ToneColor toneColor = {4 * (*tone)[0], 4 * (*tone)[1], 4 * (*tone)[2]};
+    return TransformPaletteFile(
+        kCommand, parser.positionalArguments()[0], parser.value(output),
+        [&](Palette& palette) {
+            AddTone(palette, kModes[*modeIndex], entries->first, entries->last, toneColor, *weight);
+        },
+        io);
+}
+
+} // namespace tintory::cli

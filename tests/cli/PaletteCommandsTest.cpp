@@ -1,0 +1,173 @@
+#include "CliTestSupport.h"
+
+#include "document/DocumentFiles.h"
+#include "tools/AddTone.h"
+#include "tools/DesaturatePalette.h"
+
+#include <functional>
+
+namespace tintory {
+namespace {
+
+using testing::PseudoRandomBytes;
+
+// The palette commands run against their operations called directly: the same
+// reader, the operation, the same writer.
+class PaletteCommands : public testing::CliFixture {
+protected:
+    // Bytes of every value 0..255, so channels from 0 to 1020 take part.
+    void SetUp() override {
+        CliFixture::SetUp();
+        writeBytes("IN.PAL", PseudoRandomBytes(kPaletteFileSize, 77));
+    }
+
+    QByteArray expectedBytes(const std::function<void(Palette&)>& change) const {
+        PaletteRead read = ReadPaletteFile(file("IN.PAL"));
+        EXPECT_TRUE(read.palette) << read.error.toStdString();
+        if (!read.palette)
+            return {};
+        change(*read.palette);
+        QTemporaryDir elsewhere;
+        const QString path = elsewhere.path() + "/EXPECTED.PAL";
+        EXPECT_FALSE(WritePaletteFile(path, *read.palette));
+        QFile written(path);
+        return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+    }
+
+    // Runs a command that must be refused: exit 2, a message naming `option`,
+    // and no file besides the input.
+    void expectRefused(const QStringList& arguments, const QString& option) const {
+        const auto result = run(arguments);
+        const std::string shown = arguments.join(' ').toStdString();
+        EXPECT_EQ(result.exitCode, 2) << shown;
+        EXPECT_TRUE(result.err.contains(option)) << shown << "\n" << result.err.toStdString();
+        EXPECT_EQ(files(), QStringList{"IN.PAL"}) << shown;
+    }
+};
+
+TEST_F(PaletteCommands, ToneWritesWhatAddToneMakes) {
+    const struct {
+        QStringList options;
+        ToneMode mode;
+        ToneColor tone;
+        int amount;
+        double first;
+        double last;
+    } cases[] = {
+        {{}, ToneMode::Median, {0, 0, 0}, 50, 32, 255},
+        {{"--mode", "blend", "--color", "63,0,31", "--amount", "37", "--range", "100-200"},
+         ToneMode::Median,
+         {252, 0, 124},
+         37,
+         100,
+         200},
+        {{"--mode", "blend", "--amount", "100", "--color", "1,2,3"},
+         ToneMode::Median,
+         {4, 8, 12},
+         100,
+         32,
+         255},
+        {{"--amount", "0", "--color", "10,10,10", "--range", "0-255"},
+         ToneMode::Median,
+         {40, 40, 40},
+         0,
+         0,
+         255},
+        {{"--mode", "add", "--color", "20,0,0", "--range", "0-255"},
+         ToneMode::Add,
+         {80, 0, 0},
+         50,
+         0,
+         255},
+        {{"--mode", "add"}, ToneMode::Add, {0, 0, 0}, 50, 32, 255},
+        {{"--mode", "subtract", "--color", "63,63,63", "--range", "10-20"},
+         ToneMode::Subtract,
+         {252, 252, 252},
+         50,
+         10,
+         20},
+        {{"--mode", "subtract", "--color", "0,5,0", "--amount", "3"},
+         ToneMode::Subtract,
+         {0, 20, 0},
+         3,
+         32,
+         255},
+        {{"--range", "0-1000", "--color", "7,7,7"}, ToneMode::Median, {28, 28, 28}, 50, 0, 1000},
+        {{"--range", "-5-3"}, ToneMode::Median, {0, 0, 0}, 50, -5, 3},
+        {{"--range", "300-400"}, ToneMode::Median, {0, 0, 0}, 50, 300, 400},
+        {{"--range", "10-5"}, ToneMode::Median, {0, 0, 0}, 50, 10, 5},
+    };
+    for (const auto& c : cases) {
+        const QStringList arguments = QStringList{"tone", "IN.PAL", "-o", "OUT.PAL"} + c.options;
+        const std::string shown = arguments.join(' ').toStdString();
+        const auto result = run(arguments);
+        ASSERT_EQ(result.exitCode, 0) << shown << "\n" << result.err.toStdString();
+        EXPECT_EQ(readBytes("OUT.PAL"), expectedBytes([&](Palette& palette) {
+                      AddTone(palette, c.mode, c.first, c.last, c.tone, c.amount);
+                  }))
+            << shown;
+        EXPECT_EQ(files(), (QStringList{"IN.PAL", "OUT.PAL"})) << shown;
+    }
+}
+
+TEST_F(PaletteCommands, ToneRefusesValuesOutsideTheirRange) {
+    const struct {
+        QStringList options;
+        const char* named;
+    } cases[] = {
+        {{"--mode", "median"}, "--mode"},   {{"--mode", ""}, "--mode"},
+        {{"--color", "64,0,0"}, "--color"}, {{"--color", "0,0,-1"}, "--color"},
+        {{"--color", "1,2"}, "--color"},    {{"--color", "a,b,c"}, "--color"},
+        {{"--amount", "101"}, "--amount"},  {{"--amount", "-1"}, "--amount"},
+        {{"--amount", "5.5"}, "--amount"},  {{"--range", "10"}, "--range"},
+        {{"--range", "a-b"}, "--range"},    {{"--range", "1-2-3"}, "--range"},
+        {{"--range", "2.5-6"}, "--range"},  {{"--bogus"}, "bogus"},
+        {{"--amount"}, "amount"},
+    };
+    for (const auto& c : cases)
+        expectRefused(QStringList{"tone", "IN.PAL", "-o", "OUT.PAL"} + c.options, c.named);
+    expectRefused({"tone", "IN.PAL"}, "-o");
+    expectRefused({"tone", "IN.PAL", "MORE.PAL", "-o", "OUT.PAL"}, "MORE.PAL");
+}
+
+TEST_F(PaletteCommands, DesaturateWritesWhatDesaturatePaletteMakes) {
+    const auto result = run({"desaturate", "IN.PAL", "-o", "OUT.PAL"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(readBytes("OUT.PAL"), expectedBytes(DesaturatePalette));
+    EXPECT_EQ(files(), (QStringList{"IN.PAL", "OUT.PAL"}));
+}
+
+TEST_F(PaletteCommands, DesaturateRefusesBadArguments) {
+    expectRefused({"desaturate", "IN.PAL"}, "-o");
+    expectRefused({"desaturate", "IN.PAL", "-o", "OUT.PAL", "--color", "1,1,1"}, "color");
+    expectRefused({"desaturate", "IN.PAL", "MORE.PAL", "-o", "OUT.PAL"}, "MORE.PAL");
+    expectRefused({"desaturate", "-o", "OUT.PAL"}, "missing");
+}
+
+TEST_F(PaletteCommands, AnUnreadablePaletteWritesNothingAndNamesTheFile) {
+    writeBytes("SHORT.PAL", PseudoRandomBytes(700, 78));
+    const QStringList cases[] = {
+        {"tone", "MISSING.PAL", "-o", "OUT.PAL"},
+        {"desaturate", "MISSING.PAL", "-o", "OUT.PAL"},
+        {"tone", "SHORT.PAL", "-o", "OUT.PAL", "--mode", "add"},
+        {"desaturate", "SHORT.PAL", "-o", "OUT.PAL"},
+    };
+    for (const QStringList& arguments : cases) {
+        const auto result = run(arguments);
+        EXPECT_EQ(result.exitCode, 1) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(result.err.contains(arguments[1])) << result.err.toStdString();
+        EXPECT_FALSE(exists("OUT.PAL")) << arguments.join(' ').toStdString();
+    }
+}
+
+TEST_F(PaletteCommands, AnUnwritableTargetIsAnErrorThatNamesIt) {
+    for (const char* command : {"tone", "desaturate"}) {
+        const auto result = run({command, "IN.PAL", "-o", "nowhere/OUT.PAL"});
+        EXPECT_EQ(result.exitCode, 1) << command;
+        EXPECT_TRUE(result.err.contains("nowhere/OUT.PAL")) << result.err.toStdString();
+        EXPECT_EQ(files(), QStringList{"IN.PAL"}) << command;
+    }
+}
+
+} // namespace
+} // namespace tintory
