@@ -13,7 +13,7 @@ namespace {
 // Every visited value at or above this rounds to 256 or more: nothing is left
 // to change, so the visits stop there even when `last` is far beyond.
 constexpr double kVisitsEndBelow = kPaletteSize - 0.5;
-// From here on down a step of 1 no longer changes a double.
+// Beyond this magnitude a step of 1 can be lost to rounding.
 constexpr double kLargestExactWhole = 9007199254740992.0; // 2^53
 
 // The first visited value worth looking at. Values below -1 all round outside
