@@ -5,6 +5,7 @@
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
 #include "tools/AddTone.h"
+#include "tools/SliderPanelColor.h"
 
 namespace tintory::cli {
 
@@ -71,7 +72,7 @@ int RunTone(const QStringList& arguments, CliIo& io) {
         io.err << "tintory-cli tone: note: --range " << parser.value(range)
                << " reaches no palette entry; the palette is written unchanged\n";
 
-    const ToneColor toneColor = {4 * (*tone)[0], 4 * (*tone)[1], 4 * (*tone)[2]};
+    const ToneColor toneColor = SliderPanelColor(*tone);
     return TransformPaletteFile(
         kCommand, parser.positionalArguments()[0], parser.value(output),
         [&](Palette& palette) {
