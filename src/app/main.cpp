@@ -1,10 +1,14 @@
-// The editor. Until its main window is built it only says so.
-#include "document/DocumentState.h"
+// The editor: the one shared state, the splash that starts everything, and the
+// event loop.
+#include "windows/Intro.h"
 
-#include <cstdio>
+#include <QApplication>
 
-int main() {
-    std::fprintf(stderr, "%s: the editor's main window is not built yet; use tintory-cli.\n",
-                 tintory::StandardVersionText().toLocal8Bit().constData());
-    return 1;
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Tintory");
+    tintory::GlobalModule state;
+    tintory::Intro intro(state);
+    intro.load();
+    return app.exec();
 }

@@ -1,0 +1,72 @@
+#include "toolkit/ControlLooks.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+
+namespace tintory {
+
+namespace {
+
+QFont DesignFont(const QString& family, double points, bool bold, bool italic) {
+    // Metric-compatible and near faces first; the generic sans-serif last.
+    static const bool substitutesSet = [] {
+        QFont::insertSubstitutions("Tahoma", {"Liberation Sans", "DejaVu Sans", "Sans Serif"});
+        QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans", "Sans Serif"});
+        return true;
+    }();
+    (void)substitutesSet;
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+} // namespace
+
+QColor ToQColor(DrawingColor color) {
+    return QColor(RedOf(color), GreenOf(color), BlueOf(color));
+}
+
+QString LabelText(const std::string& text) {
+    QString label = QString::fromStdString(text);
+    label.replace(QChar('\r'), QChar('\n'));
+    return label;
+}
+
+void SetTextGrey(QWidget* control, int grey) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, QColor(grey, grey, grey));
+    palette.setColor(QPalette::Text, QColor(grey, grey, grey));
+    control->setPalette(palette);
+}
+
+void SetBackground(QWidget* control, DrawingColor color) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, ToQColor(color));
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+QFont TahomaFont(double points, bool bold) {
+    return DesignFont("Tahoma", points, bold, false);
+}
+
+QFont ArialFont(double points, bool bold, bool italic) {
+    return DesignFont("Arial", points, bold, italic);
+}
+
+void CentreOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize outer = window->frameGeometry().size();
+    window->move(area.left() + area.width() / 2 - outer.width() / 2,
+                 area.top() + area.height() / 2 - outer.height() / 2);
+}
+
+} // namespace tintory

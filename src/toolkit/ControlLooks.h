@@ -1,0 +1,37 @@
+#pragma once
+// Small settings of controls that every window makes the same way: label texts
+// whose line breaks are character 13, text and background colours given as
+// DrawingColor or grey, the fonts the windows are designed in, and centring a
+// window on its screen.
+
+#include "tools/PixelBuffer.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <string>
+
+class QWidget;
+
+namespace tintory {
+
+QColor ToQColor(DrawingColor color);
+
+// A label text from the program's own texts: character 13 (CR) breaks a line.
+QString LabelText(const std::string& text);
+
+// The text colour of a label (or any control showing text): grey (g, g, g).
+void SetTextGrey(QWidget* control, int grey);
+// The background a control fills itself with (labels, swatch boxes, windows).
+void SetBackground(QWidget* control, DrawingColor color);
+
+// The windows' design fonts at a size in points. Where Tahoma or Arial is not
+// installed the closest installed sans-serif face stands in.
+QFont TahomaFont(double points, bool bold = false);
+QFont ArialFont(double points, bool bold = false, bool italic = false);
+
+// Places a window in the middle of its screen, by its outer size:
+// left = screen width / 2 - width / 2, top = screen height / 2 - height / 2.
+void CentreOnScreen(QWidget* window);
+
+} // namespace tintory

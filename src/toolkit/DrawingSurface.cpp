@@ -1,0 +1,88 @@
+#include "toolkit/DrawingSurface.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tintory {
+
+DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void DrawingSurface::setBackgroundColor(DrawingColor color) {
+    background_ = color;
+}
+
+void DrawingSurface::clear() {
+    FillAll(buffer(), background_);
+    update();
+}
+
+void DrawingSurface::fillBox(double x1, double y1, double x2, double y2, DrawingColor color) {
+    FillBox(buffer(), x1, y1, x2, y2, color);
+    update();
+}
+
+void DrawingSurface::drawRow(double x1, double x2, double y, DrawingColor color) {
+    DrawRow(buffer(), x1, x2, y, color);
+    update();
+}
+
+void DrawingSurface::setPixel(double x, double y, DrawingColor color) {
+    SetPixel(buffer(), x, y, color);
+    update();
+}
+
+DrawingColor DrawingSurface::pixel(double x, double y) const {
+    matchImageToSize();
+    const QImage& image = image_;
+    // Read through the const image: no copy, no detach.
+    const PixelBuffer view{const_cast<uint32_t*>(reinterpret_cast<const uint32_t*>(image.bits())),
+                           image.width(), image.height(), int(image.bytesPerLine() / 4)};
+    return ReadPixel(view, x, y);
+}
+
+const QImage& DrawingSurface::image() const {
+    matchImageToSize();
+    return image_;
+}
+
+PixelBuffer DrawingSurface::buffer() {
+    matchImageToSize();
+    return {reinterpret_cast<uint32_t*>(image_.bits()), image_.width(), image_.height(),
+            int(image_.bytesPerLine() / 4)};
+}
+
+void DrawingSurface::matchImageToSize() const {
+    if (image_.size() == size())
+        return;
+    QImage resized(size().expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+    if (resized.isNull()) {
+        image_ = QImage();
+        return;
+    }
+    const PixelBuffer target{reinterpret_cast<uint32_t*>(resized.bits()), resized.width(),
+                             resized.height(), int(resized.bytesPerLine() / 4)};
+    FillAll(target, background_);
+    if (!image_.isNull()) {
+        QPainter painter(&resized);
+        painter.drawImage(0, 0, image_);
+    }
+    image_ = resized;
+}
+
+void DrawingSurface::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, image());
+}
+
+void DrawingSurface::mousePressEvent(QMouseEvent* event) {
+    emit pointerPressed(event->position().x(), event->position().y(), event->buttons());
+}
+
+void DrawingSurface::mouseMoveEvent(QMouseEvent* event) {
+    emit pointerMoved(event->position().x(), event->position().y(), event->buttons());
+}
+
+} // namespace tintory

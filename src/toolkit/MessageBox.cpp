@@ -1,0 +1,42 @@
+#include "toolkit/MessageBox.h"
+
+#include <QMessageBox>
+
+namespace tintory {
+
+namespace {
+
+MessageHandler& InstalledHandler() {
+    static MessageHandler handler;
+    return handler;
+}
+
+MessageAnswer AskUser(QWidget* parent, const MessageRequest& request) {
+    QMessageBox box(request.icon == MessageIcon::Error ? QMessageBox::Critical
+                                                       : QMessageBox::NoIcon,
+                    request.title, request.text, QMessageBox::NoButton, parent);
+    if (request.buttons == MessageButtons::Ok) {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.exec();
+        return MessageAnswer::Ok;
+    }
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+} // namespace
+
+MessageAnswer ShowMessage(QWidget* parent, const MessageRequest& request) {
+    if (const MessageHandler& handler = InstalledHandler())
+        return handler(request);
+    return AskUser(parent, request);
+}
+
+void SetMessageHandler(MessageHandler handler) {
+    InstalledHandler() = std::move(handler);
+}
+
+} // namespace tintory

@@ -1,0 +1,29 @@
+#include "tools/InspectionCaptions.h"
+
+#include "tools/Numbers.h"
+
+namespace tintory {
+
+namespace {
+
+constexpr char kLineBreak = '\r';
+
+std::string FileScale(int16_t channel) {
+    return ShortestNumberText(float(channel) / 4.0f);
+}
+
+} // namespace
+
+std::string PaletteEntryCaption(const Palette& palette, int entry) {
+    return "R:" + FileScale(palette(entry, Red)) + kLineBreak +
+           "G:" + FileScale(palette(entry, Green)) + kLineBreak +
+           "B:" + FileScale(palette(entry, Blue));
+}
+
+std::string ColorMapCellCaption(int colour, int light) {
+    const double percent = RoundHalfEven(light * 100.0 / (kLightCount - 1));
+    return "Ref:" + std::to_string(colour) + kLineBreak + "Lig:" + std::to_string(light) +
+           kLineBreak + "Lig(%):" + ShortestNumberText(percent);
+}
+
+} // namespace tintory

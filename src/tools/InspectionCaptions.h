@@ -1,0 +1,19 @@
+#pragma once
+// The texts the main window's inspector shows under its swatch. Lines are
+// separated by the single character 13 (carriage return).
+
+#include "tools/ColorTables.h"
+
+#include <string>
+
+namespace tintory {
+
+// "R:" a CR "G:" b CR "B:" c, each channel divided by 4 in single precision and
+// written in its shortest form: stored 252, 255, 2 show as 63, 63.75, 0.5.
+std::string PaletteEntryCaption(const Palette& palette, int entry);
+
+// "Ref:" colour CR "Lig:" light CR "Lig(%):" p with p = light * 100 / 31 rounded
+// to the nearest whole number.
+std::string ColorMapCellCaption(int colour, int light);
+
+} // namespace tintory

@@ -1,0 +1,27 @@
+#include "tools/ReplaceColorMapCell.h"
+
+#include "tools/Numbers.h"
+
+namespace tintory {
+
+namespace {
+
+bool InRange(double value, double last) {
+    return value >= 0 && value <= last;
+}
+
+} // namespace
+
+ReplaceOutcome ReplaceColorMapCell(ColorMap& colorMap, std::string_view colourText,
+                                   std::string_view lightText, std::string_view indexText) {
+    const double colour = NumberAtStart(colourText);
+    const double light = NumberAtStart(lightText);
+    const double index = NumberAtStart(indexText);
+    if (!InRange(colour, kPaletteSize - 1) || !InRange(light, kLightCount - 1) ||
+        !InRange(index, kPaletteSize - 1))
+        return {false, kIllegalInputValues};
+    colorMap(int(RoundHalfEven(light)), int(RoundHalfEven(colour))) = int16_t(RoundHalfEven(index));
+    return {true, {}};
+}
+
+} // namespace tintory

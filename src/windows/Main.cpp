@@ -1,0 +1,328 @@
+#include "windows/Main.h"
+
+#include "document/DocumentState.h"
+#include "toolkit/ControlLooks.h"
+#include "toolkit/DrawingSurface.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/ProgramEnd.h"
+#include "toolkit/WrappingButton.h"
+#include "tools/ContrastLevel.h"
+#include "tools/InspectionCaptions.h"
+#include "tools/ReplaceColorMapCell.h"
+#include "tools/ViewCells.h"
+#include "tools/ViewDrawing.h"
+#include "tools/ViewLayout.h"
+#include "windows/MainIcon.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace tintory {
+
+namespace {
+
+constexpr int kOuterWidth = 863;
+constexpr int kOuterHeight = 521;
+// The separator lines reach far beyond any client area's right edge.
+constexpr int kSeparatorLineLength = 32000;
+
+// One menu entry; a null caption makes a separator.
+struct MenuEntry {
+    const char* name;
+    const char* caption;
+    QKeySequence shortcut;
+};
+
+void AddMenu(QMenuBar* bar, const char* name, const char* title,
+             std::initializer_list<MenuEntry> entries) {
+    QMenu* menu = bar->addMenu(title);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    for (const MenuEntry& entry : entries) {
+        QAction* action = entry.caption ? menu->addAction(entry.caption) : menu->addSeparator();
+        action->setObjectName(entry.name);
+        action->setShortcut(entry.shortcut);
+    }
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QLineEdit* MakeTextBox(QWidget* parent, const char* name, const QRect& place) {
+    auto* field = new QLineEdit("0", parent);
+    field->setObjectName(name);
+    field->setGeometry(place);
+    field->setAlignment(Qt::AlignCenter);
+    field->setTextMargins(0, 0, 0, 0);
+    return field;
+}
+
+QWidget* MakeSeparatorLine(QWidget* parent, const char* name, int top, QPalette::ColorRole role) {
+    auto* line = new QWidget(parent);
+    line->setObjectName(name);
+    line->setGeometry(0, top, kSeparatorLineLength, 1);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, parent->palette().color(role));
+    line->setPalette(palette);
+    line->setAutoFillBackground(true);
+    return line;
+}
+
+DrawingSurface* MakeView(QWidget* parent, const char* name) {
+    auto* view = new DrawingSurface(parent);
+    view->setObjectName(name);
+    view->setBackgroundColor(MakeDrawingColor(0, 0, 0));
+    return view;
+}
+
+DigitGlyphTable GlyphTable(const std::array<QString, 10>& glyphs) {
+    DigitGlyphTable table;
+    for (size_t d = 0; d < glyphs.size(); ++d)
+        table[d] = glyphs[d].toStdString();
+    return table;
+}
+
+void ApplyPlace(QWidget* view, const ViewPlace& place) {
+    const PixelPlace pixels = WholePixels(place);
+    view->setGeometry(pixels.left, pixels.top, pixels.width, pixels.height);
+}
+
+} // namespace
+
+Main::Main(GlobalModule& state, QWidget* parent) : QMainWindow(parent), state_(state) {
+    setObjectName("Main");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(MainIcon());
+    buildMenus();
+    buildClientArea();
+    installKeyPreview();
+
+    // The load step.
+    setWindowTitle("Tintory " + state_.VersionText);
+    resize(kOuterWidth, kOuterHeight);
+    CentreOnScreen(this);
+    ResetDocument(state_);
+    state_.DigitGlyphs = StandardDigitGlyphs();
+    setRecentEntries();
+}
+
+void Main::buildMenus() {
+    QMenuBar* bar = menuBar();
+    AddMenu(bar, "file", "&File",
+            {
+                {"file_new", "&New...", QKeySequence(Qt::CTRL | Qt::Key_N)},
+                {"file_open", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
+                {"file_save", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+                {"file_save_as", "Save &as...", QKeySequence(Qt::CTRL | Qt::Key_A)},
+                {"file_revert", "&Revert to saved version", QKeySequence(Qt::CTRL | Qt::Key_R)},
+                {"fsep2", nullptr, {}},
+                {"file_one", "&1", QKeySequence(Qt::SHIFT | Qt::Key_F1)},
+                {"file_two", "&2", QKeySequence(Qt::SHIFT | Qt::Key_F2)},
+                {"file_three", "&3", QKeySequence(Qt::SHIFT | Qt::Key_F3)},
+                {"file_four", "&4", QKeySequence(Qt::SHIFT | Qt::Key_F4)},
+                {"fsep1", nullptr, {}},
+                {"file_exit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_X)},
+            });
+    AddMenu(bar, "menupalette", "&Palette",
+            {
+                {"palette_tone", "Add &tone...", QKeySequence(Qt::Key_F3)},
+                {"palette_desaturate", "&Desaturate", {}},
+            });
+    AddMenu(bar, "menucolormap", "&Color map",
+            {
+                {"colormap_calculate", "&Calculate color map...", QKeySequence(Qt::Key_F2)},
+                {"colormap_haze", "Add distance &haze...", QKeySequence(Qt::Key_F4)},
+                {"colormap_filter", "&Zero-light filter...", QKeySequence(Qt::Key_F5)},
+            });
+}
+
+void Main::buildClientArea() {
+    client_ = new QWidget(this);
+    client_->setObjectName("client");
+    client_->setFont(TahomaFont(8.25));
+    setCentralWidget(client_);
+    client_->installEventFilter(this); // its Resize lays out the views
+
+    MakeSeparatorLine(client_, "Line1", 0, QPalette::Dark);
+    MakeSeparatorLine(client_, "Line2", 1, QPalette::Light);
+    // The views first, so that the fixed column stays above the colour map
+    // view where the two overlap in a low window.
+    paletteView_ = MakeView(client_, "PaletteView");
+    colorMapView_ = MakeView(client_, "ColorMapView");
+    connect(paletteView_, &DrawingSurface::pointerMoved, this,
+            [this](double x, double y, Qt::MouseButtons) { inspectPaletteView(x, y); });
+    connect(colorMapView_, &DrawingSurface::pointerMoved, this, &Main::inspectColorMapView);
+    connect(colorMapView_, &DrawingSurface::pointerPressed, this, &Main::inspectColorMapView);
+    buildFixedColumn(client_);
+}
+
+void Main::buildFixedColumn(QWidget* client) {
+    paletteInfo_ = MakeView(client, "PaletteInfo");
+    paletteInfo_->setGeometry(3, 8, 70, 70);
+    paletteInfo_->clear();
+    colLabel_ = MakeLabel(paletteInfo_, "ColLabel", QRect(2, 1, 60, 18), "");
+    colLabel_->setFont(TahomaFont(11.25, true));
+    rgbLabel_ = MakeLabel(paletteInfo_, "RGBLabel", QRect(4, 23, 58, 42), "");
+
+    MakeLabel(client, "Label1", QRect(0, 84, 73, 13), "Replace color:");
+    colourField_ = MakeTextBox(client, "Text1", QRect(4, 100, 65, 19));
+    MakeLabel(client, "Label2", QRect(0, 120, 73, 13), "at light");
+    lightField_ = MakeTextBox(client, "Text2", QRect(4, 136, 65, 19));
+    MakeLabel(client, "Label3", QRect(0, 156, 73, 13), "with color");
+    indexField_ = MakeTextBox(client, "Text3", QRect(4, 172, 65, 19));
+
+    replaceButton_ = new QPushButton("&Replace", client);
+    replaceButton_->setObjectName("Command1");
+    replaceButton_->setGeometry(4, 196, 65, 21);
+    replaceButton_->setDefault(true);
+    connect(replaceButton_, &QPushButton::clicked, this, &Main::replaceCell);
+
+    auto* saveAndQuit = new WrappingButton("Save and &Quit", client);
+    saveAndQuit->setObjectName("Command2");
+    saveAndQuit->setGeometry(4, 224, 65, 37);
+}
+
+void Main::installKeyPreview() {
+    installEventFilter(this);
+    for (QWidget* control : findChildren<QWidget*>()) {
+        // Open menus and the menu bar's own keyboard navigation keep their keys.
+        if (!qobject_cast<QMenu*>(control) && !qobject_cast<QMenuBar*>(control))
+            control->installEventFilter(this);
+    }
+}
+
+void Main::setRecentEntries() {
+    static const char* const names[kRecentMenuCount] = {"file_one", "file_two", "file_three",
+                                                        "file_four"};
+    for (int k = 1; k <= kRecentMenuCount; ++k) {
+        QAction* entry = findChild<QAction*>(names[k - 1]);
+        entry->setText(QString("&%1   ").arg(k) + state_.RecentPalettes[k] + " ; " +
+                       state_.RecentColorMaps[k]);
+        entry->setVisible(state_.RecentCount >= k);
+    }
+    findChild<QAction*>("fsep1")->setVisible(state_.RecentCount >= 1);
+}
+
+void Main::paintpalette() {
+    const DigitGlyphTable glyphs = GlyphTable(state_.DigitGlyphs);
+    paletteView_->drawDirect([&](const PixelBuffer& buffer) {
+        DrawPaletteView(buffer, state_.Palette, state_.ShowIndexNumbers != 0, glyphs);
+    });
+}
+
+void Main::paintcolormap() {
+    colorMapView_->drawDirect([&](const PixelBuffer& buffer) {
+        DrawColorMapView(buffer, state_.ColorMap, state_.Palette);
+    });
+}
+
+void Main::Regen() {
+    paintpalette();
+    paintcolormap();
+    setWindowTitle(state_.PaletteFileName + " & " + state_.ColorMapFileName + " / " +
+                   state_.VersionText);
+}
+
+void Main::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (outerSizeSet_)
+        return;
+    // The opening size is the outer size, frame included; the frame is known
+    // once the window is on the screen.
+    outerSizeSet_ = true;
+    const QSize frame = frameGeometry().size() - size();
+    if (!frame.isEmpty()) {
+        resize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
+        CentreOnScreen(this);
+    }
+}
+
+bool Main::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize)
+        layoutViews();
+    if (event->type() == QEvent::KeyPress && previewKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool Main::previewKey(QKeyEvent* key) {
+    if (key->key() == Qt::Key_Escape) {
+        EndProgram();
+        return true;
+    }
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        auto* focusedButton = qobject_cast<QPushButton*>(focusWidget());
+        (focusedButton ? focusedButton : replaceButton_)->click();
+        return true;
+    }
+    return false;
+}
+
+void Main::layoutViews() {
+    const ViewPlaces places = LayoutViews(client_->width(), client_->height());
+    ApplyPlace(paletteView_, places.palette);
+    ApplyPlace(colorMapView_, places.colorMap);
+    paintpalette();
+    paintcolormap();
+}
+
+void Main::inspectPaletteView(double x, double y) {
+    const auto cell =
+        PaletteIndexAt(x, y, paletteView_->surfaceWidth(), paletteView_->surfaceHeight());
+    if (!cell)
+        return; // beyond the cells: there is no entry to show
+    showInspection(cell->index, PaletteEntryCaption(state_.Palette, cell->index), cell->index);
+}
+
+void Main::inspectColorMapView(double x, double y, Qt::MouseButtons buttons) {
+    const auto cell =
+        ColorMapCellAt(x, y, colorMapView_->surfaceWidth(), colorMapView_->surfaceHeight());
+    if (!cell)
+        return;
+    const int entry = state_.ColorMap(cell->light, cell->colour);
+    showInspection(entry, ColorMapCellCaption(cell->colour, cell->light), entry);
+    if (buttons == Qt::NoButton)
+        return;
+    colourField_->setText(QString::number(cell->colour));
+    lightField_->setText(QString::number(cell->light));
+    indexField_->setText(QString::number(entry));
+    indexField_->setFocus();
+}
+
+void Main::showInspection(int shownNumber, const std::string& caption, int entry) {
+    colLabel_->setText(QString::number(shownNumber));
+    paletteInfo_->setBackgroundColor(PaletteDrawingColor(state_.Palette, entry));
+    paletteInfo_->clear();
+    rgbLabel_->setText(LabelText(caption));
+    const int grey = ContrastLevel(state_.Palette, entry);
+    SetTextGrey(rgbLabel_, grey);
+    SetTextGrey(colLabel_, grey);
+}
+
+void Main::replaceCell() {
+    const ReplaceOutcome outcome =
+        ReplaceColorMapCell(state_.ColorMap, colourField_->text().toStdString(),
+                            lightField_->text().toStdString(), indexField_->text().toStdString());
+    if (!outcome.applied) {
+        ShowMessage(this, {QString::fromStdString(outcome.refusal), "Error", MessageButtons::Ok,
+                           MessageIcon::None});
+        return;
+    }
+    Regen();
+}
+
+} // namespace tintory

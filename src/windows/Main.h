@@ -1,0 +1,79 @@
+#pragma once
+// The main window: the File, Palette and Color map menus, the inspector and
+// one-cell Replace editor in the fixed column at the left, and the two views of
+// the document, which follow the window's size.
+//
+// Other windows call paintpalette(), paintcolormap() and Regen() after they have
+// changed the document. Every control and menu entry carries its name as its
+// objectName, so the windows that build the menu commands find them with
+// findChild<QAction*>("file_save") or findChild<QPushButton*>("Command2") and
+// connect to them; this window connects only what it handles itself
+// (inspection, Replace, and the keys Escape and Enter).
+//
+// Key presses in any of this window's controls reach the window first: Escape
+// ends the program, Enter clicks the focused button or else "&Replace". While a
+// text box has the focus, its editing keys (Ctrl+X cut, Ctrl+A select all, ...)
+// stay with it and do not trigger the menu entries on the same keys.
+
+#include "document/GlobalModule.h"
+
+#include <QMainWindow>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tintory {
+
+class DrawingSurface;
+
+class Main : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds the window and runs its load step: caption, size and centring,
+    // ResetDocument, the digit glyphs, and the recent entries' captions and
+    // visibility from the settings in `state`. Does not draw; show it, then Regen.
+    explicit Main(GlobalModule& state, QWidget* parent = nullptr);
+
+    // Redraws the palette view from Palette, ShowIndexNumbers and DigitGlyphs.
+    void paintpalette();
+    // Redraws the colour map view from ColorMap and Palette.
+    void paintcolormap();
+    // Both views, then the caption: PaletteFileName & ColorMapFileName / VersionText.
+    void Regen();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildClientArea();
+    void buildFixedColumn(QWidget* client);
+    void installKeyPreview();
+    void setRecentEntries();
+    bool previewKey(QKeyEvent* key);
+
+    void layoutViews();
+    void inspectPaletteView(double x, double y);
+    void inspectColorMapView(double x, double y, Qt::MouseButtons buttons);
+    void showInspection(int shownNumber, const std::string& caption, int entry);
+    void replaceCell();
+
+    GlobalModule& state_;
+    bool outerSizeSet_ = false;
+
+    QWidget* client_ = nullptr;
+    DrawingSurface* paletteView_ = nullptr;
+    DrawingSurface* colorMapView_ = nullptr;
+    DrawingSurface* paletteInfo_ = nullptr;
+    QLabel* colLabel_ = nullptr;
+    QLabel* rgbLabel_ = nullptr;
+    QLineEdit* colourField_ = nullptr;     // Text1
+    QLineEdit* lightField_ = nullptr;      // Text2
+    QLineEdit* indexField_ = nullptr;      // Text3
+    QPushButton* replaceButton_ = nullptr; // Command1
+};
+
+} // namespace tintory
