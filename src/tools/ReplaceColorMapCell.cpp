@@ -6,8 +6,10 @@ namespace tintory {
 
 namespace {
 
+// Below 0 is refused as typed (-0.4 is refused); above, a number passes when it
+// rounds to at most `last` (255.4 passes as 255, 255.6 is refused).
 bool InRange(double value, double last) {
-    return value >= 0 && value <= last;
+    return value >= 0 && RoundHalfEven(value) <= last;
 }
 
 } // namespace

@@ -17,10 +17,11 @@ struct ReplaceOutcome {
     std::string refusal; // the message to show when not applied
 };
 
-// Each text is read with NumberAtStart (no number reads as 0). The range test
-// looks at the numbers as read: colour and index 0..255, light 0..31, so 255.4
-// passes and 255.6 or -0.4 is refused, and a refusal changes nothing. Passing
-// numbers are rounded half to even and ColorMap(light, colour) := index.
+// Each text is read with NumberAtStart (no number reads as 0). Colour and index
+// must lie in 0..255 and light in 0..31: a number below 0 is refused as typed
+// (-0.4), one above passes when it rounds into the range (255.4 as 255; 255.6
+// and 255.5 are refused). A refusal changes nothing. Passing numbers are
+// rounded half to even and ColorMap(light, colour) := index.
 ReplaceOutcome ReplaceColorMapCell(ColorMap& colorMap, std::string_view colourText,
                                    std::string_view lightText, std::string_view indexText);
 

@@ -1,0 +1,41 @@
+#pragma once
+// Stands in for the two things a test cannot sit through: modal message boxes
+// and the end of the program. While an instance lives, every message box is
+// recorded instead of shown and answered from a queue (when the queue is empty:
+// OK for an OK box, Yes for a Yes/No box, its default), and a request to end
+// the program is counted instead of ending it.
+//
+//   ScriptedToolkit toolkit;
+//   toolkit.answerNext(MessageAnswer::No);
+//   ... drive the window ...
+//   QCOMPARE(toolkit.messages().at(0).text, QString("Illegal input values!"));
+//   QVERIFY(toolkit.endRequested());
+
+#include "toolkit/MessageBox.h"
+
+#include <QList>
+
+namespace tintory::testing {
+
+class ScriptedToolkit {
+public:
+    ScriptedToolkit();
+    ~ScriptedToolkit();
+    ScriptedToolkit(const ScriptedToolkit&) = delete;
+    ScriptedToolkit& operator=(const ScriptedToolkit&) = delete;
+
+    void answerNext(MessageAnswer answer) { answers_.append(answer); }
+    // Every box asked for so far, first first.
+    const QList<MessageRequest>& messages() const { return messages_; }
+    bool endRequested() const { return endRequests_ > 0; }
+    int endRequests() const { return endRequests_; }
+    // Forgets what was asked so far.
+    void clear();
+
+private:
+    QList<MessageAnswer> answers_;
+    QList<MessageRequest> messages_;
+    int endRequests_ = 0;
+};
+
+} // namespace tintory::testing
