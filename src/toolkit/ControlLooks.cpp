@@ -28,7 +28,8 @@ QFont DesignFont(const QString& family, double points, bool bold, bool italic) {
 } // namespace
 
 QColor ToQColor(DrawingColor color) {
-    return QColor(RedOf(color), GreenOf(color), BlueOf(color));
+    const RgbColor rgb = SplitColor(color);
+    return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
 QString LabelText(const std::string& text) {

@@ -12,38 +12,23 @@
 // Everything outside the picture is clipped.
 
 #include "tools/ColorTables.h"
+#include "tools/DrawingColor.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace tintory {
 
-// A colour as the program passes it around: red + 256 * green + 65536 * blue,
-// each channel 0..255.
-using DrawingColor = int32_t;
 // What reading a pixel outside a picture gives.
 constexpr DrawingColor kNoColor = -1;
-
-constexpr DrawingColor MakeDrawingColor(int red, int green, int blue) {
-    return red + 256 * green + 65536 * blue;
-}
-constexpr int RedOf(DrawingColor color) {
-    return color & 0xFF;
-}
-constexpr int GreenOf(DrawingColor color) {
-    return (color >> 8) & 0xFF;
-}
-constexpr int BlueOf(DrawingColor color) {
-    return (color >> 16) & 0xFF;
-}
 
 // The colour of a palette entry; channels above 255 (a malformed file can give
 // up to 1020) are drawn as 255 and channels below 0 as 0.
 DrawingColor PaletteDrawingColor(const Palette& palette, int entry);
 
 constexpr uint32_t PixelOf(DrawingColor color) {
-    return 0xFF000000u | uint32_t(RedOf(color)) << 16 | uint32_t(GreenOf(color)) << 8 |
-           uint32_t(BlueOf(color));
+    const RgbColor rgb = SplitColor(color);
+    return 0xFF000000u | uint32_t(rgb.red) << 16 | uint32_t(rgb.green) << 8 | uint32_t(rgb.blue);
 }
 constexpr DrawingColor ColorOfPixel(uint32_t pixel) {
     return MakeDrawingColor(int(pixel >> 16 & 0xFF), int(pixel >> 8 & 0xFF), int(pixel & 0xFF));

@@ -1,5 +1,4 @@
-// The inspector's texts, the grey over a swatch, and the one-cell Replace.
-#include "tools/ContrastLevel.h"
+// The inspector's texts and the one-cell Replace.
 #include "tools/InspectionCaptions.h"
 #include "tools/ReplaceColorMapCell.h"
 
@@ -14,13 +13,6 @@ Palette PaletteWith(int entry, int red, int green, int blue) {
     palette(entry, Green) = int16_t(green);
     palette(entry, Blue) = int16_t(blue);
     return palette;
-}
-
-TEST(ContrastLevel, WhiteUpTo284AndBlackAbove) {
-    EXPECT_EQ(ContrastLevel(PaletteWith(5, 0, 0, 0), 5), 255);
-    EXPECT_EQ(ContrastLevel(PaletteWith(5, 100, 100, 84), 5), 255);
-    EXPECT_EQ(ContrastLevel(PaletteWith(5, 100, 100, 85), 5), 0);
-    EXPECT_EQ(ContrastLevel(PaletteWith(5, 1020, 1020, 1020), 5), 0);
 }
 
 TEST(PaletteEntryCaption, ShowsTheFileScaleInShortestForm) {

@@ -68,7 +68,7 @@ TEST(PaletteView, CellsTileWithoutGapsAtAnySize) {
         DrawPaletteView(picture.buffer, palette, false, Glyphs());
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                ASSERT_EQ(GreenOf(picture.at(x, y)), 200)
+                ASSERT_EQ(SplitColor(picture.at(x, y)).green, 200)
                     << width << "x" << height << " at " << x << "," << y;
         EXPECT_TRUE(picture.marginUntouched());
     }
