@@ -1,57 +1,18 @@
 #include "document/DocumentFiles.h"
 
+#include "document/FileBytes.h"
 #include "tools/Numbers.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace tintory {
 
 namespace {
 
-// Reads the first `size` bytes of a file, or says why it cannot.
-std::optional<QByteArray> ReadFilePrefix(const QString& path, qint64 size, qint64 readLimit,
-                                         QString& error) {
-    QFile file(path);
-    if (!file.exists()) {
-        error = QString("Cannot read \"%1\": the file does not exist.").arg(path);
-        return std::nullopt;
-    }
-    if (QFileInfo(path).isDir()) {
-        error = QString("Cannot read \"%1\": it is a folder, not a file.").arg(path);
-        return std::nullopt;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QString("Cannot read \"%1\": %2.").arg(path, file.errorString());
-        return std::nullopt;
-    }
-    QByteArray bytes = file.read(readLimit);
-    if (bytes.size() < size) {
-        error = QString("Cannot read \"%1\": the file is %2 bytes long, shorter than the %3 "
-                        "bytes of its format.")
-                    .arg(path)
-                    .arg(bytes.size())
-                    .arg(size);
-        return std::nullopt;
-    }
-    return bytes;
+char ClampedByte(double value) {
+    return char(uint8_t(std::clamp(value, 0.0, 255.0)));
 }
-
-// Writes `bytes` as the whole new content of a file: either the complete new
-// file replaces the old one or the old one stays.
-FileError WriteWholeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString("Cannot write \"%1\": %2.").arg(path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return QString("Cannot write \"%1\": %2.").arg(path, file.errorString());
-    return std::nullopt;
-}
-
-char ClampedByte(double value) { return char(uint8_t(std::clamp(value, 0.0, 255.0))); }
 
 } // namespace
 
@@ -86,11 +47,15 @@ ColorMapRead ReadColorMapFile(const QString& path) {
     return result;
 }
 
+uint8_t PaletteFileByte(int16_t value) {
+    return uint8_t(ClampedByte(RoundHalfEven(value / 4.0)));
+}
+
 FileError WritePaletteFile(const QString& path, const Palette& palette) {
     QByteArray bytes(kPaletteFileSize, '\0');
     for (int c = 0; c < kPaletteSize; ++c)
         for (int k = 0; k < kChannelCount; ++k)
-            bytes[3 * c + k] = ClampedByte(RoundHalfEven(palette(c, k) / 4.0));
+            bytes[3 * c + k] = char(PaletteFileByte(palette(c, k)));
     return WriteWholeFile(path, bytes);
 }
 

@@ -4,6 +4,7 @@
 // one is complete. Every failure comes back as a text naming the file and the
 // reason; nothing here shows a message.
 
+#include "document/FileBytes.h"
 #include "document/GlobalModule.h"
 
 #include <QString>
@@ -12,11 +13,8 @@
 namespace tintory {
 
 constexpr int kPaletteFileSize = 768;
-constexpr int kColorMapRowsSize = kLightCount * kPaletteSize; // 8,192
+constexpr int kColorMapRowsSize = kLightCount * kPaletteSize;            // 8,192
 constexpr int kColorMapFileSize = kColorMapRowsSize + kColorMapTailSize; // 8,320
-
-// The outcome of one file operation: empty on success, else the error text.
-using FileError = std::optional<QString>;
 
 struct PaletteRead {
     std::optional<Palette> palette;
@@ -30,6 +28,9 @@ struct ColorMapRead {
 
 PaletteRead ReadPaletteFile(const QString& path);
 ColorMapRead ReadColorMapFile(const QString& path);
+// The byte a palette file holds for a `Palette` value: a quarter of it rounded
+// half to even, clamped to 0..255 (so 254 and 255 give 64, not 63).
+uint8_t PaletteFileByte(int16_t value);
 FileError WritePaletteFile(const QString& path, const Palette& palette);
 // Writes `tail` after the rows, or the fixed ramp (i / 4.2 rounded) when there is none.
 FileError WriteColorMapFile(const QString& path, const ColorMap& colorMap,
