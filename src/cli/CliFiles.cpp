@@ -4,15 +4,11 @@
 
 namespace tintory::cli {
 
-namespace {
-
 int FileFailure(const QString& command, const QString& message, CliIo& io) {
     io.err << "tintory-cli " << command << ": " << message << "\n";
     io.err.flush();
     return kExitFileError;
 }
-
-} // namespace
 
 std::optional<Palette> ReadPaletteInput(const QString& command, const QString& path, CliIo& io) {
     PaletteRead read = ReadPaletteFile(path);

@@ -11,6 +11,9 @@
 
 namespace tintory::cli {
 
+// Prints "tintory-cli COMMAND: message" on stderr; returns the file error status.
+int FileFailure(const QString& command, const QString& message, CliIo& io);
+
 std::optional<Palette> ReadPaletteInput(const QString& command, const QString& path, CliIo& io);
 
 // Reads the palette at `input`, lets `change` work on it and writes it to

@@ -71,26 +71,11 @@ const PaletteFormatInfo& PaletteFormatDetails(PaletteFormat format) {
     return PaletteFormats().front();
 }
 
-std::optional<PaletteFormat> PaletteFormatNamed(const QString& name) {
-    for (const PaletteFormatInfo& info : PaletteFormats())
-        if (name.compare(info.name, Qt::CaseInsensitive) == 0)
-            return info.format;
-    return std::nullopt;
-}
-
 std::optional<PaletteFormat> PaletteFormatOfPath(const QString& path) {
     for (const PaletteFormatInfo& info : PaletteFormats())
         if (path.endsWith(info.extension, Qt::CaseInsensitive))
             return info.format;
     return std::nullopt;
-}
-
-QString PaletteFormatNameList() {
-    QStringList names;
-    for (const PaletteFormatInfo& info : PaletteFormats())
-        names << info.name;
-    const QString last = names.takeLast();
-    return names.join(", ") + " or " + last;
 }
 
 PaletteRead ImportPalette(const QString& path) {

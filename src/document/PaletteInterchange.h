@@ -26,12 +26,8 @@ struct PaletteFormatInfo {
 // Every format, in the order the program lists them.
 const std::array<PaletteFormatInfo, 4>& PaletteFormats();
 const PaletteFormatInfo& PaletteFormatDetails(PaletteFormat format);
-// The format of a --format name, compared without regard to case.
-std::optional<PaletteFormat> PaletteFormatNamed(const QString& name);
 // The format of a file by its extension, compared without regard to case.
 std::optional<PaletteFormat> PaletteFormatOfPath(const QString& path);
-// "jasc, gpl, act or png", for messages and help texts.
-QString PaletteFormatNameList();
 
 // Reads the palette in the file at `path`, its format chosen by the extension.
 // A file of fewer than 256 colours fills the rest of the palette with black;

@@ -308,10 +308,7 @@ TEST_F(PaletteInterchange, AFailedExportSaysWhyAndWritesNothing) {
     EXPECT_EQ(readBytes(file("x.bmp")), QByteArray(768, '\0'));
 }
 
-TEST_F(PaletteInterchange, FormatNamesAndExtensionsIgnoreCase) {
-    EXPECT_EQ(PaletteFormatNamed("GPL"), PaletteFormat::Gimp);
-    EXPECT_EQ(PaletteFormatNamed("jasc"), PaletteFormat::Jasc);
-    EXPECT_EQ(PaletteFormatNamed("bmp"), std::nullopt);
+TEST_F(PaletteInterchange, ExtensionsIgnoreCase) {
     EXPECT_EQ(PaletteFormatOfPath("/a/b.Act"), PaletteFormat::Act);
     EXPECT_EQ(PaletteFormatOfPath("LEVEL.PAL"), PaletteFormat::Jasc);
     EXPECT_EQ(PaletteFormatOfPath("picture.PNG"), PaletteFormat::Png);

@@ -1,0 +1,66 @@
+// tintory-cli export: a Dark Forces palette file written for paint programs.
+
+#include "cli/CliFiles.h"
+#include "cli/CliParsing.h"
+#include "cli/Commands.h"
+#include "document/PaletteInterchange.h"
+
+namespace tintory::cli {
+
+namespace {
+
+QStringList FormatNames() {
+    QStringList names;
+    for (const PaletteFormatInfo& info : PaletteFormats())
+        names << info.name;
+    return names;
+}
+
+} // namespace
+
+int RunExport(const QStringList& arguments, CliIo& io) {
+    const QString command = "export";
+    const QStringList formatNames = FormatNames();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Write the palette file PALETTE as FILE for a paint program: jasc a JASC-PAL palette, "
+        "gpl a GIMP palette, act a 768-byte Adobe colour table, png an indexed PNG picture "
+        "whose colour table is the palette, drawn as a 16 x 16 grid of swatches. Each 6-bit "
+        "value x becomes the 8-bit channel (x << 2) | (x >> 4), so 63 becomes 255 and "
+        "importing the file gives back every byte of PALETTE.");
+    parser.addPositionalArgument("PALETTE", "The palette file to read (.PAL).");
+    const QCommandLineOption output =
+        AddOutputOption(parser, "FILE", "The file to write (required).");
+    const QCommandLineOption format(
+        "format", "The format of FILE. Default: by FILE's extension (.pal, .gpl, .act, .png).",
+        formatNames.join('|'));
+    parser.addOption(format);
+    if (auto stop = ParseCommandArguments(parser, command, arguments, 1, 1, io))
+        return *stop;
+    if (auto stop = RequireOutput(parser, output, command, io))
+        return *stop;
+
+    const QString path = parser.value(output);
+    std::optional<PaletteFormat> chosen = PaletteFormatOfPath(path);
+    if (parser.isSet(format)) {
+        QString error;
+        const auto index = ParseChoice("format", parser.value(format), formatNames, error);
+        if (!index)
+            return UsageError(parser, command, error, io);
+        chosen = PaletteFormats()[*index].format;
+    }
+    if (!chosen)
+        return UsageError(
+            parser, command,
+            QString("--format is required: the extension of '%1' names no format").arg(path), io);
+
+    const std::optional<Palette> palette =
+        ReadPaletteInput(command, parser.positionalArguments()[0], io);
+    if (!palette)
+        return kExitFileError;
+    if (FileError error = ExportPalette(path, *palette, chosen))
+        return FileFailure(command, *error, io);
+    return kExitOk;
+}
+
+} // namespace tintory::cli

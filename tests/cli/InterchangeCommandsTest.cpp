@@ -1,0 +1,120 @@
+#include "CliTestSupport.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace tintory {
+namespace {
+
+using testing::PseudoRandomBytes;
+
+// A palette file of 6-bit values, as the game's palettes are.
+QByteArray SixBitPaletteBytes(uint32_t seed) {
+    QByteArray bytes = PseudoRandomBytes(768, seed);
+    for (char& byte : bytes)
+        byte = char(byte & 0x3f);
+    return bytes;
+}
+
+class InterchangeCommands : public testing::CliFixture {
+protected:
+    void SetUp() override {
+        CliFixture::SetUp();
+        writeBytes("IN.PAL", SixBitPaletteBytes(31));
+    }
+
+    // Runs a command that must fail on a file: exit 1, one line on stderr that
+    // names `named` and says `reason`, and the folder as it was.
+    void expectFileFailure(const QStringList& arguments, const QString& named,
+                           const QString& reason) const {
+        const QStringList before = files();
+        const QByteArray out = readBytes("OUT.PAL");
+        const auto result = run(arguments);
+        const std::string shown = arguments.join(' ').toStdString();
+        EXPECT_EQ(result.exitCode, 1) << shown;
+        EXPECT_EQ(result.err.count('\n'), 1) << shown << "\n" << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(named)) << shown << "\n" << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(reason)) << shown << "\n" << result.err.toStdString();
+        EXPECT_EQ(files(), before) << shown;
+        EXPECT_EQ(readBytes("OUT.PAL"), out) << shown;
+    }
+};
+
+TEST_F(InterchangeCommands, ExportThenImportGivesBackEveryByteInEveryFormat) {
+    const QStringList cases[] = {
+        {"-o", "OUT.pal", "--format", "jasc"},
+        {"-o", "OUT.gpl", "--format", "gpl"},
+        {"-o", "OUT.act", "--format", "act"},
+        {"-o", "OUT.png", "--format", "png"},
+        {"-o", "BY_NAME.GPL"},
+        {"--output", "BY_NAME.Png"},
+    };
+    for (const QStringList& options : cases) {
+        const QString exported = options[1];
+        const auto out = run(QStringList{"export", "IN.PAL"} + options);
+        ASSERT_EQ(out.exitCode, 0) << exported.toStdString() << out.err.toStdString();
+        const auto in = run({"import", exported, "-o", "BACK.PAL"});
+        ASSERT_EQ(in.exitCode, 0) << exported.toStdString() << in.err.toStdString();
+        EXPECT_EQ(readBytes("BACK.PAL"), readBytes("IN.PAL")) << exported.toStdString();
+    }
+}
+
+TEST_F(InterchangeCommands, TheFormatOptionWinsOverTheExtension) {
+    ASSERT_EQ(run({"export", "IN.PAL", "-o", "table.gpl", "--format", "act"}).exitCode, 0);
+    EXPECT_EQ(readBytes("table.gpl").size(), 768);
+    ASSERT_EQ(run({"export", "IN.PAL", "-o", "swatches.bin", "--format", "png"}).exitCode, 0);
+    EXPECT_TRUE(readBytes("swatches.bin").startsWith("\x89PNG"));
+}
+
+TEST_F(InterchangeCommands, RefusedFilesFailWithOneLineAndWriteNothing) {
+    QByteArray gimp = "GIMP Palette\n";
+    for (int i = 0; i < 257; ++i)
+        gimp += QByteArray::number(i % 256) + " 1 2\n";
+    writeBytes("MANY.gpl", gimp);
+    QImage picture(300, 1, QImage::Format_RGB32);
+    for (int x = 0; x < 300; ++x)
+        picture.setPixel(x, 0, qRgb(x % 256, x / 256, 9));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    writeBytes("MANY.png", png);
+    writeBytes("BROKEN.pal", "JASC-PAL\r\n0100\r\n2\r\n1 2 3\r\n");
+    writeBytes("SHORT.PAL", QByteArray(700, '\0'));
+    writeBytes("GOOD.gpl", "GIMP Palette\n1 2 3\n");
+    writeBytes("OUT.PAL", QByteArray(768, '\7')); // an earlier result, to be kept
+
+    expectFileFailure({"import", "MANY.gpl", "-o", "OUT.PAL"}, "MANY.gpl", "more than 256 colours");
+    expectFileFailure({"import", "MANY.png", "-o", "OUT.PAL"}, "MANY.png", "more than 256 colours");
+    expectFileFailure({"import", "BROKEN.pal", "-o", "OUT.PAL"}, "BROKEN.pal", "ends after 1");
+    expectFileFailure({"import", "NONE.act", "-o", "OUT.PAL"}, "NONE.act", "does not exist");
+    expectFileFailure({"import", "GOOD.gpl", "-o", "nowhere/OUT.PAL"}, "nowhere/OUT.PAL",
+                      "Cannot write");
+    expectFileFailure({"export", "SHORT.PAL", "-o", "OUT.gpl"}, "SHORT.PAL", "700 bytes");
+    expectFileFailure({"export", "IN.PAL", "-o", "nowhere/OUT.png"}, "nowhere/OUT.png",
+                      "Cannot write");
+}
+
+TEST_F(InterchangeCommands, UsageErrorsNameTheOptionAndWriteNothing) {
+    const struct {
+        QStringList arguments;
+        const char* named;
+    } cases[] = {
+        {{"import", "IN.PAL"}, "-o OUT.PAL"},
+        {{"import", "-o", "OUT.PAL"}, "missing arguments"},
+        {{"import", "A.gpl", "B.gpl", "-o", "OUT.PAL"}, "unexpected argument 'B.gpl'"},
+        {{"export", "IN.PAL", "--format", "gpl"}, "-o FILE"},
+        {{"export", "IN.PAL", "-o", "OUT.gpl", "--format", "gif"}, "--format takes jasc, gpl"},
+        {{"export", "IN.PAL", "-o", "OUT.bmp"}, "--format is required"},
+    };
+    for (const auto& c : cases) {
+        const auto result = run(c.arguments);
+        const std::string shown = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(result.exitCode, 2) << shown;
+        EXPECT_TRUE(result.err.contains(c.named)) << shown << "\n" << result.err.toStdString();
+        EXPECT_EQ(files(), QStringList{"IN.PAL"}) << shown;
+    }
+}
+
+} // namespace
+} // namespace tintory
