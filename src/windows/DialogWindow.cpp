@@ -1,0 +1,63 @@
+#include "windows/DialogWindow.h"
+
+#include "windows/Main.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+namespace tintory {
+
+namespace {
+DialogWindow* openDialog = nullptr;
+}
+
+DialogWindow::DialogWindow(Main& main, GlobalModule& state)
+    : QWidget(nullptr, Qt::Dialog), main_(main), state_(state) {
+    // Not a child of the main window: disabling the main window would disable
+    // a child window with it. The dialog stays above it as its transient window.
+    setAttribute(Qt::WA_DeleteOnClose);
+    openDialog = this;
+}
+
+DialogWindow::~DialogWindow() {
+    if (openDialog == this)
+        openDialog = nullptr;
+}
+
+DialogWindow* DialogWindow::current() {
+    return openDialog;
+}
+
+void DialogWindow::setFixedClientSizeCentred(int width, int height) {
+    setFixedSize(width, height);
+    const QScreen* screen = main_.screen() ? main_.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->geometry();
+    move(available.x() + (available.width() - width) / 2,
+         available.y() + (available.height() - height) / 2);
+}
+
+void DialogWindow::showBesideMain() {
+    main_.setEnabled(false);
+    winId(); // create the native window so that it can be made transient
+    if (QWindow* own = windowHandle(); own && main_.windowHandle())
+        own->setTransientParent(main_.windowHandle());
+    show();
+    raise();
+    activateWindow();
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    main_.setEnabled(true);
+    main_.raise();
+    main_.activateWindow();
+    main_.setFocus();
+    if (openDialog == this)
+        openDialog = nullptr;
+    QWidget::closeEvent(event);
+}
+
+} // namespace tintory

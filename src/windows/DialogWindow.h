@@ -1,0 +1,59 @@
+#pragma once
+// The frame every dialog of the editor stands in: a window shown beside the
+// main window, without waiting, while the main window takes no input. Every way
+// out of a dialog (its own buttons, Escape, the close box, the program's end)
+// enables the main window again and brings it to the front. At most one dialog
+// is open at a time, and each is created afresh at each opening and discarded
+// when it closes, so nothing typed or chosen in it is remembered.
+//
+// A dialog derives from DialogWindow and is opened with OpenDialog<T>(main,
+// state, ...); its buttons finish with close(), after Regen where the document
+// changed.
+
+#include "document/GlobalModule.h"
+
+#include <QWidget>
+#include <utility>
+
+namespace tintory {
+
+class Main;
+
+class DialogWindow : public QWidget {
+    Q_OBJECT
+public:
+    ~DialogWindow() override;
+
+    // The dialog that is open now, or null.
+    static DialogWindow* current();
+
+protected:
+    DialogWindow(Main& main, GlobalModule& state);
+
+    // Sizes the dialog to a fixed client size and centres its outer frame on the screen.
+    void setFixedClientSizeCentred(int width, int height);
+
+    void closeEvent(QCloseEvent* event) override;
+
+    Main& main_;
+    GlobalModule& state_;
+
+private:
+    template <typename T, typename... Arguments>
+    friend T* OpenDialog(Main& main, GlobalModule& state, Arguments&&... arguments);
+    void showBesideMain();
+};
+
+// Opens a new dialog of type T unless one is open already (then nothing
+// happens and null comes back): the main window is disabled first, then the
+// dialog is shown and the call returns at once.
+template <typename T, typename... Arguments>
+T* OpenDialog(Main& main, GlobalModule& state, Arguments&&... arguments) {
+    if (DialogWindow::current())
+        return nullptr;
+    T* dialog = new T(main, state, std::forward<Arguments>(arguments)...);
+    dialog->showBesideMain();
+    return dialog;
+}
+
+} // namespace tintory
