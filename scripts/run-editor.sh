@@ -12,7 +12,9 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   exit 1
 fi
 mkdir -p "$top/run"
-for f in "$top"/examples/*; do
+# The document and the settings file; the generator and its notes stay behind.
+for f in "$top"/examples/*.PAL "$top"/examples/*.CMP "$top"/examples/*.DAT; do
+  [ -f "$f" ] || continue
   [ -e "$top/run/$(basename "$f")" ] || cp "$f" "$top/run/"
 done
 cd "$top/run"

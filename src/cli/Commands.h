@@ -11,5 +11,6 @@ int RunTone(const QStringList& arguments, CliIo& io);
 int RunDesaturate(const QStringList& arguments, CliIo& io);
 int RunImport(const QStringList& arguments, CliIo& io);
 int RunExport(const QStringList& arguments, CliIo& io);
+int RunRender(const QStringList& arguments, CliIo& io);
 
 } // namespace tintory::cli

@@ -20,6 +20,7 @@ const CliCommand kCommands[] = {
     {"desaturate", "Turn every palette entry into the grey of its channels' mean", RunDesaturate},
     {"import", "Read a JASC-PAL, GIMP, Adobe colour table or PNG palette into a .PAL", RunImport},
     {"export", "Write a .PAL as a JASC-PAL, GIMP, Adobe colour table or PNG palette", RunExport},
+    {"render", "Save a PNG picture of a palette and, optionally, its colour map", RunRender},
 };
 
 void PrintUsage(QTextStream& stream) {

@@ -1,5 +1,6 @@
 #include "windows/Main.h"
 
+#include "document/DigitGlyphTable.h"
 #include "document/DocumentState.h"
 #include "toolkit/ControlLooks.h"
 #include "toolkit/DrawingSurface.h"
@@ -84,13 +85,6 @@ DrawingSurface* MakeView(QWidget* parent, const char* name) {
     view->setObjectName(name);
     view->setBackgroundColor(MakeDrawingColor(0, 0, 0));
     return view;
-}
-
-DigitGlyphTable GlyphTable(const std::array<QString, 10>& glyphs) {
-    DigitGlyphTable table;
-    for (size_t d = 0; d < glyphs.size(); ++d)
-        table[d] = glyphs[d].toStdString();
-    return table;
 }
 
 void ApplyPlace(QWidget* view, const ViewPlace& place) {
@@ -217,7 +211,7 @@ void Main::setRecentEntries() {
 }
 
 void Main::paintpalette() {
-    const DigitGlyphTable glyphs = GlyphTable(state_.DigitGlyphs);
+    const DigitGlyphTable glyphs = ToDigitGlyphTable(state_.DigitGlyphs);
     paletteView_->drawDirect([&](const PixelBuffer& buffer) {
         DrawPaletteView(buffer, state_.Palette, state_.ShowIndexNumbers != 0, glyphs);
     });

@@ -1,0 +1,88 @@
+// tintory-cli render: a PNG picture of a palette and, optionally, its colour map.
+
+#include "cli/CliFiles.h"
+#include "cli/CliParsing.h"
+#include "cli/Commands.h"
+#include "cli/DocumentPicture.h"
+#include "document/DocumentFiles.h"
+
+#include <QSaveFile>
+
+namespace tintory::cli {
+
+namespace {
+
+const QString kCommand = "render";
+
+int RenderFailure(const QString& message, CliIo& io) {
+    io.err << "tintory-cli " << kCommand << ": " << message << "\n";
+    io.err.flush();
+    return kExitFileError;
+}
+
+// Written through QSaveFile: the file is the complete picture or not there.
+FileError WritePng(const QString& path, const QImage& picture) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return "cannot write " + path + ": " + file.errorString();
+    if (!picture.save(&file, "PNG")) {
+        file.cancelWriting();
+        return "cannot write " + path + ": the picture could not be encoded";
+    }
+    if (!file.commit())
+        return "cannot write " + path + ": " + file.errorString();
+    return std::nullopt;
+}
+
+} // namespace
+
+int RunRender(const QStringList& arguments, CliIo& io) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QString("Draw PALETTE as the editor shows it, 32 x 8 cells of 16 x 16 pixels with their "
+                "index numbers, and, when COLORMAP is given, the colour map below it as 256 "
+                "columns by 32 light rows (light 0 at the top), and save the picture as a PNG "
+                "of %1 x %2 pixels (%1 x %3 with a colour map) times the scale.")
+            .arg(kPictureWidth)
+            .arg(kPalettePictureHeight)
+            .arg(kPalettePictureHeight + kPictureBand + kColorMapPictureHeight));
+    parser.addPositionalArgument("PALETTE", "The palette file to draw (.PAL).");
+    parser.addPositionalArgument("COLORMAP", "The colour map file to draw below it (.CMP).",
+                                 "[COLORMAP]");
+    const QCommandLineOption output =
+        AddOutputOption(parser, "OUT.png", "The PNG picture to write (required).");
+    const QCommandLineOption scale(
+        "scale",
+        QString("Enlarge every pixel to N x N, 1..%1, for a crisp picture on a large screen. "
+                "Default: 1.")
+            .arg(kLargestPictureScale),
+        "N", "1");
+    parser.addOption(scale);
+    if (auto stop = ParseCommandArguments(parser, kCommand, arguments, 1, 2, io))
+        return *stop;
+    if (auto stop = RequireOutput(parser, output, kCommand, io))
+        return *stop;
+    QString error;
+    const auto factor =
+        ParseWholeNumber("scale", parser.value(scale), 1, kLargestPictureScale, error);
+    if (!factor)
+        return UsageError(parser, kCommand, error, io);
+
+    const QStringList inputs = parser.positionalArguments();
+    const std::optional<Palette> palette = ReadPaletteInput(kCommand, inputs[0], io);
+    if (!palette)
+        return kExitFileError;
+    std::optional<ColorMap> colorMap;
+    if (inputs.size() > 1) {
+        ColorMapRead read = ReadColorMapFile(inputs[1]);
+        if (!read.colorMap)
+            return RenderFailure(read.error, io);
+        colorMap = read.colorMap;
+    }
+    if (FileError failure =
+            WritePng(parser.value(output), DocumentPicture(*palette, colorMap, *factor)))
+        return RenderFailure(*failure, io);
+    return kExitOk;
+}
+
+} // namespace tintory::cli
