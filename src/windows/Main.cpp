@@ -13,6 +13,7 @@
 #include "tools/ViewCells.h"
 #include "tools/ViewDrawing.h"
 #include "tools/ViewLayout.h"
+#include "windows/DocumentChange.h"
 #include "windows/MainIcon.h"
 
 #include <QAction>
@@ -101,6 +102,7 @@ Main::Main(GlobalModule& state, QWidget* parent) : QMainWindow(parent), state_(s
                    Qt::WindowCloseButtonHint);
     setWindowIcon(MainIcon());
     buildMenus();
+    InstallEditMenu(*this, "menupalette");
     buildClientArea();
     installKeyPreview();
 
@@ -308,15 +310,17 @@ void Main::showInspection(int shownNumber, const std::string& caption, int entry
 }
 
 void Main::replaceCell() {
+    ColorMap edited = state_.ColorMap;
     const ReplaceOutcome outcome =
-        ReplaceColorMapCell(state_.ColorMap, colourField_->text().toStdString(),
+        ReplaceColorMapCell(edited, colourField_->text().toStdString(),
                             lightField_->text().toStdString(), indexField_->text().toStdString());
     if (!outcome.applied) {
         ShowMessage(this, {QString::fromStdString(outcome.refusal), "Error", MessageButtons::Ok,
                            MessageIcon::None});
         return;
     }
-    Regen();
+    ApplyDocumentChange(*this, state_, "Replace",
+                        [&](GlobalModule& state) { state.ColorMap = edited; });
 }
 
 } // namespace tintory

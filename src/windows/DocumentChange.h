@@ -1,0 +1,33 @@
+#pragma once
+// The one way a window changes the document. Every command that edits the
+// tables or the names (Replace, the palette and colour map tools, New, Revert,
+// every load) hands its change to ApplyDocumentChange under the name of the
+// step the user took ("Desaturate", "Replace", ...). The change runs on the
+// shared state, becomes one step of the main window's history (Edit > Undo
+// and Redo), and ends with Regen, so no command can forget the redraw.
+// Saving changes nothing in the document and so nothing in the history.
+
+#include "document/GlobalModule.h"
+
+#include <QString>
+#include <functional>
+
+class QUndoStack;
+
+namespace tintory {
+
+class Main;
+
+// Runs `change` on `state`, records it as the step `stepName` when it changed
+// anything, then calls Regen on `main`.
+void ApplyDocumentChange(Main& main, GlobalModule& state, const QString& stepName,
+                         const std::function<void(GlobalModule&)>& change);
+
+// The history of `main`'s document, created with the window's first change.
+QUndoStack& DocumentHistory(Main& main);
+
+// Puts the "&Edit" menu with "&Undo" (Ctrl+Z) and "&Redo" (Ctrl+Y,
+// Ctrl+Shift+Z) into `main`'s menu bar, before the menu named `beforeMenu`.
+void InstallEditMenu(Main& main, const char* beforeMenu);
+
+} // namespace tintory

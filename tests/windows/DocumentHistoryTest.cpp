@@ -1,0 +1,116 @@
+// Undo and redo: every change made through ApplyDocumentChange is one step of
+// the Edit menu, named after it, and each undo or redo redraws the window.
+#include "windows/DocumentChange.h"
+#include "windows/support/EditorFixture.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace tintory;
+using namespace tintory::testing;
+
+namespace {
+
+QAction* Action(Main& main, const char* name) {
+    QAction* action = main.findChild<QAction*>(name);
+    if (!action)
+        qFatal("no menu entry %s", name);
+    return action;
+}
+
+} // namespace
+
+class DocumentHistoryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theEditMenuStandsBetweenFileAndPalette();
+    void stepsAreUndoneAndRedoneInOrderWithARedraw();
+    void aChangeThatChangesNothingIsNoStep();
+    void replaceIsOneStep();
+    void theHistoryHoldsAtLeastAHundredSteps();
+};
+
+void DocumentHistoryTest::theEditMenuStandsBetweenFileAndPalette() {
+    WorkFolder folder;
+    StartedEditor editor;
+    QStringList titles;
+    for (QAction* menu : editor.main().menuBar()->actions())
+        titles << menu->text();
+    QCOMPARE(titles.mid(0, 3), (QStringList{"&File", "&Edit", "&Palette"}));
+    QCOMPARE(Action(editor.main(), "edit_undo")->text(), QString("&Undo"));
+    QCOMPARE(Action(editor.main(), "edit_undo")->shortcut(), QKeySequence("Ctrl+Z"));
+    QCOMPARE(Action(editor.main(), "edit_redo")->shortcuts(),
+             (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+    QVERIFY(!Action(editor.main(), "edit_undo")->isEnabled());
+}
+
+void DocumentHistoryTest::stepsAreUndoneAndRedoneInOrderWithARedraw() {
+    WorkFolder folder;
+    StartedEditor editor;
+    Main& main = editor.main();
+    ApplyDocumentChange(main, editor.state, "Desaturate",
+                        [](GlobalModule& state) { state.Palette(1, Red) = 40; });
+    ApplyDocumentChange(main, editor.state, "Open", [](GlobalModule& state) {
+        state.PaletteFileName = "LEVEL.PAL";
+        state.ColorMap(3, 4) = 5;
+    });
+    QVERIFY(main.windowTitle().startsWith("LEVEL.PAL & "));
+    QCOMPARE(Action(main, "edit_undo")->text(), QString("&Undo Open"));
+
+    Action(main, "edit_undo")->trigger();
+    QCOMPARE(editor.state.PaletteFileName, QString("Untitled.PAL"));
+    QCOMPARE(editor.state.ColorMap(3, 4), int16_t(0));
+    QCOMPARE(editor.state.Palette(1, Red), int16_t(40));
+    QVERIFY(main.windowTitle().startsWith("Untitled.PAL & ")); // redrawn
+    QCOMPARE(Action(main, "edit_undo")->text(), QString("&Undo Desaturate"));
+    QCOMPARE(Action(main, "edit_redo")->text(), QString("&Redo Open"));
+
+    Action(main, "edit_undo")->trigger();
+    QCOMPARE(editor.state.Palette, Palette{});
+    QVERIFY(!Action(main, "edit_undo")->isEnabled());
+
+    Action(main, "edit_redo")->trigger();
+    Action(main, "edit_redo")->trigger();
+    QCOMPARE(editor.state.PaletteFileName, QString("LEVEL.PAL"));
+    QCOMPARE(editor.state.ColorMap(3, 4), int16_t(5));
+}
+
+void DocumentHistoryTest::aChangeThatChangesNothingIsNoStep() {
+    WorkFolder folder;
+    StartedEditor editor;
+    ApplyDocumentChange(editor.main(), editor.state, "New", [](GlobalModule&) {});
+    QCOMPARE(DocumentHistory(editor.main()).count(), 0);
+}
+
+void DocumentHistoryTest::replaceIsOneStep() {
+    WorkFolder folder;
+    StartedEditor editor;
+    Main& main = editor.main();
+    main.findChild<QLineEdit*>("Text1")->setText("7");
+    main.findChild<QLineEdit*>("Text2")->setText("3");
+    main.findChild<QLineEdit*>("Text3")->setText("99");
+    main.findChild<QPushButton*>("Command1")->click();
+    QCOMPARE(editor.state.ColorMap(3, 7), int16_t(99));
+    QCOMPARE(Action(main, "edit_undo")->text(), QString("&Undo Replace"));
+    Action(main, "edit_undo")->trigger();
+    QCOMPARE(editor.state.ColorMap(3, 7), int16_t(0));
+}
+
+void DocumentHistoryTest::theHistoryHoldsAtLeastAHundredSteps() {
+    WorkFolder folder;
+    StartedEditor editor;
+    for (int step = 1; step <= 150; ++step)
+        ApplyDocumentChange(editor.main(), editor.state, "Replace",
+                            [step](GlobalModule& state) { state.ColorMap(0, 0) = int16_t(step); });
+    QUndoStack& history = DocumentHistory(editor.main());
+    while (history.canUndo())
+        history.undo();
+    QCOMPARE(editor.state.ColorMap(0, 0), int16_t(0));
+}
+
+QTEST_MAIN(DocumentHistoryTest)
+#include "DocumentHistoryTest.moc"
