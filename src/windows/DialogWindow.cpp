@@ -4,6 +4,8 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
@@ -38,6 +40,36 @@ void DialogWindow::setFixedClientSizeCentred(int width, int height) {
     const QRect available = screen->geometry();
     move(available.x() + (available.width() - width) / 2,
          available.y() + (available.height() - height) / 2);
+}
+
+void DialogWindow::removeCloseBox() {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void DialogWindow::setDefaultButton(QPushButton* button) {
+    defaultButton_ = button;
+    button->setDefault(true);
+}
+
+void DialogWindow::setCancelButton(QPushButton* button) {
+    cancelButton_ = button;
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    // Only keys the focused control left alone arrive here.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    QPushButton* target = nullptr;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        target = focused ? focused : defaultButton_;
+    } else if (plain && event->key() == Qt::Key_Escape) {
+        target = cancelButton_;
+    }
+    if (target && target->isEnabled()) {
+        target->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void DialogWindow::showBesideMain() {

@@ -8,12 +8,15 @@
 //
 // A dialog derives from DialogWindow and is opened with OpenDialog<T>(main,
 // state, ...); its buttons finish with close(), after Regen where the document
-// changed.
+// changed. Enter clicks the focused push button or else the default button,
+// Escape clicks the cancel button, as in any dialog.
 
 #include "document/GlobalModule.h"
 
 #include <QWidget>
 #include <utility>
+
+class QPushButton;
 
 namespace tintory {
 
@@ -32,8 +35,15 @@ protected:
 
     // Sizes the dialog to a fixed client size and centres its outer frame on the screen.
     void setFixedClientSizeCentred(int width, int height);
+    // A frame with the title only: no close, minimise or maximise box, so the
+    // dialog ends only through its own buttons.
+    void removeCloseBox();
+    // The buttons Enter and Escape click.
+    void setDefaultButton(QPushButton* button);
+    void setCancelButton(QPushButton* button);
 
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     Main& main_;
     GlobalModule& state_;
@@ -42,6 +52,9 @@ private:
     template <typename T, typename... Arguments>
     friend T* OpenDialog(Main& main, GlobalModule& state, Arguments&&... arguments);
     void showBesideMain();
+
+    QPushButton* defaultButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 // Opens a new dialog of type T unless one is open already (then nothing
