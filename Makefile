@@ -4,6 +4,7 @@
 #   make run             build and start the editor in run/, a copy of examples/
 #   make bench           build and run the benchmarks (optimised build)
 #   make fuzz            build the libFuzzer targets with clang and run each briefly
+#   make package         build and make the Debian package build/tintory_<version>_<arch>.deb
 JOBS ?= $(shell nproc)
 SANITIZE ?= 0
 
@@ -14,7 +15,7 @@ else
 BUILD_DIR ?= build
 endif
 
-.PHONY: all deps build test run bench fuzz clean
+.PHONY: all deps build test run bench fuzz package clean
 
 all: build
 
@@ -45,6 +46,9 @@ fuzz:
 	@for f in build-fuzz/fuzz/fuzz_*; do \
 	  if [ -f "$$f" ] && [ -x "$$f" ]; then "$$f" -max_total_time=20 || exit 1; fi; \
 	done
+
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf build build-sanitize build-bench build-fuzz run
