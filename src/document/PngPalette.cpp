@@ -8,6 +8,9 @@ namespace tintory {
 
 namespace {
 
+const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
+// The last chunk of every PNG file: no data, then the fixed checksum.
+const QByteArray kPngEndChunk("\0\0\0\0IEND\xae\x42\x60\x82", 12);
 constexpr int kPngColorTypeOffset = 25; // in the IHDR chunk that follows the signature
 constexpr char kPngIndexedColorType = 3;
 
@@ -18,6 +21,34 @@ bool IsIndexedPng(const QByteArray& bytes) {
     return bytes.size() > kPngColorTypeOffset && bytes.mid(12, 4) == "IHDR" &&
            bytes[kPngColorTypeOffset] == kPngIndexedColorType;
 }
+
+// Qt passes its own and the PNG library's warnings on as messages ("libpng
+// warning: iCCP: ...", a picture over Qt's allocation limit), which would reach
+// the terminal beside the program's own message. While a picture is decoded
+// they are collected instead, and a refusal gives them as part of its reason.
+// The program has one thread, so swapping the handler is safe.
+class DecoderMessages {
+public:
+    DecoderMessages() {
+        collected().clear();
+        previous_ = qInstallMessageHandler(&Collect);
+    }
+    ~DecoderMessages() { qInstallMessageHandler(previous_); }
+    DecoderMessages(const DecoderMessages&) = delete;
+    DecoderMessages& operator=(const DecoderMessages&) = delete;
+
+    QString text() const { return collected().join("; "); }
+
+private:
+    static QStringList& collected() {
+        static QStringList messages;
+        return messages;
+    }
+    static void Collect(QtMsgType, const QMessageLogContext&, const QString& message) {
+        collected() << message;
+    }
+    QtMessageHandler previous_;
+};
 
 RgbColor ColorOfRgb(QRgb rgb) {
     return {qRed(rgb), qGreen(rgb), qBlue(rgb)};
@@ -48,9 +79,22 @@ std::optional<ColorList> DistinctColors(const QImage& picture, QString& reason) 
 } // namespace
 
 std::optional<ColorList> ParsePngPalette(const QByteArray& bytes, QString& reason) {
+    if (!bytes.startsWith(kPngSignature)) {
+        reason = "it is not a PNG picture";
+        return std::nullopt;
+    }
+    // A file cut short is the common damage; found here, the PNG library does
+    // not print its own complaint about it on the terminal.
+    if (!bytes.contains(kPngEndChunk)) {
+        reason = "it is cut short: the end of the PNG picture is missing";
+        return std::nullopt;
+    }
     QImage picture;
+    const DecoderMessages messages;
     if (!picture.loadFromData(bytes, "PNG")) {
         reason = "it is not a PNG picture that can be read";
+        if (!messages.text().isEmpty())
+            reason += " (" + messages.text() + ")";
         return std::nullopt;
     }
     const QList<QRgb> table = picture.colorTable();

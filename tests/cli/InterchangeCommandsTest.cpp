@@ -79,6 +79,7 @@ TEST_F(InterchangeCommands, RefusedFilesFailWithOneLineAndWriteNothing) {
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
     writeBytes("MANY.png", png);
+    writeBytes("CUT.png", png.left(png.size() / 2));
     writeBytes("BROKEN.pal", "JASC-PAL\r\n0100\r\n2\r\n1 2 3\r\n");
     writeBytes("SHORT.PAL", QByteArray(700, '\0'));
     writeBytes("GOOD.gpl", "GIMP Palette\n1 2 3\n");
@@ -86,6 +87,7 @@ TEST_F(InterchangeCommands, RefusedFilesFailWithOneLineAndWriteNothing) {
 
     expectFileFailure({"import", "MANY.gpl", "-o", "OUT.PAL"}, "MANY.gpl", "more than 256 colours");
     expectFileFailure({"import", "MANY.png", "-o", "OUT.PAL"}, "MANY.png", "more than 256 colours");
+    expectFileFailure({"import", "CUT.png", "-o", "OUT.PAL"}, "CUT.png", "cut short");
     expectFileFailure({"import", "BROKEN.pal", "-o", "OUT.PAL"}, "BROKEN.pal", "ends after 1");
     expectFileFailure({"import", "NONE.act", "-o", "OUT.PAL"}, "NONE.act", "does not exist");
     expectFileFailure({"import", "GOOD.gpl", "-o", "nowhere/OUT.PAL"}, "nowhere/OUT.PAL",

@@ -45,16 +45,21 @@ QByteArray PngChunk(const QByteArray& type, const QByteArray& data) {
     return chunk + typed + trailer;
 }
 
+// The signature and header of a PNG picture of the given size and colour type.
+QByteArray PngStart(uint32_t width, uint32_t height, char bitDepth, char colorType) {
+    QByteArray header(13, '\0');
+    qToBigEndian(width, header.data());
+    qToBigEndian(height, header.data() + 4);
+    header[8] = bitDepth;
+    header[9] = colorType;
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header);
+}
+
 // One row of four grey pixels 0x00, 0x11, 0x22, 0x33 stored in 4 bits each, a
 // picture that Qt reads as indexed with a made-up table of 16 greys.
 QByteArray FourBitGreyPng() {
-    QByteArray header(13, '\0');
-    qToBigEndian(uint32_t(4), header.data());
-    qToBigEndian(uint32_t(1), header.data() + 4);
-    header[8] = 4; // bit depth; colour type 0 (grey) follows
-    const QByteArray row("\x00\x01\x23", 3);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) +
-           PngChunk("IDAT", qCompress(row).mid(4)) + PngChunk("IEND", {});
+    const QByteArray row("\x00\x01\x23", 3); // filter byte, then two pixels a byte
+    return PngStart(4, 1, 4, 0) + PngChunk("IDAT", qCompress(row).mid(4)) + PngChunk("IEND", {});
 }
 
 QImage RgbPicture(int width, int height, const std::vector<QRgb>& pixels) {
@@ -275,6 +280,12 @@ TEST_F(PaletteInterchange, RefusalsNameTheFileAndTheReason) {
         {"zero.act", counted0, "number of colours is 0"},
         {"many.act", counted300, "number of colours is 300"},
         {"junk.png", "not a picture at all", "not a PNG picture"},
+        // Refused by Qt before decoding; its warning becomes part of the reason.
+        {"cut.png", PngBytes(RgbPicture(3, 1, {1, 2, 3})).chopped(1), "it is cut short"},
+        {"huge.png",
+         PngStart(40000, 40000, 8, 2) + PngChunk("IDAT", qCompress("").mid(4)) +
+             PngChunk("IEND", {}),
+         "can be read ("},
         {"many.png", PngBytes(RgbPicture(257, 1, pixels257)), "more than 256 colours"},
         {"empty.gpl", "", "the file is empty"},
         {"colours.txt", "JASC-PAL\n0100\n0\n", "extension is not one of .pal, .gpl, .act, .png"},
