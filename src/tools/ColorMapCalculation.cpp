@@ -54,9 +54,7 @@ void CalculateColorMap(const Palette& palette, ColorMap& colorMap,
 
     const double exponent = GammaExponent(parameters.gamma);
     const int firstCandidate = parameters.excludeLowColors ? kFirstOrdinaryColor : 0;
-    const int colorCount = std::max(0, lastColor - firstColor + 1);
-    NearestColorSearch nearest(palette, firstCandidate, (lastLight - firstLight + 1) * colorCount,
-                               method);
+    NearestColorSearch nearest(palette, firstCandidate, 0, method);
 
     for (int l = firstLight; l <= lastLight; ++l) {
         const double factor = BrightnessFactor(l, exponent, parameters.reverse);

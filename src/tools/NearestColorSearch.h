@@ -1,24 +1,15 @@
 #pragma once
-// A fast nearest-colour search that gives FindNearestColor's answer for every
-// target, to the index: same distances in the same double arithmetic, same
-// tie rule (the lowest index wins).
-//
-// How it saves work:
-// - The candidates are sorted by channel sum. The distance to an entry is at
-//   least |sum of the target - sum of the entry|, so the search walks outward
-//   from the target's sum, nearest sums first, and stops once that bound is
-//   above the best distance found (by a margin far larger than any rounding
-//   of the sums, so an entry that could tie is never passed over).
-// - Of several identical candidates only the lowest index can ever win, so
-//   the others are dropped.
-// - Answers are remembered per target: the calculation's light 0 is black for
-//   every colour, and repeated palette entries or colour map cells repeat
-//   their targets.
+// The nearest-colour search the colour map tools run: FindNearestColor's
+// answer for every target, to the index, found without measuring every
+// candidate (SumOrderedCandidates.h), and kept for targets that come again:
+// the answer for the last target always (the calculation's light 0 is black
+// for every colour), and on request the answers for many targets (the haze
+// meets the same colour map cell value again and again).
 
 #include "tools/ColorTables.h"
+#include "tools/SumOrderedCandidates.h"
 
-#include <array>
-#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tintory {
@@ -30,9 +21,9 @@ enum class SearchMethod { Indexed, PlainScan };
 class NearestColorSearch {
 public:
     // Searches the entries firstCandidate..255 (firstCandidate in 0..255) of
-    // `palette`, which must outlive the search. `expectedSearches` sizes the
-    // memory of answers.
-    NearestColorSearch(const Palette& palette, int firstCandidate, int expectedSearches,
+    // `palette`, which must outlive the search. `rememberedTargets` sizes the
+    // memory of earlier answers: 0 keeps only the last one.
+    NearestColorSearch(const Palette& palette, int firstCandidate, int rememberedTargets,
                        SearchMethod method = SearchMethod::Indexed);
 
     // FindNearestColor(palette, red, green, blue, firstCandidate).
@@ -44,23 +35,18 @@ private:
         double green = 0;
         double blue = 0;
         int index = -1; // -1: empty
+        bool Answers(double r, double g, double b) const {
+            return index >= 0 && red == r && green == g && blue == b;
+        }
     };
 
-    int FindBySum(double red, double green, double blue) const;
     RememberedAnswer& SlotFor(double red, double green, double blue);
 
     const Palette& palette_;
     int firstCandidate_;
-    SearchMethod method_;
+    std::optional<SumOrderedCandidates> candidates_; // empty for the plain scan
 
-    // The distinct candidates in ascending channel sum.
-    int count_ = 0;
-    std::array<double, kPaletteSize> sum_{};
-    std::array<double, kPaletteSize> red_{};
-    std::array<double, kPaletteSize> green_{};
-    std::array<double, kPaletteSize> blue_{};
-    std::array<int16_t, kPaletteSize> index_{};
-
+    RememberedAnswer last_;
     std::vector<RememberedAnswer> remembered_;
     int slotShift_ = 64;
 };

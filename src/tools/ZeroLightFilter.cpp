@@ -13,8 +13,7 @@ void ApplyZeroLightFilter(const Palette& palette, ColorMap& colorMap,
     if (range.begin() > range.end())
         return;
     const auto& filter = parameters.filterColor;
-    NearestColorSearch nearest(palette, kFirstOrdinaryColor, range.end() - range.begin() + 1,
-                               method);
+    NearestColorSearch nearest(palette, kFirstOrdinaryColor, 0, method);
 
     for (int i = range.begin(); i <= range.end(); ++i) {
         if (parameters.ignoreLowColors && i <= kLastEngineFixedColor)

@@ -6,6 +6,7 @@
 #include "tools/ColorMapCalculation.h"
 #include "tools/DistanceHaze.h"
 #include "tools/FindNearestColor.h"
+#include "tools/SumOrderedCandidates.h"
 #include "tools/ZeroLightFilter.h"
 
 #include <gtest/gtest.h>
@@ -73,30 +74,41 @@ TEST(FindNearestColor, FarPaletteFromAFileStillAnswersWithinTheCandidates) {
 }
 
 // Many targets near and between the coarse levels of tie-heavy palettes,
-// including exact midpoints and -0.
+// including exact midpoints, -0 and targets beyond every entry, through the
+// search as the tools use it and through each instruction set's search.
 TEST(NearestColorSearch, GivesThePlainScansIndexForEveryTarget) {
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         const Palette palette = testing::TieHeavyPalette(seed);
         std::mt19937 random(seed);
         for (int firstCandidate : {0, 32, 255}) {
-            NearestColorSearch fast(palette, firstCandidate, 64);
+            NearestColorSearch search(palette, firstCandidate, 64);
+            const SumOrderedCandidates candidates(palette, firstCandidate);
             for (int k = 0; k < 400; ++k) {
                 auto channel = [&] {
-                    switch (random() % 4) {
+                    switch (random() % 5) {
                     case 0:
                         return double(random() % 256);
                     case 1:
                         return (random() % 512) / 2.0;
                     case 2:
                         return -0.0;
+                    case 3:
+                        return 1100.0 + random() % 100;
                     default:
                         return (random() % 100000) / 97.0;
                     }
                 };
                 const double r = channel(), g = channel(), b = channel();
-                ASSERT_EQ(fast.Find(r, g, b), FindNearestColor(palette, r, g, b, firstCandidate))
-                    << "seed " << seed << " first " << firstCandidate << " target " << r << "," << g
-                    << "," << b;
+                const int plain = FindNearestColor(palette, r, g, b, firstCandidate);
+                const auto where = ::testing::Message()
+                                   << "seed " << seed << " first " << firstCandidate << " target "
+                                   << r << "," << g << "," << b;
+                ASSERT_EQ(search.Find(r, g, b), plain) << where;
+                ASSERT_EQ(SumOrderedCandidates::NearestWithSse2(candidates, r, g, b), plain)
+                    << where << " (SSE2)";
+                if (SumOrderedCandidates::Avx2Available())
+                    ASSERT_EQ(SumOrderedCandidates::NearestWithAvx2(candidates, r, g, b), plain)
+                        << where << " (AVX2)";
             }
         }
     }
