@@ -15,6 +15,7 @@
 #include "tools/ViewLayout.h"
 #include "windows/DocumentChange.h"
 #include "windows/MainIcon.h"
+#include "windows/ToolCommands.h"
 
 #include <QAction>
 #include <QEvent>
@@ -105,6 +106,7 @@ Main::Main(GlobalModule& state, QWidget* parent) : QMainWindow(parent), state_(s
     InstallEditMenu(*this, "menupalette");
     buildClientArea();
     installKeyPreview();
+    ConnectToolCommands(*this, state_);
 
     // The load step.
     setWindowTitle("Tintory " + state_.VersionText);

@@ -1,0 +1,15 @@
+#include "tools/WholeNumberField.h"
+
+#include "tools/Numbers.h"
+
+#include <algorithm>
+
+namespace tintory {
+
+int WholeNumberAtStart(std::string_view text, int lowest, int highest) {
+    // Clamped while still a double: a value beyond int (or infinite) must not be converted.
+    const double rounded = RoundHalfEven(NumberAtStart(text));
+    return int(std::clamp(rounded, double(lowest), double(highest)));
+}
+
+} // namespace tintory

@@ -1,0 +1,89 @@
+#include "windows/DialogControls.h"
+
+#include "tools/Numbers.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace tintory {
+
+namespace {
+
+template <typename Control> Control* Place(Control* control, const char* name, const QRect& place) {
+    control->setObjectName(name);
+    control->setGeometry(place);
+    return control;
+}
+
+QString PercentText(int percent) {
+    return QString::fromStdString(ShortestNumberText(double(percent))) + "%";
+}
+
+} // namespace
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QRect& place, const QString& text) {
+    return Place(new QLabel(text, parent), name, place);
+}
+
+QLineEdit* AddTextBox(QWidget* parent, const char* name, const QRect& place, const QString& text) {
+    auto* field = Place(new QLineEdit(text, parent), name, place);
+    field->setTextMargins(0, 0, 0, 0);
+    return field;
+}
+
+QPushButton* AddButton(QWidget* parent, const char* name, const QRect& place,
+                       const QString& caption) {
+    return Place(new QPushButton(caption, parent), name, place);
+}
+
+CommandButtons AddCancelAndRunButtons(QWidget* parent, int top, const char* cancelName,
+                                      const char* runName, const QString& runCaption) {
+    return {AddButton(parent, cancelName, QRect(160, top, 77, 33), "Cancel"),
+            AddButton(parent, runName, QRect(244, top, 77, 33), runCaption)};
+}
+
+QCheckBox* AddCheckBox(QWidget* parent, const char* name, const QRect& place,
+                       const QString& caption, bool checked) {
+    auto* box = Place(new QCheckBox(caption, parent), name, place);
+    box->setChecked(checked);
+    return box;
+}
+
+QRadioButton* AddOptionButton(QWidget* parent, const char* name, const QRect& place,
+                              const QString& caption, bool selected) {
+    auto* option = Place(new QRadioButton(caption, parent), name, place);
+    option->setChecked(selected);
+    return option;
+}
+
+QSlider* AddHorizontalSlider(QWidget* parent, const char* name, const QRect& place,
+                             const SliderSettings& settings) {
+    auto* slider = Place(new QSlider(Qt::Horizontal, parent), name, place);
+    slider->setRange(settings.minimum, settings.maximum);
+    slider->setValue(settings.value);
+    slider->setTickInterval(settings.tickInterval);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setSingleStep(settings.smallStep);
+    slider->setPageStep(settings.largeStep);
+    return slider;
+}
+
+void PresetRange(QPushButton* preset, QLineEdit* firstField, QLineEdit* lastField,
+                 const QString& first, const QString& last) {
+    QObject::connect(preset, &QPushButton::clicked, firstField, [=] {
+        firstField->setText(first);
+        lastField->setText(last);
+    });
+}
+
+void ShowPercentIn(QSlider* slider, QLabel* label) {
+    label->setText(PercentText(slider->value()));
+    QObject::connect(slider, &QSlider::valueChanged, label,
+                     [label](int value) { label->setText(PercentText(value)); });
+}
+
+} // namespace tintory

@@ -1,0 +1,57 @@
+#pragma once
+// The controls of the tool dialogs, made the same way everywhere: each at its
+// place in the client area, with its name as objectName and its caption or
+// initial value.
+
+#include <QRect>
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QWidget;
+
+namespace tintory {
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QRect& place, const QString& text);
+QLineEdit* AddTextBox(QWidget* parent, const char* name, const QRect& place, const QString& text);
+QPushButton* AddButton(QWidget* parent, const char* name, const QRect& place,
+                       const QString& caption);
+QCheckBox* AddCheckBox(QWidget* parent, const char* name, const QRect& place,
+                       const QString& caption, bool checked);
+// Option buttons with the same parent form one group: exactly one is selected.
+QRadioButton* AddOptionButton(QWidget* parent, const char* name, const QRect& place,
+                              const QString& caption, bool selected);
+
+// "Cancel" and the button that runs the dialog's operation, side by side at
+// the bottom right (x 160 and 244, 77 x 33 each).
+struct CommandButtons {
+    QPushButton* cancel;
+    QPushButton* run;
+};
+CommandButtons AddCancelAndRunButtons(QWidget* parent, int top, const char* cancelName,
+                                      const char* runName, const QString& runCaption);
+
+struct SliderSettings {
+    int minimum;
+    int maximum;
+    int value;
+    int tickInterval; // tick marks below the track
+    int smallStep;
+    int largeStep;
+};
+QSlider* AddHorizontalSlider(QWidget* parent, const char* name, const QRect& place,
+                             const SliderSettings& settings);
+
+// A preset button of a range: a click writes `first` and `last` into the two fields.
+void PresetRange(QPushButton* preset, QLineEdit* firstField, QLineEdit* lastField,
+                 const QString& first, const QString& last);
+
+// An amount slider in per cent with its label: the label shows the value
+// followed by "%" ("25%") now and after every change of the value.
+void ShowPercentIn(QSlider* slider, QLabel* label);
+
+} // namespace tintory

@@ -1,0 +1,63 @@
+#include "windows/Filter.h"
+
+#include "toolkit/ControlLooks.h"
+#include "tools/ZeroLightFilter.h"
+#include "windows/ColorRangeFields.h"
+#include "windows/ColorSliderPanel.h"
+#include "windows/DialogControls.h"
+#include "windows/DocumentChange.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tintory {
+
+namespace {
+
+constexpr int kClientWidth = 329;
+constexpr int kClientHeight = 243;
+
+} // namespace
+
+Filter::Filter(Main& main, GlobalModule& state) : DialogWindow(main, state) {
+    setObjectName("Filter");
+    setWindowTitle("Zero-light filter");
+    setFont(TahomaFont(8.25));
+    removeCloseBox();
+
+    filterPanel_ = new ColorSliderPanel("Filter color", PanelRefresh::OnValueChange, this);
+    filterPanel_->move(12, 8);
+
+    range_ = new ColorRangeFields(this, 124, "Label1", "Label2");
+    ignoreLowColors_ = AddCheckBox(this, "Check1", QRect(12, 154, 309, 17),
+                                   "&Ignore luminescent and engine-fixed colors (0-31)", true);
+    AddOptionButton(this, "Option1(0)", QRect(12, 176, 121, 17), "&RGB values", true);
+    absoluteOption_ =
+        AddOptionButton(this, "Option1(1)", QRect(140, 176, 121, 17), "&Absolute", false);
+
+    const CommandButtons buttons =
+        AddCancelAndRunButtons(this, 202, "Command2", "Command1", "&Filter");
+    connect(buttons.cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(buttons.run, &QPushButton::clicked, this, &Filter::run);
+    setDefaultButton(buttons.run);
+    setCancelButton(buttons.cancel);
+
+    setFixedClientSizeCentred(kClientWidth, kClientHeight);
+}
+
+void Filter::run() {
+    const ColorRange colors = range_->range();
+    FilterParameters parameters;
+    parameters.firstColor = colors.first;
+    parameters.lastColor = colors.last;
+    parameters.filterColor = filterPanel_->color();
+    parameters.absolute = absoluteOption_->isChecked();
+    parameters.ignoreLowColors = ignoreLowColors_->isChecked();
+    ApplyDocumentChange(main_, state_, "Zero-light filter", [&](GlobalModule& document) {
+        ApplyZeroLightFilter(document.Palette, document.ColorMap, parameters);
+    });
+    close();
+}
+
+} // namespace tintory

@@ -1,0 +1,32 @@
+#pragma once
+// "Zero-light filter": rewrites light 0 of the colour map, pointing each
+// chosen colour at the entry of 32..255 nearest to its own entry multiplied by
+// a filter colour, channel by channel ("&RGB values") or through its brightest
+// channel ("&Absolute"). The colour is picked on the panel "Filter color";
+// "&Filter" (Enter) runs it and closes, "Cancel" (Escape) closes without a change.
+
+#include "windows/DialogWindow.h"
+
+class QCheckBox;
+class QRadioButton;
+
+namespace tintory {
+
+class ColorRangeFields;
+class ColorSliderPanel;
+
+class Filter : public DialogWindow {
+    Q_OBJECT
+public:
+    Filter(Main& main, GlobalModule& state);
+
+private:
+    void run();
+
+    ColorSliderPanel* filterPanel_ = nullptr; // Frame1
+    ColorRangeFields* range_ = nullptr;       // Text1, Text2, Command3
+    QCheckBox* ignoreLowColors_ = nullptr;    // Check1
+    QRadioButton* absoluteOption_ = nullptr;  // Option1(1)
+};
+
+} // namespace tintory

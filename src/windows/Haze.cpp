@@ -1,0 +1,74 @@
+#include "windows/Haze.h"
+
+#include "toolkit/ControlLooks.h"
+#include "tools/DistanceHaze.h"
+#include "tools/ProgressTitle.h"
+#include "windows/ColorRangeFields.h"
+#include "windows/ColorSliderPanel.h"
+#include "windows/DialogControls.h"
+#include "windows/DocumentChange.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+namespace tintory {
+
+namespace {
+
+constexpr int kClientWidth = 329;
+constexpr int kClientHeight = 269;
+
+constexpr SliderSettings kAmountSlider{0, 100, 25, 5, 1, 5};
+
+} // namespace
+
+Haze::Haze(Main& main, GlobalModule& state) : DialogWindow(main, state) {
+    setObjectName("Haze");
+    setWindowTitle("Add haze");
+    setFont(TahomaFont(8.25));
+    removeCloseBox();
+
+    AddLabel(this, "Label1", QRect(12, 12, 41, 13), "Amount");
+    amountSlider_ = AddHorizontalSlider(this, "Slider1", QRect(56, 8, 229, 21), kAmountSlider);
+    ShowPercentIn(amountSlider_, AddLabel(this, "Label2", QRect(292, 12, 29, 13), ""));
+
+    hazePanel_ = new ColorSliderPanel("Haze color", PanelRefresh::OnValueChangeOrClick, this);
+    hazePanel_->move(12, 36);
+
+    range_ = new ColorRangeFields(this, 152, "Label3", "Label5");
+    ignoreLowColors_ = AddCheckBox(this, "Check1", QRect(12, 182, 309, 17),
+                                   "&Ignore luminescent and engine-fixed colors (0-31)", true);
+    skipZeroLight_ =
+        AddCheckBox(this, "Check2", QRect(12, 202, 309, 17), "&Skip zero ambient light", false);
+
+    const CommandButtons buttons =
+        AddCancelAndRunButtons(this, 228, "Command2", "Command1", "&Add");
+    connect(buttons.cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(buttons.run, &QPushButton::clicked, this, &Haze::run);
+    setDefaultButton(buttons.run);
+    setCancelButton(buttons.cancel);
+
+    setFixedClientSizeCentred(kClientWidth, kClientHeight);
+}
+
+void Haze::run() {
+    const ColorRange colors = range_->range();
+    HazeParameters parameters;
+    parameters.firstColor = colors.first;
+    parameters.lastColor = colors.last;
+    parameters.amount = amountSlider_->value();
+    parameters.hazeColor = hazePanel_->color();
+    parameters.ignoreLowColors = ignoreLowColors_->isChecked();
+    parameters.skipZeroLight = skipZeroLight_->isChecked();
+    const auto showProgress = [this](int percent) {
+        setWindowTitle(QString::fromStdString(ProgressTitle(percent)));
+    };
+    ApplyDocumentChange(main_, state_, "Distance haze", [&](GlobalModule& document) {
+        AddDistanceHaze(document.Palette, document.ColorMap, parameters, showProgress);
+    });
+    close();
+}
+
+} // namespace tintory

@@ -1,0 +1,80 @@
+#include "windows/PaletteTone.h"
+
+#include "toolkit/ControlLooks.h"
+#include "tools/AddTone.h"
+#include "tools/Numbers.h"
+#include "windows/ColorSliderPanel.h"
+#include "windows/DialogControls.h"
+#include "windows/DocumentChange.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace tintory {
+
+namespace {
+
+// The outer frame measures 335 x 257; its client area holds the controls with
+// the same 8-pixel margin on the right and at the bottom as on the left.
+constexpr int kClientWidth = 329;
+constexpr int kClientHeight = 257;
+
+constexpr SliderSettings kAmountSlider{0, 100, 50, 10, 1, 5};
+
+} // namespace
+
+PaletteTone::PaletteTone(Main& main, GlobalModule& state) : DialogWindow(main, state) {
+    setObjectName("PaletteTone");
+    setWindowTitle("Add tone");
+    setFont(TahomaFont(8.25));
+    removeCloseBox();
+
+    addOption_ = AddOptionButton(this, "Option1(0)", QRect(8, 8, 220, 13),
+                                 "&Add specified color to the palette", false);
+    subtractOption_ = AddOptionButton(this, "Option1(1)", QRect(8, 28, 220, 13),
+                                      "&Subtract specified color from the palette", false);
+    AddOptionButton(this, "Option1(2)", QRect(8, 48, 159, 13),
+                    "Calculate &median of amount:", true);
+    amountSlider_ = AddHorizontalSlider(this, "Slider1", QRect(164, 48, 161, 17), kAmountSlider);
+    ShowPercentIn(amountSlider_, AddLabel(this, "Label1", QRect(296, 32, 25, 13), ""));
+
+    AddLabel(this, "Label2", QRect(12, 76, 81, 13), "Range of colors:");
+    firstField_ = AddTextBox(this, "Text1", QRect(96, 72, 45, 21), "32");
+    AddLabel(this, "Label3", QRect(144, 76, 13, 13), "to");
+    lastField_ = AddTextBox(this, "Text2", QRect(156, 72, 45, 21), "255");
+    PresetRange(AddButton(this, "Command1", QRect(208, 72, 53, 21), "32-255"), firstField_,
+                lastField_, "32", "255");
+    PresetRange(AddButton(this, "Command2", QRect(268, 72, 53, 21), "0-255"), firstField_,
+                lastField_, "0", "255");
+
+    tonePanel_ = new ColorSliderPanel("Color", PanelRefresh::OnValueChange, this);
+    tonePanel_->move(12, 100);
+
+    const CommandButtons buttons =
+        AddCancelAndRunButtons(this, 216, "Command4", "Command3", "Add &Tone");
+    connect(buttons.cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(buttons.run, &QPushButton::clicked, this, &PaletteTone::run);
+    setDefaultButton(buttons.run);
+    setCancelButton(buttons.cancel);
+
+    setFixedClientSizeCentred(kClientWidth, kClientHeight);
+}
+
+void PaletteTone::run() {
+    const double first = NumberAtStart(firstField_->text().toStdString());
+    const double last = NumberAtStart(lastField_->text().toStdString());
+    const ToneMode mode = addOption_->isChecked()        ? ToneMode::Add
+                          : subtractOption_->isChecked() ? ToneMode::Subtract
+                                                         : ToneMode::Median;
+    const ToneColor tone = tonePanel_->color();
+    const int amount = amountSlider_->value();
+    ApplyDocumentChange(main_, state_, "Add tone", [&](GlobalModule& document) {
+        AddTone(document.Palette, mode, first, last, tone, amount);
+    });
+    close();
+}
+
+} // namespace tintory

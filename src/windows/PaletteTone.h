@@ -1,0 +1,33 @@
+#pragma once
+// "Add tone": adds a tone colour to a range of palette entries, subtracts it
+// from them, or blends them towards it by an amount in per cent. The tone is
+// picked on the colour slider panel "Color"; "Add &Tone" (Enter) applies it to
+// the palette and closes, "Cancel" (Escape) closes without a change.
+
+#include "windows/DialogWindow.h"
+
+class QLineEdit;
+class QRadioButton;
+class QSlider;
+
+namespace tintory {
+
+class ColorSliderPanel;
+
+class PaletteTone : public DialogWindow {
+    Q_OBJECT
+public:
+    PaletteTone(Main& main, GlobalModule& state);
+
+private:
+    void run();
+
+    QRadioButton* addOption_ = nullptr;      // Option1(0)
+    QRadioButton* subtractOption_ = nullptr; // Option1(1)
+    QSlider* amountSlider_ = nullptr;        // Slider1
+    QLineEdit* firstField_ = nullptr;        // Text1
+    QLineEdit* lastField_ = nullptr;         // Text2
+    ColorSliderPanel* tonePanel_ = nullptr;  // Frame1
+};
+
+} // namespace tintory
