@@ -1,6 +1,7 @@
 // The fixed column: inspecting both views with the pointer, loading and
 // applying Replace, and the keys the window takes before its controls.
 #include "toolkit/DrawingSurface.h"
+#include "windows/DialogWindow.h"
 #include "windows/support/EditorFixture.h"
 #include "windows/support/Pointer.h"
 #include "windows/support/ScriptedToolkit.h"
@@ -257,6 +258,7 @@ void InspectionTest::menuShortcutsWorkOutsideTextBoxes() {
     QCOMPARE(exits.count(), 1);
     QTest::keyClick(button, Qt::Key_F3);
     QCOMPARE(tones.count(), 1);
+    DialogWindow::current()->close(); // F3 opened "Add tone", which holds the main window
     // Shortcuts that are no editing key work from a text box too.
     auto* field = control<QLineEdit>("Text2");
     field->setFocus();

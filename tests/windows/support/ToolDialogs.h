@@ -1,0 +1,47 @@
+#pragma once
+// What the tests of the tool dialogs share: a document in which every change
+// shows, opening a dialog from its menu entry, and finding controls by name.
+
+#include "document/GlobalModule.h"
+#include "tools/SliderPanelColor.h"
+#include "windows/DialogWindow.h"
+#include "windows/Main.h"
+
+#include <QAction>
+#include <QMetaType>
+#include <QRect>
+
+// Three slider values as one column of a Qt Test table.
+Q_DECLARE_METATYPE(tintory::SliderValues)
+
+namespace tintory::testing {
+
+// A palette whose 256 entries all differ (channels in 0..252) and a
+// colour map whose cells point all over it.
+void FillSampleDocument(GlobalModule& state);
+
+// The control named `name` inside `parent`; the test program stops when there is none.
+template <typename T> T* Control(const QObject* parent, const char* name) {
+    T* control = parent->findChild<T*>(name);
+    if (!control)
+        qFatal("no control %s", name);
+    return control;
+}
+
+// Triggers the menu entry `entry` of `main`; returns the dialog that is open afterwards.
+DialogWindow* OpenFromMenu(Main& main, const char* entry);
+
+// Closes the dialog that is still open when it goes out of scope (a failed
+// check returns early); declare it after the editor, which must outlive it.
+class ClosesOpenDialog {
+public:
+    ClosesOpenDialog() = default;
+    ~ClosesOpenDialog();
+    ClosesOpenDialog(const ClosesOpenDialog&) = delete;
+    ClosesOpenDialog& operator=(const ClosesOpenDialog&) = delete;
+};
+
+// A control's place and size inside its dialog's client area.
+QRect PlaceInDialog(const QWidget* control);
+
+} // namespace tintory::testing
