@@ -40,12 +40,6 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QRect& place,
     return Place(new QPushButton(caption, parent), name, place);
 }
 
-CommandButtons AddCancelAndRunButtons(QWidget* parent, int top, const char* cancelName,
-                                      const char* runName, const QString& runCaption) {
-    return {AddButton(parent, cancelName, QRect(160, top, 77, 33), "Cancel"),
-            AddButton(parent, runName, QRect(244, top, 77, 33), runCaption)};
-}
-
 QCheckBox* AddCheckBox(QWidget* parent, const char* name, const QRect& place,
                        const QString& caption, bool checked) {
     auto* box = Place(new QCheckBox(caption, parent), name, place);

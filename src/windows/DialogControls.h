@@ -26,15 +26,6 @@ QCheckBox* AddCheckBox(QWidget* parent, const char* name, const QRect& place,
 QRadioButton* AddOptionButton(QWidget* parent, const char* name, const QRect& place,
                               const QString& caption, bool selected);
 
-// "Cancel" and the button that runs the dialog's operation, side by side at
-// the bottom right (x 160 and 244, 77 x 33 each).
-struct CommandButtons {
-    QPushButton* cancel;
-    QPushButton* run;
-};
-CommandButtons AddCancelAndRunButtons(QWidget* parent, int top, const char* cancelName,
-                                      const char* runName, const QString& runCaption);
-
 struct SliderSettings {
     int minimum;
     int maximum;

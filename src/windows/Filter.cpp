@@ -1,6 +1,5 @@
 #include "windows/Filter.h"
 
-#include "toolkit/ControlLooks.h"
 #include "tools/ZeroLightFilter.h"
 #include "windows/ColorRangeFields.h"
 #include "windows/ColorSliderPanel.h"
@@ -15,17 +14,12 @@ namespace tintory {
 
 namespace {
 
-constexpr int kClientWidth = 329;
 constexpr int kClientHeight = 243;
 
 } // namespace
 
-Filter::Filter(Main& main, GlobalModule& state) : DialogWindow(main, state) {
-    setObjectName("Filter");
-    setWindowTitle("Zero-light filter");
-    setFont(TahomaFont(8.25));
-    removeCloseBox();
-
+Filter::Filter(Main& main, GlobalModule& state)
+    : ToolDialog(main, state, "Filter", "Zero-light filter") {
     filterPanel_ = new ColorSliderPanel("Filter color", PanelRefresh::OnValueChange, this);
     filterPanel_->move(12, 8);
 
@@ -36,12 +30,7 @@ Filter::Filter(Main& main, GlobalModule& state) : DialogWindow(main, state) {
     absoluteOption_ =
         AddOptionButton(this, "Option1(1)", QRect(140, 176, 121, 17), "&Absolute", false);
 
-    const CommandButtons buttons =
-        AddCancelAndRunButtons(this, 202, "Command2", "Command1", "&Filter");
-    connect(buttons.cancel, &QPushButton::clicked, this, &QWidget::close);
-    connect(buttons.run, &QPushButton::clicked, this, &Filter::run);
-    setDefaultButton(buttons.run);
-    setCancelButton(buttons.cancel);
+    addCancelAndRunButtons(202, "Command2", "Command1", "&Filter");
 
     setFixedClientSizeCentred(kClientWidth, kClientHeight);
 }

@@ -5,7 +5,7 @@
 // channel ("&Absolute"). The colour is picked on the panel "Filter color";
 // "&Filter" (Enter) runs it and closes, "Cancel" (Escape) closes without a change.
 
-#include "windows/DialogWindow.h"
+#include "windows/ToolDialog.h"
 
 class QCheckBox;
 class QRadioButton;
@@ -15,13 +15,13 @@ namespace tintory {
 class ColorRangeFields;
 class ColorSliderPanel;
 
-class Filter : public DialogWindow {
+class Filter : public ToolDialog {
     Q_OBJECT
 public:
     Filter(Main& main, GlobalModule& state);
 
 private:
-    void run();
+    void run() override;
 
     ColorSliderPanel* filterPanel_ = nullptr; // Frame1
     ColorRangeFields* range_ = nullptr;       // Text1, Text2, Command3

@@ -1,6 +1,5 @@
 #include "windows/Haze.h"
 
-#include "toolkit/ControlLooks.h"
 #include "tools/DistanceHaze.h"
 #include "tools/ProgressTitle.h"
 #include "windows/ColorRangeFields.h"
@@ -17,19 +16,13 @@ namespace tintory {
 
 namespace {
 
-constexpr int kClientWidth = 329;
 constexpr int kClientHeight = 269;
 
 constexpr SliderSettings kAmountSlider{0, 100, 25, 5, 1, 5};
 
 } // namespace
 
-Haze::Haze(Main& main, GlobalModule& state) : DialogWindow(main, state) {
-    setObjectName("Haze");
-    setWindowTitle("Add haze");
-    setFont(TahomaFont(8.25));
-    removeCloseBox();
-
+Haze::Haze(Main& main, GlobalModule& state) : ToolDialog(main, state, "Haze", "Add haze") {
     AddLabel(this, "Label1", QRect(12, 12, 41, 13), "Amount");
     amountSlider_ = AddHorizontalSlider(this, "Slider1", QRect(56, 8, 229, 21), kAmountSlider);
     ShowPercentIn(amountSlider_, AddLabel(this, "Label2", QRect(292, 12, 29, 13), ""));
@@ -43,12 +36,7 @@ Haze::Haze(Main& main, GlobalModule& state) : DialogWindow(main, state) {
     skipZeroLight_ =
         AddCheckBox(this, "Check2", QRect(12, 202, 309, 17), "&Skip zero ambient light", false);
 
-    const CommandButtons buttons =
-        AddCancelAndRunButtons(this, 228, "Command2", "Command1", "&Add");
-    connect(buttons.cancel, &QPushButton::clicked, this, &QWidget::close);
-    connect(buttons.run, &QPushButton::clicked, this, &Haze::run);
-    setDefaultButton(buttons.run);
-    setCancelButton(buttons.cancel);
+    addCancelAndRunButtons(228, "Command2", "Command1", "&Add");
 
     setFixedClientSizeCentred(kClientWidth, kClientHeight);
 }

@@ -5,7 +5,7 @@
 // "&Add" (Enter) runs it, with the progress in the title, and closes;
 // "Cancel" (Escape) closes without a change.
 
-#include "windows/DialogWindow.h"
+#include "windows/ToolDialog.h"
 
 class QCheckBox;
 class QSlider;
@@ -15,13 +15,13 @@ namespace tintory {
 class ColorRangeFields;
 class ColorSliderPanel;
 
-class Haze : public DialogWindow {
+class Haze : public ToolDialog {
     Q_OBJECT
 public:
     Haze(Main& main, GlobalModule& state);
 
 private:
-    void run();
+    void run() override;
 
     QSlider* amountSlider_ = nullptr;       // Slider1
     ColorSliderPanel* hazePanel_ = nullptr; // Frame1

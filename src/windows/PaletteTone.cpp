@@ -1,6 +1,5 @@
 #include "windows/PaletteTone.h"
 
-#include "toolkit/ControlLooks.h"
 #include "tools/AddTone.h"
 #include "tools/Numbers.h"
 #include "windows/ColorSliderPanel.h"
@@ -17,21 +16,16 @@ namespace tintory {
 
 namespace {
 
-// The outer frame measures 335 x 257; its client area holds the controls with
-// the same 8-pixel margin on the right and at the bottom as on the left.
-constexpr int kClientWidth = 329;
+// The controls end at 321 x 249; the client area leaves them the same 8-pixel
+// margin at the bottom as on the right (335 x 257 is about its outer size).
 constexpr int kClientHeight = 257;
 
 constexpr SliderSettings kAmountSlider{0, 100, 50, 10, 1, 5};
 
 } // namespace
 
-PaletteTone::PaletteTone(Main& main, GlobalModule& state) : DialogWindow(main, state) {
-    setObjectName("PaletteTone");
-    setWindowTitle("Add tone");
-    setFont(TahomaFont(8.25));
-    removeCloseBox();
-
+PaletteTone::PaletteTone(Main& main, GlobalModule& state)
+    : ToolDialog(main, state, "PaletteTone", "Add tone") {
     addOption_ = AddOptionButton(this, "Option1(0)", QRect(8, 8, 220, 13),
                                  "&Add specified color to the palette", false);
     subtractOption_ = AddOptionButton(this, "Option1(1)", QRect(8, 28, 220, 13),
@@ -53,12 +47,7 @@ PaletteTone::PaletteTone(Main& main, GlobalModule& state) : DialogWindow(main, s
     tonePanel_ = new ColorSliderPanel("Color", PanelRefresh::OnValueChange, this);
     tonePanel_->move(12, 100);
 
-    const CommandButtons buttons =
-        AddCancelAndRunButtons(this, 216, "Command4", "Command3", "Add &Tone");
-    connect(buttons.cancel, &QPushButton::clicked, this, &QWidget::close);
-    connect(buttons.run, &QPushButton::clicked, this, &PaletteTone::run);
-    setDefaultButton(buttons.run);
-    setCancelButton(buttons.cancel);
+    addCancelAndRunButtons(216, "Command4", "Command3", "Add &Tone");
 
     setFixedClientSizeCentred(kClientWidth, kClientHeight);
 }

@@ -4,7 +4,7 @@
 // picked on the colour slider panel "Color"; "Add &Tone" (Enter) applies it to
 // the palette and closes, "Cancel" (Escape) closes without a change.
 
-#include "windows/DialogWindow.h"
+#include "windows/ToolDialog.h"
 
 class QLineEdit;
 class QRadioButton;
@@ -14,13 +14,13 @@ namespace tintory {
 
 class ColorSliderPanel;
 
-class PaletteTone : public DialogWindow {
+class PaletteTone : public ToolDialog {
     Q_OBJECT
 public:
     PaletteTone(Main& main, GlobalModule& state);
 
 private:
-    void run();
+    void run() override;
 
     QRadioButton* addOption_ = nullptr;      // Option1(0)
     QRadioButton* subtractOption_ = nullptr; // Option1(1)
