@@ -12,12 +12,20 @@ std::string FileScale(int16_t channel) {
     return ShortestNumberText(float(channel) / 4.0f);
 }
 
+std::string ChannelsText(const Palette& palette, int entry, const std::string& separator) {
+    return "R:" + FileScale(palette(entry, Red)) + separator +
+           "G:" + FileScale(palette(entry, Green)) + separator +
+           "B:" + FileScale(palette(entry, Blue));
+}
+
 } // namespace
 
 std::string PaletteEntryCaption(const Palette& palette, int entry) {
-    return "R:" + FileScale(palette(entry, Red)) + kLineBreak +
-           "G:" + FileScale(palette(entry, Green)) + kLineBreak +
-           "B:" + FileScale(palette(entry, Blue));
+    return ChannelsText(palette, entry, std::string(1, kLineBreak));
+}
+
+std::string PaletteEntryLine(const Palette& palette, int entry) {
+    return ChannelsText(palette, entry, "  ");
 }
 
 std::string ColorMapCellCaption(int colour, int light) {

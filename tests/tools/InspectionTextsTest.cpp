@@ -19,6 +19,7 @@ TEST(PaletteEntryCaption, ShowsTheFileScaleInShortestForm) {
     EXPECT_EQ(PaletteEntryCaption(PaletteWith(9, 252, 128, 2), 9), "R:63\rG:32\rB:0.5");
     EXPECT_EQ(PaletteEntryCaption(PaletteWith(9, 255, 0, 1), 9), "R:63.75\rG:0\rB:0.25");
     EXPECT_EQ(PaletteEntryCaption(PaletteWith(9, 1020, 4, 3), 9), "R:255\rG:1\rB:0.75");
+    EXPECT_EQ(PaletteEntryLine(PaletteWith(9, 252, 255, 2), 9), "R:63  G:63.75  B:0.5");
 }
 
 TEST(ColorMapCellCaption, GivesReferenceLightAndRoundedPercentage) {
