@@ -1,5 +1,7 @@
 #include "document/PngPalette.h"
 
+#include "document/DecoderMessages.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QSet>
@@ -11,44 +13,6 @@ namespace {
 const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
 // The last chunk of every PNG file: no data, then the fixed checksum.
 const QByteArray kPngEndChunk("\0\0\0\0IEND\xae\x42\x60\x82", 12);
-constexpr int kPngColorTypeOffset = 25; // in the IHDR chunk that follows the signature
-constexpr char kPngIndexedColorType = 3;
-
-// Whether the file's header says its pixels are indices into its own colour
-// table. QImage also turns grey pictures of few bits into indexed images with
-// a made-up table, so the file itself has to tell.
-bool IsIndexedPng(const QByteArray& bytes) {
-    return bytes.size() > kPngColorTypeOffset && bytes.mid(12, 4) == "IHDR" &&
-           bytes[kPngColorTypeOffset] == kPngIndexedColorType;
-}
-
-// Qt passes its own and the PNG library's warnings on as messages ("libpng
-// warning: iCCP: ...", a picture over Qt's allocation limit), which would reach
-// the terminal beside the program's own message. While a picture is decoded
-// they are collected instead, and a refusal gives them as part of its reason.
-// The program has one thread, so swapping the handler is safe.
-class DecoderMessages {
-public:
-    DecoderMessages() {
-        collected().clear();
-        previous_ = qInstallMessageHandler(&Collect);
-    }
-    ~DecoderMessages() { qInstallMessageHandler(previous_); }
-    DecoderMessages(const DecoderMessages&) = delete;
-    DecoderMessages& operator=(const DecoderMessages&) = delete;
-
-    QString text() const { return collected().join("; "); }
-
-private:
-    static QStringList& collected() {
-        static QStringList messages;
-        return messages;
-    }
-    static void Collect(QtMsgType, const QMessageLogContext&, const QString& message) {
-        collected() << message;
-    }
-    QtMessageHandler previous_;
-};
 
 RgbColor ColorOfRgb(QRgb rgb) {
     return {qRed(rgb), qGreen(rgb), qBlue(rgb)};
@@ -77,6 +41,13 @@ std::optional<ColorList> DistinctColors(const QImage& picture, QString& reason) 
 }
 
 } // namespace
+
+bool IsIndexedPng(const QByteArray& bytes) {
+    constexpr int kColorTypeOffset = 25; // in the IHDR chunk that follows the signature
+    constexpr char kIndexedColorType = 3;
+    return bytes.size() > kColorTypeOffset && bytes.mid(12, 4) == "IHDR" &&
+           bytes[kColorTypeOffset] == kIndexedColorType;
+}
 
 std::optional<ColorList> ParsePngPalette(const QByteArray& bytes, QString& reason) {
     if (!bytes.startsWith(kPngSignature)) {

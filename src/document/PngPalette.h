@@ -20,6 +20,11 @@ namespace tintory {
 constexpr int kPngSwatchSize = 16;    // pixels a side of one swatch
 constexpr int kPngSwatchColumns = 16; // swatches a row, and rows
 
+// Whether the bytes of a PNG file say its pixels are indices into its own
+// colour table. QImage also turns grey pictures of few bits into indexed
+// images with a made-up table, so the file itself has to tell.
+bool IsIndexedPng(const QByteArray& bytes);
+
 // The colours of a PNG file; on refusal nothing, and `reason` says why.
 std::optional<ColorList> ParsePngPalette(const QByteArray& bytes, QString& reason);
 // The PNG file of `colors` (at most 256; missing entries are black swatches);
