@@ -2,6 +2,8 @@
 
 #include "document/DocumentFiles.h"
 
+#include <QSaveFile>
+
 namespace tintory::cli {
 
 int FileFailure(const QString& command, const QString& message, CliIo& io) {
@@ -15,6 +17,19 @@ std::optional<Palette> ReadPaletteInput(const QString& command, const QString& p
     if (!read.palette)
         FileFailure(command, read.error, io);
     return read.palette;
+}
+
+FileError WritePngFile(const QString& path, const QImage& picture) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return "cannot write " + path + ": " + file.errorString();
+    if (!picture.save(&file, "PNG")) {
+        file.cancelWriting();
+        return "cannot write " + path + ": the picture could not be encoded";
+    }
+    if (!file.commit())
+        return "cannot write " + path + ": " + file.errorString();
+    return std::nullopt;
 }
 
 int TransformPaletteFile(const QString& command, const QString& input, const QString& output,

@@ -3,8 +3,10 @@
 // failure is printed as "tintory-cli COMMAND: reason" with the file's name.
 
 #include "cli/CliCommand.h"
+#include "document/FileBytes.h"
 #include "tools/ColorTables.h"
 
+#include <QImage>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -15,6 +17,10 @@ namespace tintory::cli {
 int FileFailure(const QString& command, const QString& message, CliIo& io);
 
 std::optional<Palette> ReadPaletteInput(const QString& command, const QString& path, CliIo& io);
+
+// Writes `picture` as a PNG file through QSaveFile: the file is the complete
+// picture or not there.
+FileError WritePngFile(const QString& path, const QImage& picture);
 
 // Reads the palette at `input`, lets `change` work on it and writes it to
 // `output`; returns the exit status. Nothing is written when the read fails.

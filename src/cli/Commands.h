@@ -12,5 +12,6 @@ int RunDesaturate(const QStringList& arguments, CliIo& io);
 int RunImport(const QStringList& arguments, CliIo& io);
 int RunExport(const QStringList& arguments, CliIo& io);
 int RunRender(const QStringList& arguments, CliIo& io);
+int RunPreview(const QStringList& arguments, CliIo& io);
 
 } // namespace tintory::cli

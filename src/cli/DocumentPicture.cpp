@@ -6,28 +6,23 @@
 
 namespace tintory::cli {
 
-namespace {
-
-// The rows from `top` of `image`, `height` high, as a picture of their own.
-PixelBuffer Band(QImage& image, int top, int height) {
+PixelBuffer PictureRows(QImage& image, int top, int height) {
     const int stride = int(image.bytesPerLine() / 4);
     return {reinterpret_cast<uint32_t*>(image.bits()) + std::ptrdiff_t(top) * stride, image.width(),
             height, stride};
 }
-
-} // namespace
 
 QImage DocumentPicture(const Palette& palette, const std::optional<ColorMap>& colorMap, int scale) {
     const int height =
         kPalettePictureHeight + (colorMap ? kPictureBand + kColorMapPictureHeight : 0);
     QImage picture(kPictureWidth, height, QImage::Format_RGB32);
     picture.fill(Qt::black);
-    DrawPaletteView(Band(picture, 0, kPalettePictureHeight), palette, true,
+    DrawPaletteView(PictureRows(picture, 0, kPalettePictureHeight), palette, true,
                     ToDigitGlyphTable(StandardDigitGlyphs()));
     if (colorMap)
         DrawColorMapView(
-            Band(picture, kPalettePictureHeight + kPictureBand, kColorMapPictureHeight), *colorMap,
-            palette);
+            PictureRows(picture, kPalettePictureHeight + kPictureBand, kColorMapPictureHeight),
+            *colorMap, palette);
     if (scale == 1)
         return picture;
     return picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);

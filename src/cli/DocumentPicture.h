@@ -7,6 +7,7 @@
 // scale x scale square.
 
 #include "tools/ColorTables.h"
+#include "tools/PixelBuffer.h"
 
 #include <QImage>
 #include <optional>
@@ -18,6 +19,10 @@ constexpr int kPalettePictureHeight = 128;
 constexpr int kPictureBand = 8;
 constexpr int kColorMapPictureHeight = 128;
 constexpr int kLargestPictureScale = 16;
+
+// The rows from `top` of `image` (Format_RGB32), `height` high, as a picture of
+// their own that the drawing operations draw into.
+PixelBuffer PictureRows(QImage& image, int top, int height);
 
 QImage DocumentPicture(const Palette& palette, const std::optional<ColorMap>& colorMap, int scale);
 

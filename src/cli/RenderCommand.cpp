@@ -6,33 +6,11 @@
 #include "cli/DocumentPicture.h"
 #include "document/DocumentFiles.h"
 
-#include <QSaveFile>
-
 namespace tintory::cli {
 
 namespace {
 
 const QString kCommand = "render";
-
-int RenderFailure(const QString& message, CliIo& io) {
-    io.err << "tintory-cli " << kCommand << ": " << message << "\n";
-    io.err.flush();
-    return kExitFileError;
-}
-
-// Written through QSaveFile: the file is the complete picture or not there.
-FileError WritePng(const QString& path, const QImage& picture) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return "cannot write " + path + ": " + file.errorString();
-    if (!picture.save(&file, "PNG")) {
-        file.cancelWriting();
-        return "cannot write " + path + ": the picture could not be encoded";
-    }
-    if (!file.commit())
-        return "cannot write " + path + ": " + file.errorString();
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -76,12 +54,12 @@ int RunRender(const QStringList& arguments, CliIo& io) {
     if (inputs.size() > 1) {
         ColorMapRead read = ReadColorMapFile(inputs[1]);
         if (!read.colorMap)
-            return RenderFailure(read.error, io);
+            return FileFailure(kCommand, read.error, io);
         colorMap = read.colorMap;
     }
     if (FileError failure =
-            WritePng(parser.value(output), DocumentPicture(*palette, colorMap, *factor)))
-        return RenderFailure(*failure, io);
+            WritePngFile(parser.value(output), DocumentPicture(*palette, colorMap, *factor)))
+        return FileFailure(kCommand, *failure, io);
     return kExitOk;
 }
 

@@ -21,6 +21,7 @@ const CliCommand kCommands[] = {
     {"import", "Read a JASC-PAL, GIMP, Adobe colour table or PNG palette into a .PAL", RunImport},
     {"export", "Write a .PAL as a JASC-PAL, GIMP, Adobe colour table or PNG palette", RunExport},
     {"render", "Save a PNG picture of a palette and, optionally, its colour map", RunRender},
+    {"preview", "Save a picture as the game shows it at one light or at all 32", RunPreview},
 };
 
 void PrintUsage(QTextStream& stream) {

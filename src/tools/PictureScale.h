@@ -14,7 +14,7 @@ struct WholeScale {
 
 constexpr int kLargestZoom = 16;
 // The longest side a zoomed picture may reach, so that its image stays small.
-constexpr int kLargestZoomedSide = 8192;
+constexpr int kLargestZoomedSide = 4096;
 
 // The length of `length` picture pixels under `scale`: ceil(length / step) * zoom.
 int ScaledLength(int length, const WholeScale& scale);

@@ -36,7 +36,7 @@ TEST(FittingZoom, IsTheLargestWholeZoomThatFitsWithinLimits) {
     EXPECT_EQ(FittingZoom(2, 2, 600, 400), kLargestZoom);
     EXPECT_EQ(FittingZoom(0, 0, 600, 400), 1);
     EXPECT_EQ(LargestZoom(64, 64), 16);
-    EXPECT_EQ(LargestZoom(1024, 100), 8);
+    EXPECT_EQ(LargestZoom(1024, 100), 4);
     EXPECT_EQ(LargestZoom(20000, 1), 1);
 }
 

@@ -1,0 +1,106 @@
+// tintory-cli preview: a picture as the game shows it under a palette and a
+// colour map, at one light or as the sheet of all 32.
+
+#include "cli/CliFiles.h"
+#include "cli/CliParsing.h"
+#include "cli/Commands.h"
+#include "cli/DocumentPicture.h"
+#include "document/DocumentFiles.h"
+#include "document/PictureFile.h"
+#include "tools/LightPicture.h"
+#include "tools/PictureMapping.h"
+
+namespace tintory::cli {
+
+namespace {
+
+const QString kCommand = "preview";
+// The largest sheet made: 2^28 pixels, 1 GB in memory. A sheet is 32 times its
+// picture, so this allows pictures of about 2,900 x 2,900 pixels.
+constexpr qint64 kLargestSheetPixels = qint64(1) << 28;
+
+QImage PreviewImage(const IndexedPicture& picture, const Palette& palette, const ColorMap& colorMap,
+                    std::optional<int> light) {
+    const qint64 width = light ? picture.width : qint64(kSheetColumns) * picture.width;
+    const qint64 height = light ? picture.height : qint64(kSheetRows) * picture.height;
+    if (!light && width * height > kLargestSheetPixels)
+        return {};
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    if (image.isNull())
+        return image; // no memory for it
+    const PixelBuffer pixels = PictureRows(image, 0, image.height());
+    if (light)
+        DrawPictureAtLight(pixels, picture, palette, colorMap, *light);
+    else
+        DrawLightSheet(pixels, picture, palette, colorMap);
+    return image;
+}
+
+} // namespace
+
+int RunPreview(const QStringList& arguments, CliIo& io) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QString("Draw PICTURE as the game shows it under PALETTE and COLORMAP: each pixel of "
+                "index i in the colour of palette entry COLORMAP(light, i). An indexed picture "
+                "(an indexed PNG of any bit depth, an 8-bit BMP, a GIF) is used by its indices "
+                "as they stand; any other picture is first mapped pixel by pixel to the nearest "
+                "palette entry among %1..255 (the smallest sum of the three channel "
+                "differences, the lowest index on a tie), as the colour map calculation "
+                "searches. With --light the PNG is the picture at that light, of the picture's "
+                "size; without it, the sheet of all %2 lights: %3 pictures across and %4 down "
+                "with no gaps, light L at column L % %3 and row L / %3, so light 0 is at the "
+                "top left and the sheet is %3 x width by %4 x height pixels.")
+            .arg(kFirstMappedEntry)
+            .arg(kLightCount)
+            .arg(kSheetColumns)
+            .arg(kSheetRows));
+    parser.addPositionalArgument("PALETTE", "The palette file (.PAL).");
+    parser.addPositionalArgument("COLORMAP", "The colour map file (.CMP).");
+    parser.addPositionalArgument("PICTURE", "The picture: PNG, BMP, GIF, JPEG, ...");
+    const QCommandLineOption output =
+        AddOutputOption(parser, "OUT.png", "The PNG picture to write (required).");
+    const QCommandLineOption lightOption(
+        "light",
+        QString("Draw the picture at light L only, 0 (darkest) to %1 (full brightness).")
+            .arg(kLightCount - 1),
+        "L");
+    parser.addOption(lightOption);
+    if (auto stop = ParseCommandArguments(parser, kCommand, arguments, 3, 3, io))
+        return *stop;
+    if (auto stop = RequireOutput(parser, output, kCommand, io))
+        return *stop;
+    std::optional<int> light;
+    if (parser.isSet(lightOption)) {
+        QString error;
+        light = ParseWholeNumber("light", parser.value(lightOption), 0, kLightCount - 1, error);
+        if (!light)
+            return UsageError(parser, kCommand, error, io);
+    }
+
+    const QStringList inputs = parser.positionalArguments();
+    const std::optional<Palette> palette = ReadPaletteInput(kCommand, inputs[0], io);
+    if (!palette)
+        return kExitFileError;
+    const ColorMapRead colorMap = ReadColorMapFile(inputs[1]);
+    if (!colorMap.colorMap)
+        return FileFailure(kCommand, colorMap.error, io);
+    const PictureRead picture = ReadPictureFile(inputs[2]);
+    if (!picture.picture)
+        return FileFailure(kCommand, picture.error, io);
+
+    const IndexedPicture indices = PictureIndices(*picture.picture, *palette);
+    const QImage image = PreviewImage(indices, *palette, *colorMap.colorMap, light);
+    if (image.isNull())
+        return FileFailure(kCommand,
+                           QString("the picture at all 32 lights would be %1 x %2 pixels, too "
+                                   "large to make; choose one light with --light")
+                               .arg(qint64(kSheetColumns) * indices.width)
+                               .arg(qint64(kSheetRows) * indices.height),
+                           io);
+    if (FileError failure = WritePngFile(parser.value(output), image))
+        return FileFailure(kCommand, *failure, io);
+    return kExitOk;
+}
+
+} // namespace tintory::cli

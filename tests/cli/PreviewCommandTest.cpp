@@ -1,0 +1,160 @@
+// tintory-cli preview: pictures at one light and as the sheet of all 32,
+// checked pixel for pixel against a calculation made here from the file bytes.
+#include "CliTestSupport.h"
+
+#include <QImage>
+#include <cstdlib>
+
+namespace tintory {
+namespace {
+
+using testing::PseudoRandomBytes;
+
+class PreviewCommand : public testing::CliFixture {
+protected:
+    void SetUp() override {
+        CliFixture::SetUp();
+        // Every byte value, so that some channels lie above 255 (drawn as 255).
+        palette_ = PseudoRandomBytes(768, 3);
+        colorMap_ = PseudoRandomBytes(8320, 4);
+        writeBytes("GAME.PAL", palette_);
+        writeBytes("GAME.CMP", colorMap_);
+    }
+
+    int channel(int entry, int k) const { return 4 * uint8_t(palette_[3 * entry + k]); }
+    int cell(int light, int index) const { return uint8_t(colorMap_[256 * light + index]); }
+    // Palette(ColorMap(light, index)) as the game draws it.
+    QRgb shown(int light, int index) const {
+        const int entry = cell(light, index);
+        return qRgb(std::min(channel(entry, 0), 255), std::min(channel(entry, 1), 255),
+                    std::min(channel(entry, 2), 255));
+    }
+    // The nearest entry among 32..255, the lowest index on a tie.
+    int nearest(QRgb color) const {
+        int best = -1, bestDistance = 1 << 30;
+        for (int e = 32; e < 256; ++e) {
+            const int d = std::abs(qRed(color) - channel(e, 0)) +
+                          std::abs(qGreen(color) - channel(e, 1)) +
+                          std::abs(qBlue(color) - channel(e, 2));
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = e;
+            }
+        }
+        return best;
+    }
+    void save(const QImage& image, const QString& name) const {
+        ASSERT_TRUE(image.save(file(name), "PNG")) << name.toStdString();
+    }
+    QImage picture(const QString& name) const { return QImage(file(name)); }
+
+    QByteArray palette_;
+    QByteArray colorMap_;
+};
+
+// 23 x 17 colours, some of them palette colours exactly, many repeated.
+QImage ColourPicture() {
+    QImage image(23, 17, QImage::Format_RGB32);
+    const QByteArray noise = PseudoRandomBytes(3 * 23 * 17, 9);
+    for (int y = 0; y < 17; ++y)
+        for (int x = 0; x < 23; ++x) {
+            const int i = 3 * ((y % 9) * 23 + x);
+            image.setPixel(x, y,
+                           qRgb(uint8_t(noise[i]), uint8_t(noise[i + 1]), uint8_t(noise[i + 2])));
+        }
+    image.setPixel(0, 0, qRgb(0, 0, 0));
+    image.setPixel(1, 0, qRgb(255, 255, 255));
+    return image;
+}
+
+// 11 x 6 indices covering 0..255, with a colour table of one grey (never used).
+QImage IndexedPicture() {
+    QImage image(11, 6, QImage::Format_Indexed8);
+    image.setColorTable(QList<QRgb>(256, qRgb(128, 128, 128)));
+    const QByteArray indices = PseudoRandomBytes(66, 21);
+    for (int i = 0; i < 66; ++i)
+        image.scanLine(i / 11)[i % 11] = uchar(indices[i]);
+    image.scanLine(0)[0] = 0;
+    image.scanLine(0)[1] = 255;
+    return image;
+}
+
+TEST_F(PreviewCommand, DrawsAColourPictureMappedTo32Up255AtEachLight) {
+    const QImage source = ColourPicture();
+    save(source, "WALL.png");
+    for (int light : {0, 1, 16, 31}) {
+        const QString out = QString("L%1.png").arg(light);
+        const auto result = run({"preview", "GAME.PAL", "GAME.CMP", "WALL.png", "-o", out,
+                                 "--light", QString::number(light)});
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        const QImage image = picture(out);
+        ASSERT_EQ(image.size(), source.size());
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                ASSERT_EQ(image.pixel(x, y), shown(light, nearest(source.pixel(x, y))))
+                    << "light " << light << " pixel " << x << "," << y;
+    }
+}
+
+TEST_F(PreviewCommand, DrawsTheSheetOfAllLightsLight0AtTheTopLeft) {
+    const QImage source = IndexedPicture();
+    save(source, "SIGN.png");
+    const auto result = run({"preview", "GAME.PAL", "GAME.CMP", "SIGN.png", "-o", "SHEET.png"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QImage sheet = picture("SHEET.png");
+    ASSERT_EQ(sheet.size(), QSize(8 * 11, 4 * 6));
+    for (int light = 0; light < 32; ++light) {
+        const int left = 11 * (light % 8), top = 6 * (light / 8);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 11; ++x)
+                ASSERT_EQ(sheet.pixel(left + x, top + y),
+                          shown(light, source.pixelIndex(x, y))) // the indices as they stand
+                    << "light " << light << " pixel " << x << "," << y;
+    }
+}
+
+TEST_F(PreviewCommand, RefusalsNameTheirCauseAndWriteNothing) {
+    save(IndexedPicture(), "SIGN.png");
+    writeBytes("NOTES.png", "not a picture");
+    // An empty picture of 2,900 x 2,900 pixels: its sheet would need 1 GB.
+    QImage huge(2900, 2900, QImage::Format_Indexed8);
+    huge.setColorTable({qRgb(0, 0, 0)});
+    huge.fill(0);
+    save(huge, "HUGE.png");
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        const char* named;
+    } cases[] = {
+        {{"preview", "GAME.PAL", "GAME.CMP", "SIGN.png", "-o", "O.png", "--light", "32"},
+         2,
+         "--light"},
+        {{"preview", "GAME.PAL", "GAME.CMP", "SIGN.png", "-o", "O.png", "--light", "-1"},
+         2,
+         "--light"},
+        {{"preview", "GAME.PAL", "GAME.CMP", "SIGN.png"}, 2, "-o"},
+        {{"preview", "GAME.PAL", "GAME.CMP", "-o", "O.png"}, 2, "missing"},
+        {{"preview", "GAME.PAL", "GAME.CMP", "MISSING.png", "-o", "O.png"}, 1, "MISSING.png"},
+        {{"preview", "GAME.PAL", "GAME.CMP", "NOTES.png", "-o", "O.png"}, 1, "NOTES.png"},
+        {{"preview", "GAME.PAL", "NONE.CMP", "SIGN.png", "-o", "O.png"}, 1, "NONE.CMP"},
+        {{"preview", "GAME.PAL", "GAME.CMP", "HUGE.png", "-o", "O.png"}, 1, "--light"},
+        {{"preview", "GAME.PAL", "GAME.CMP", "SIGN.png", "-o", "nowhere/O.png"},
+         1,
+         "nowhere/O.png"},
+    };
+    for (const auto& c : cases) {
+        const QStringList before = files();
+        const auto result = run(c.arguments);
+        const std::string shown = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(result.exitCode, c.exitCode) << shown;
+        EXPECT_TRUE(result.err.contains(c.named)) << shown << "\n" << result.err.toStdString();
+        EXPECT_EQ(files(), before) << shown;
+    }
+    // One light of the same picture is small enough.
+    EXPECT_EQ(run({"preview", "GAME.PAL", "GAME.CMP", "HUGE.png", "-o", "O.png", "--light", "5"})
+                  .exitCode,
+              0);
+}
+
+} // namespace
+} // namespace tintory
