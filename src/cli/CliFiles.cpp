@@ -43,4 +43,23 @@ int TransformPaletteFile(const QString& command, const QString& input, const QSt
     return kExitOk;
 }
 
+int TransformColorMapFile(const QString& command, const QString& palettePath,
+                          const QString& colorMapPath, const QString& output,
+                          const std::function<int(const Palette&, ColorMap&)>& change, CliIo& io) {
+    std::optional<Palette> palette = ReadPaletteInput(command, palettePath, io);
+    if (!palette)
+        return kExitFileError;
+    ColorMapRead colorMap{ColorMap{}, std::nullopt, QString()};
+    if (!colorMapPath.isEmpty()) {
+        colorMap = ReadColorMapFile(colorMapPath);
+        if (!colorMap.colorMap)
+            return FileFailure(command, colorMap.error, io);
+    }
+    if (const int status = change(*palette, *colorMap.colorMap); status != kExitOk)
+        return status;
+    if (FileError error = WriteColorMapFile(output, *colorMap.colorMap, colorMap.tail))
+        return FileFailure(command, *error, io);
+    return kExitOk;
+}
+
 } // namespace tintory::cli

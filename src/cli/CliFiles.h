@@ -27,4 +27,13 @@ FileError WritePngFile(const QString& path, const QImage& picture);
 int TransformPaletteFile(const QString& command, const QString& input, const QString& output,
                          const std::function<void(Palette&)>& change, CliIo& io);
 
+// Reads the palette at `palettePath` and the colour map at `colorMapPath`
+// (all cells 0 when `colorMapPath` is empty), lets `change` work on the colour
+// map and writes it to `output` with the input's 128-byte tail, or the
+// standard one. `change` returns an exit status; anything but kExitOk stops
+// before the write. Nothing is written when a read fails.
+int TransformColorMapFile(const QString& command, const QString& palettePath,
+                          const QString& colorMapPath, const QString& output,
+                          const std::function<int(const Palette&, ColorMap&)>& change, CliIo& io);
+
 } // namespace tintory::cli

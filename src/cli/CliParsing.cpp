@@ -1,5 +1,7 @@
 #include "cli/CliParsing.h"
 
+#include "tools/ColorTables.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -100,6 +102,15 @@ std::optional<WholeRange> ParseWholeRange(const QString& option, const QString& 
         return std::nullopt;
     }
     return WholeRange{first, last};
+}
+
+std::optional<WholeRange> ParseEntryRange(const QString& option, const QString& text,
+                                          QString& error) {
+    return ParseWholeRange(option, text, kEntryRangeLowest, kEntryRangeHighest, true, error);
+}
+
+bool ReachesNoEntry(const WholeRange& range) {
+    return range.first > range.last || range.first >= kPaletteSize || range.last < 0;
 }
 
 std::optional<int> ParseChoice(const QString& option, const QString& text,

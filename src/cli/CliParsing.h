@@ -47,6 +47,16 @@ std::optional<int> ParseWholeNumber(const QString& option, const QString& text, 
 std::optional<WholeRange> ParseWholeRange(const QString& option, const QString& text,
                                           int minimum, int maximum, bool allowReversed,
                                           QString& error);
+// The ends of a range of palette entries or colour map columns: whole numbers,
+// which may lie outside 0..255 and may be reversed, as in the dialogs, where
+// such ends simply reach fewer entries or none.
+constexpr int kEntryRangeLowest = -32768;
+constexpr int kEntryRangeHighest = 32767;
+std::optional<WholeRange> ParseEntryRange(const QString& option, const QString& text,
+                                          QString& error);
+// True when no entry 0..255 lies in first..last.
+bool ReachesNoEntry(const WholeRange& range);
+
 // One of the words in `choices`; returns its position in the list.
 std::optional<int> ParseChoice(const QString& option, const QString& text,
                                const QStringList& choices, QString& error);

@@ -13,5 +13,8 @@ int RunImport(const QStringList& arguments, CliIo& io);
 int RunExport(const QStringList& arguments, CliIo& io);
 int RunRender(const QStringList& arguments, CliIo& io);
 int RunPreview(const QStringList& arguments, CliIo& io);
+int RunCalc(const QStringList& arguments, CliIo& io);
+int RunHaze(const QStringList& arguments, CliIo& io);
+int RunFilter(const QStringList& arguments, CliIo& io);
 
 } // namespace tintory::cli

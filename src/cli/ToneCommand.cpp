@@ -17,15 +17,6 @@ const QString kCommand = "tone";
 const QStringList kModeNames = {"add", "subtract", "blend"};
 constexpr ToneMode kModes[] = {ToneMode::Add, ToneMode::Subtract, ToneMode::Median};
 
-// The entries of a range are whole numbers; ends outside 0..255 are allowed
-// and simply reach no entry, as in the dialog.
-constexpr int kRangeLowest = -32768;
-constexpr int kRangeHighest = 32767;
-
-bool SelectsNoEntry(const WholeRange& range) {
-    return range.first > range.last || range.first >= kPaletteSize || range.last < 0;
-}
-
 } // namespace
 
 int RunTone(const QStringList& arguments, CliIo& io) {
@@ -64,11 +55,10 @@ int RunTone(const QStringList& arguments, CliIo& io) {
     const auto modeIndex = ParseChoice("mode", parser.value(mode), kModeNames, error);
     const auto tone = ParseSliderColor("color", parser.value(color), error);
     const auto weight = ParseWholeNumber("amount", parser.value(amount), 0, 100, error);
-    const auto entries =
-        ParseWholeRange("range", parser.value(range), kRangeLowest, kRangeHighest, true, error);
+    const auto entries = ParseEntryRange("range", parser.value(range), error);
     if (!modeIndex || !tone || !weight || !entries)
         return UsageError(parser, kCommand, error, io);
-    if (SelectsNoEntry(*entries))
+    if (ReachesNoEntry(*entries))
         io.err << "tintory-cli tone: note: --range " << parser.value(range)
                << " reaches no palette entry; the palette is written unchanged\n";
 

@@ -22,6 +22,9 @@ const CliCommand kCommands[] = {
     {"export", "Write a .PAL as a JASC-PAL, GIMP, Adobe colour table or PNG palette", RunExport},
     {"render", "Save a PNG picture of a palette and, optionally, its colour map", RunRender},
     {"preview", "Save a picture as the game shows it at one light or at all 32", RunPreview},
+    {"calc", "Calculate a colour map from a palette (gamma curve, nearest colours)", RunCalc},
+    {"haze", "Add distance haze to a colour map", RunHaze},
+    {"filter", "Rewrite light 0 of a colour map with a zero-light filter", RunFilter},
 };
 
 void PrintUsage(QTextStream& stream) {

@@ -38,6 +38,17 @@ protected:
         return result;
     }
 
+    // Runs a command that must be refused: exit 2, a message naming `option`,
+    // and no file written or changed.
+    void expectRefused(const QStringList& arguments, const QString& option) const {
+        const QStringList before = files();
+        const auto result = run(arguments);
+        const std::string shown = arguments.join(' ').toStdString();
+        EXPECT_EQ(result.exitCode, 2) << shown;
+        EXPECT_TRUE(result.err.contains(option)) << shown << "\n" << result.err.toStdString();
+        EXPECT_EQ(files(), before) << shown;
+    }
+
     QString file(const QString& name) const { return folder_.path() + "/" + name; }
     bool exists(const QString& name) const { return QFileInfo::exists(file(name)); }
 

@@ -33,16 +33,6 @@ protected:
         QFile written(path);
         return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
     }
-
-    // Runs a command that must be refused: exit 2, a message naming `option`,
-    // and no file besides the input.
-    void expectRefused(const QStringList& arguments, const QString& option) const {
-        const auto result = run(arguments);
-        const std::string shown = arguments.join(' ').toStdString();
-        EXPECT_EQ(result.exitCode, 2) << shown;
-        EXPECT_TRUE(result.err.contains(option)) << shown << "\n" << result.err.toStdString();
-        EXPECT_EQ(files(), QStringList{"IN.PAL"}) << shown;
-    }
 };
 
 TEST_F(PaletteCommands, ToneWritesWhatAddToneMakes) {

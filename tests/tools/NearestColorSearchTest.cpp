@@ -106,22 +106,27 @@ TEST(NearestColorSearch, GivesThePlainScansIndexForEveryTarget) {
                 ASSERT_EQ(search.Find(r, g, b), plain) << where;
                 ASSERT_EQ(SumOrderedCandidates::NearestWithSse2(candidates, r, g, b), plain)
                     << where << " (SSE2)";
-                if (SumOrderedCandidates::Avx2Available())
+                if (SumOrderedCandidates::Avx2Available()) {
                     ASSERT_EQ(SumOrderedCandidates::NearestWithAvx2(candidates, r, g, b), plain)
                         << where << " (AVX2)";
+                }
             }
         }
     }
 }
 
 // Every gamma and both reverse settings, each on its own generated palette,
-// with the holds off so every cell is searched.
+// with the holds off so every cell is searched. Each run computes 40 columns
+// at all 32 lights, the window moving through the palette from run to run, so
+// that the test stays quick under the sanitizers and still meets every column.
 TEST(NearestColorSearch, CalculationMatchesThePlainScanInEveryCell) {
     uint32_t seed = 1000;
     for (int gamma = -100; gamma <= 100; ++gamma) {
         for (bool reverse : {false, true}) {
             const Palette palette = testing::TieHeavyPalette(++seed);
             CalculationParameters parameters;
+            parameters.firstColor = int(seed * 37 % 217);
+            parameters.lastColor = parameters.firstColor + 39;
             parameters.gamma = gamma;
             parameters.reverse = reverse;
             parameters.excludeLowColors = seed % 2 == 0;

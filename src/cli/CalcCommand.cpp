@@ -1,0 +1,111 @@
+// tintory-cli calc: the colour map calculation, with the calculation dialog's
+// initial values as the defaults.
+
+#include "cli/CliFiles.h"
+#include "cli/CliParsing.h"
+#include "cli/Commands.h"
+#include "tools/ColorMapCalculation.h"
+
+#include <algorithm>
+
+namespace tintory::cli {
+
+namespace {
+
+const QString kCommand = "calc";
+
+// Clamps both ends as the dialog clamps its fields.
+WholeRange Clamped(const WholeRange& range, int highest) {
+    return {std::clamp(range.first, 0, highest), std::clamp(range.last, 0, highest)};
+}
+
+} // namespace
+
+int RunCalc(const QStringList& arguments, CliIo& io) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Calculate colour map cells from the palette and write the colour map to OUT.CMP: each "
+        "chosen colour at each chosen light points at the palette entry nearest to the colour "
+        "scaled by the light's brightness, (light / 31)^e with e = 2^(gamma / -50). Cells "
+        "outside the chosen colours and lights keep the values of COLORMAP, or 0 without one.");
+    parser.addPositionalArgument("PALETTE", "The palette file to read (.PAL).");
+    parser.addPositionalArgument("COLORMAP", "The colour map to start from (.CMP); optional.",
+                                 "[COLORMAP]");
+    const QCommandLineOption output =
+        AddOutputOption(parser, "OUT.CMP", "The colour map file to write (required).");
+    const QCommandLineOption colors(
+        "colors",
+        "The colours (columns) to calculate, both ends included; ends outside 0..255 are taken "
+        "as 0 or 255, as in the dialog. Default: 0-255.",
+        "A-B", "0-255");
+    const QCommandLineOption lights(
+        "lights",
+        "The light levels (rows) to calculate, both ends included; ends outside 0..31 are taken "
+        "as 0 or 31, and the first may not be above the last. Default: 0-31.",
+        "A-B", "0-31");
+    const QCommandLineOption gamma(
+        "gamma",
+        "The gamma setting, -100..100: -100 darkens the middle lights, 100 brightens "
+        "them. Default: 0.",
+        "S", "0");
+    const QCommandLineOption reverse(
+        "reverse", "Reverse the light order: light 0 full colour, light 31 black.");
+    const QCommandLineOption searchAll(
+        "search-all", "Search palette entries 0..255 instead of 32..255 for the nearest colour.");
+    const QCommandLineOption noLuminescent(
+        "no-luminescent", "Calculate colours 0..23 too instead of holding each at its own index.");
+    const QCommandLineOption noFixed(
+        "no-fixed", "Calculate colours 24..31 too instead of holding each at its own index.");
+    parser.addOptions({colors, lights, gamma, reverse, searchAll, noLuminescent, noFixed});
+    if (auto stop = ParseCommandArguments(parser, kCommand, arguments, 1, 2, io))
+        return *stop;
+    if (auto stop = RequireOutput(parser, output, kCommand, io))
+        return *stop;
+
+    QString error;
+    const auto colorRange = ParseEntryRange("colors", parser.value(colors), error);
+    const auto lightRange = ParseWholeRange("lights", parser.value(lights), kEntryRangeLowest,
+                                            kEntryRangeHighest, true, error);
+    const auto gammaSetting = ParseWholeNumber("gamma", parser.value(gamma), -100, 100, error);
+    if (!colorRange || !lightRange || !gammaSetting)
+        return UsageError(parser, kCommand, error, io);
+
+    CalculationParameters parameters;
+    const WholeRange computedColors = Clamped(*colorRange, kPaletteSize - 1);
+    const WholeRange computedLights = Clamped(*lightRange, kLightCount - 1);
+    if (computedLights.first > computedLights.last)
+        return UsageError(parser, kCommand,
+                          QString("Invalid light range! --lights takes A-B with the first light "
+                                  "not above the last (lights 0 to 31), not '%1'")
+                              .arg(parser.value(lights)),
+                          io);
+    if (computedColors.first > computedColors.last)
+        io.err << "tintory-cli calc: note: --colors " << parser.value(colors)
+               << " computes no colour; the colour map is written unchanged\n";
+    parameters.firstColor = computedColors.first;
+    parameters.lastColor = computedColors.last;
+    parameters.firstLight = computedLights.first;
+    parameters.lastLight = computedLights.last;
+    parameters.gamma = *gammaSetting;
+    parameters.reverse = parser.isSet(reverse);
+    parameters.excludeLowColors = !parser.isSet(searchAll);
+    parameters.keepLuminescent = !parser.isSet(noLuminescent);
+    parameters.holdEngineFixed = !parser.isSet(noFixed);
+
+    const QStringList inputs = parser.positionalArguments();
+    return TransformColorMapFile(
+        kCommand, inputs[0], inputs.value(1), parser.value(output),
+        [&](const Palette& palette, ColorMap& colorMap) {
+            if (PaletteIsEmpty(palette))
+                return FileFailure(kCommand,
+                                   QString("The palette is empty! Every channel of \"%1\" is 0, "
+                                           "so there is nothing to calculate from.")
+                                       .arg(inputs[0]),
+                                   io);
+            CalculateColorMap(palette, colorMap, parameters);
+            return kExitOk;
+        },
+        io);
+}
+
+} // namespace tintory::cli

@@ -1,0 +1,74 @@
+// tintory-cli filter: the zero-light filter, with the filter dialog's initial
+// values as the defaults.
+
+#include "cli/CliFiles.h"
+#include "cli/CliParsing.h"
+#include "cli/Commands.h"
+#include "tools/SliderPanelColor.h"
+#include "tools/ZeroLightFilter.h"
+
+namespace tintory::cli {
+
+namespace {
+
+const QString kCommand = "filter";
+
+} // namespace
+
+int RunFilter(const QStringList& arguments, CliIo& io) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Rewrite light 0 of the colour map: each chosen colour points at the entry of 32..255 "
+        "nearest to its own palette entry multiplied by the filter colour (channel by channel, "
+        "each product divided by 256), and write the colour map to OUT.CMP. Lights 1..31 are "
+        "not touched.");
+    parser.addPositionalArgument("PALETTE", "The palette file to read (.PAL).");
+    parser.addPositionalArgument("COLORMAP", "The colour map file to filter (.CMP).");
+    const QCommandLineOption output =
+        AddOutputOption(parser, "OUT.CMP", "The colour map file to write (required).");
+    const QCommandLineOption color(
+        "color",
+        "The filter colour, each channel 0..63 as on the dialog's sliders. Default: 0,0,0.",
+        "R,G,B", "0,0,0");
+    const QCommandLineOption absolute(
+        "absolute", "Multiply the filter by each entry's brightest channel instead of channel by "
+                    "channel, so that every colour becomes a shade of the filter colour.");
+    const QCommandLineOption colors(
+        "colors",
+        "The colours to filter, both ends included, as whole numbers; the part outside 0..255 "
+        "is passed over, as in the dialog. Default: 0-255.",
+        "A-B", "0-255");
+    const QCommandLineOption includeLow(
+        "include-low", "Filter colours 0..31 (the luminescent and engine-fixed colours) too.");
+    parser.addOptions({color, absolute, colors, includeLow});
+    if (auto stop = ParseCommandArguments(parser, kCommand, arguments, 2, 2, io))
+        return *stop;
+    if (auto stop = RequireOutput(parser, output, kCommand, io))
+        return *stop;
+
+    QString error;
+    const auto filter = ParseSliderColor("color", parser.value(color), error);
+    const auto entries = ParseEntryRange("colors", parser.value(colors), error);
+    if (!filter || !entries)
+        return UsageError(parser, kCommand, error, io);
+    if (ReachesNoEntry(*entries))
+        io.err << "tintory-cli filter: note: --colors " << parser.value(colors)
+               << " reaches no colour; the colour map is written unchanged\n";
+
+    FilterParameters parameters;
+    parameters.firstColor = entries->first;
+    parameters.lastColor = entries->last;
+    parameters.filterColor = SliderPanelColor(*filter);
+    parameters.absolute = parser.isSet(absolute);
+    parameters.ignoreLowColors = !parser.isSet(includeLow);
+    const QStringList inputs = parser.positionalArguments();
+    return TransformColorMapFile(
+        kCommand, inputs[0], inputs[1], parser.value(output),
+        [&](const Palette& palette, ColorMap& colorMap) {
+            ApplyZeroLightFilter(palette, colorMap, parameters);
+            return kExitOk;
+        },
+        io);
+}
+
+} // namespace tintory::cli

@@ -1,0 +1,74 @@
+// tintory-cli haze: distance haze, with the haze dialog's initial values as
+// the defaults.
+
+#include "cli/CliFiles.h"
+#include "cli/CliParsing.h"
+#include "cli/Commands.h"
+#include "tools/DistanceHaze.h"
+#include "tools/SliderPanelColor.h"
+
+namespace tintory::cli {
+
+namespace {
+
+const QString kCommand = "haze";
+
+} // namespace
+
+int RunHaze(const QStringList& arguments, CliIo& io) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Blend the colour map toward a haze colour, AMOUNT percent at light 0 and nothing at "
+        "light 31, pointing each cell at the entry of 32..255 nearest to the blend, and write "
+        "the colour map to OUT.CMP.");
+    parser.addPositionalArgument("PALETTE", "The palette file to read (.PAL).");
+    parser.addPositionalArgument("COLORMAP", "The colour map file to haze (.CMP).");
+    const QCommandLineOption output =
+        AddOutputOption(parser, "OUT.CMP", "The colour map file to write (required).");
+    const QCommandLineOption color(
+        "color", "The haze colour, each channel 0..63 as on the dialog's sliders. Default: 0,0,0.",
+        "R,G,B", "0,0,0");
+    const QCommandLineOption amount(
+        "amount", "The haze at light 0 in percent, 0..100. Default: 25.", "A", "25");
+    const QCommandLineOption colors(
+        "colors",
+        "The colour map columns to haze, both ends included, as whole numbers; the part outside "
+        "0..255 is passed over, as in the dialog. Default: 0-255.",
+        "A-B", "0-255");
+    const QCommandLineOption includeLow(
+        "include-low", "Haze columns 0..31 (the luminescent and engine-fixed colours) too.");
+    const QCommandLineOption skipZeroLight("skip-zero-light", "Leave light 0 as it is.");
+    parser.addOptions({color, amount, colors, includeLow, skipZeroLight});
+    if (auto stop = ParseCommandArguments(parser, kCommand, arguments, 2, 2, io))
+        return *stop;
+    if (auto stop = RequireOutput(parser, output, kCommand, io))
+        return *stop;
+
+    QString error;
+    const auto haze = ParseSliderColor("color", parser.value(color), error);
+    const auto percent = ParseWholeNumber("amount", parser.value(amount), 0, 100, error);
+    const auto columns = ParseEntryRange("colors", parser.value(colors), error);
+    if (!haze || !percent || !columns)
+        return UsageError(parser, kCommand, error, io);
+    if (ReachesNoEntry(*columns))
+        io.err << "tintory-cli haze: note: --colors " << parser.value(colors)
+               << " reaches no colour; the colour map is written unchanged\n";
+
+    HazeParameters parameters;
+    parameters.firstColor = columns->first;
+    parameters.lastColor = columns->last;
+    parameters.amount = *percent;
+    parameters.hazeColor = SliderPanelColor(*haze);
+    parameters.ignoreLowColors = !parser.isSet(includeLow);
+    parameters.skipZeroLight = parser.isSet(skipZeroLight);
+    const QStringList inputs = parser.positionalArguments();
+    return TransformColorMapFile(
+        kCommand, inputs[0], inputs[1], parser.value(output),
+        [&](const Palette& palette, ColorMap& colorMap) {
+            AddDistanceHaze(palette, colorMap, parameters);
+            return kExitOk;
+        },
+        io);
+}
+
+} // namespace tintory::cli
