@@ -9,6 +9,7 @@
 #include "tools/ZeroLightFilter.h"
 
 #include <functional>
+#include <vector>
 
 namespace tintory {
 namespace {
@@ -29,6 +30,22 @@ QByteArray RampPaletteBytes() {
             bytes[3 * i + k] = char(hues[entry / 16][k] * (entry % 16 + 1) / 16);
     }
     return bytes;
+}
+
+// One run of a command: its arguments (without -o), the files it reads and the
+// parameters the operation must get from them.
+template <class Parameters> struct CommandCase {
+    QStringList arguments;
+    QString palette;
+    QString colorMap; // empty: no colour map, all cells 0
+    Parameters parameters;
+};
+
+// The operation's defaults with a few values changed.
+template <class Parameters> Parameters With(const std::function<void(Parameters&)>& change) {
+    Parameters parameters;
+    change(parameters);
+    return parameters;
 }
 
 class ColorMapCommands : public testing::CliFixture {
@@ -61,178 +78,176 @@ protected:
         return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
     }
 
-    void expectWritten(const QStringList& arguments, const QByteArray& expected) const {
-        const QStringList inputs = files();
-        const auto result = run(arguments);
-        const std::string shown = arguments.join(' ').toStdString();
-        ASSERT_EQ(result.exitCode, 0) << shown << "\n" << result.err.toStdString();
-        EXPECT_EQ(readBytes("OUT.CMP"), expected) << shown;
-        QStringList written = inputs + QStringList{"OUT.CMP"};
-        written.sort();
-        EXPECT_EQ(files(), written) << shown;
+    // Runs each case's command with -o OUT.CMP and compares the file with what
+    // `operation` makes of the case's inputs; nothing else may be written.
+    template <class Parameters, class Operation>
+    void expectEachWritten(const QString& command,
+                           const std::vector<CommandCase<Parameters>>& cases,
+                           Operation operation) const {
+        for (const CommandCase<Parameters>& c : cases) {
+            QFile::remove(file("OUT.CMP"));
+            QStringList written = files() + QStringList{"OUT.CMP"};
+            written.sort();
+            const QStringList arguments =
+                QStringList{command} + c.arguments + QStringList{"-o", "OUT.CMP"};
+            const std::string shown = arguments.join(' ').toStdString();
+            const auto result = run(arguments);
+            ASSERT_EQ(result.exitCode, 0) << shown << "\n" << result.err.toStdString();
+            EXPECT_EQ(readBytes("OUT.CMP"),
+                      expectedBytes(c.palette, c.colorMap,
+                                    [&](const Palette& palette, ColorMap& colorMap) {
+                                        operation(palette, colorMap, c.parameters);
+                                    }))
+                << shown;
+            EXPECT_EQ(files(), written) << shown;
+        }
     }
 };
 
 TEST_F(ColorMapCommands, CalcWritesWhatCalculateColorMapMakes) {
-    struct CalcCase {
-        QStringList arguments;
-        QString palette;
-        QString colorMap; // empty: all cells 0
-        CalculationParameters parameters;
-    };
-    auto with = [](std::function<void(CalculationParameters&)> set) {
-        CalculationParameters parameters;
-        set(parameters);
-        return parameters;
-    };
-    const CalcCase cases[] = {
-        {{"IN.PAL"}, "IN.PAL", "", {}},
-        {{"IN.PAL", "IN.CMP"}, "IN.PAL", "IN.CMP", {}},
-        {{"IN.PAL", "ROWS.CMP"}, "IN.PAL", "ROWS.CMP", {}}, // no tail: the standard one
-        {{"WIDE.PAL", "IN.CMP", "--search-all", "--no-luminescent", "--no-fixed"},
-         "WIDE.PAL",
-         "IN.CMP",
-         with([](auto& p) {
-             p.excludeLowColors = false;
-             p.keepLuminescent = false;
-             p.holdEngineFixed = false;
-         })},
-        {{"IN.PAL", "IN.CMP", "--colors", "40-100", "--lights", "5-20", "--gamma", "-73",
-          "--reverse"},
-         "IN.PAL",
-         "IN.CMP",
-         with([](auto& p) {
-             p.firstColor = 40;
-             p.lastColor = 100;
-             p.firstLight = 5;
-             p.lastLight = 20;
-             p.gamma = -73;
-             p.reverse = true;
-         })},
-        {{"IN.PAL", "--gamma=100", "--no-fixed"}, "IN.PAL", "", with([](auto& p) {
-             p.gamma = 100;
-             p.holdEngineFixed = false;
-         })},
-        {{"IN.PAL", "IN.CMP", "--colors", "200-400", "--lights", "-3-40", "--gamma", "-100"},
-         "IN.PAL",
-         "IN.CMP",
-         with([](auto& p) {
-             p.firstColor = 200;
-             p.lastColor = 255;
-             p.gamma = -100;
-         })},
-        {{"IN.PAL", "IN.CMP", "--lights", "40-35"}, "IN.PAL", "IN.CMP", with([](auto& p) {
-             p.firstLight = 31; // both ends taken as 31, as the dialog clamps them
-             p.lastLight = 31;
-         })},
-        {{"IN.PAL", "IN.CMP", "--colors", "100-50"}, "IN.PAL", "IN.CMP", with([](auto& p) {
-             p.firstColor = 100;
-             p.lastColor = 50;
-         })},
-    };
-    for (const CalcCase& c : cases) {
-        expectWritten(
-            QStringList{"calc"} + c.arguments + QStringList{"-o", "OUT.CMP"},
-            expectedBytes(c.palette, c.colorMap, [&](const Palette& palette, ColorMap& colorMap) {
-                CalculateColorMap(palette, colorMap, c.parameters);
-            }));
-        QFile::remove(file("OUT.CMP"));
-    }
+    using P = CalculationParameters;
+    expectEachWritten<P>(
+        "calc",
+        {
+            {{"IN.PAL"}, "IN.PAL", "", {}},
+            {{"IN.PAL", "IN.CMP"}, "IN.PAL", "IN.CMP", {}},
+            {{"IN.PAL", "ROWS.CMP"}, "IN.PAL", "ROWS.CMP", {}}, // no tail: the standard one
+            {{"WIDE.PAL", "IN.CMP", "--search-all", "--no-luminescent", "--no-fixed"},
+             "WIDE.PAL",
+             "IN.CMP",
+             With<P>([](P& p) {
+                 p.excludeLowColors = false;
+                 p.keepLuminescent = false;
+                 p.holdEngineFixed = false;
+             })},
+            {{"IN.PAL", "IN.CMP", "--colors", "40-100", "--lights", "5-20", "--gamma", "-73",
+              "--reverse"},
+             "IN.PAL",
+             "IN.CMP",
+             With<P>([](P& p) {
+                 p.firstColor = 40;
+                 p.lastColor = 100;
+                 p.firstLight = 5;
+                 p.lastLight = 20;
+                 p.gamma = -73;
+                 p.reverse = true;
+             })},
+            {{"IN.PAL", "--gamma=100", "--no-fixed"}, "IN.PAL", "", With<P>([](P& p) {
+                 p.gamma = 100;
+                 p.holdEngineFixed = false;
+             })},
+            {{"IN.PAL", "IN.CMP", "--colors", "200-400", "--lights", "-3-40", "--gamma", "-100"},
+             "IN.PAL",
+             "IN.CMP",
+             With<P>([](P& p) {
+                 p.firstColor = 200;
+                 p.lastColor = 255;
+                 p.gamma = -100;
+             })},
+            // Both ends taken as 31, as the dialog clamps them.
+            {{"IN.PAL", "IN.CMP", "--lights", "40-35"}, "IN.PAL", "IN.CMP", With<P>([](P& p) {
+                 p.firstLight = 31;
+                 p.lastLight = 31;
+             })},
+            {{"IN.PAL", "IN.CMP", "--colors", "100-50"}, "IN.PAL", "IN.CMP", With<P>([](P& p) {
+                 p.firstColor = 100;
+                 p.lastColor = 50;
+             })},
+        },
+        [](const Palette& palette, ColorMap& colorMap, const P& parameters) {
+            CalculateColorMap(palette, colorMap, parameters);
+        });
 }
 
 TEST_F(ColorMapCommands, HazeWritesWhatAddDistanceHazeMakes) {
-    struct HazeCase {
-        QStringList options;
-        QString palette;
-        HazeParameters parameters;
-    };
-    auto with = [](std::function<void(HazeParameters&)> set) {
-        HazeParameters parameters;
-        set(parameters);
-        return parameters;
-    };
-    const HazeCase cases[] = {
-        {{}, "IN.PAL", {}},
-        {{"--color", "10,20,30", "--amount", "63"}, "IN.PAL", with([](auto& p) {
-             p.hazeColor = {40, 80, 120};
-             p.amount = 63;
-         })},
-        {{"--amount", "0"}, "WIDE.PAL", with([](auto& p) { p.amount = 0; })},
-        {{"--amount", "100", "--color", "63,63,63", "--include-low", "--skip-zero-light"},
-         "IN.PAL",
-         with([](auto& p) {
-             p.amount = 100;
-             p.hazeColor = {252, 252, 252};
-             p.ignoreLowColors = false;
-             p.skipZeroLight = true;
-         })},
-        {{"--colors", "250-300", "--color", "0,40,0"}, "IN.PAL", with([](auto& p) {
-             p.firstColor = 250;
-             p.lastColor = 300;
-             p.hazeColor = {0, 160, 0};
-         })},
-        {{"--colors", "-10-40", "--include-low"}, "WIDE.PAL", with([](auto& p) {
-             p.firstColor = -10;
-             p.lastColor = 40;
-             p.ignoreLowColors = false;
-         })},
-        {{"--colors", "200-100"}, "IN.PAL", with([](auto& p) {
-             p.firstColor = 200;
-             p.lastColor = 100;
-         })},
-    };
-    for (const HazeCase& c : cases) {
-        expectWritten(
-            QStringList{"haze", c.palette, "IN.CMP", "-o", "OUT.CMP"} + c.options,
-            expectedBytes(c.palette, "IN.CMP", [&](const Palette& palette, ColorMap& colorMap) {
-                AddDistanceHaze(palette, colorMap, c.parameters);
-            }));
-        QFile::remove(file("OUT.CMP"));
-    }
+    using P = HazeParameters;
+    expectEachWritten<P>(
+        "haze",
+        {
+            {{"IN.PAL", "IN.CMP"}, "IN.PAL", "IN.CMP", {}},
+            {{"IN.PAL", "IN.CMP", "--color", "10,20,30", "--amount", "63"},
+             "IN.PAL",
+             "IN.CMP",
+             With<P>([](P& p) {
+                 p.hazeColor = {40, 80, 120};
+                 p.amount = 63;
+             })},
+            {{"WIDE.PAL", "IN.CMP", "--amount", "0"}, "WIDE.PAL", "IN.CMP", With<P>([](P& p) {
+                 p.amount = 0;
+             })},
+            {{"IN.PAL", "ROWS.CMP", "--amount", "100", "--color", "63,63,63", "--include-low",
+              "--skip-zero-light"},
+             "IN.PAL",
+             "ROWS.CMP",
+             With<P>([](P& p) {
+                 p.amount = 100;
+                 p.hazeColor = {252, 252, 252};
+                 p.ignoreLowColors = false;
+                 p.skipZeroLight = true;
+             })},
+            {{"IN.PAL", "IN.CMP", "--colors", "250-300", "--color", "0,40,0"},
+             "IN.PAL",
+             "IN.CMP",
+             With<P>([](P& p) {
+                 p.firstColor = 250;
+                 p.lastColor = 300;
+                 p.hazeColor = {0, 160, 0};
+             })},
+            {{"WIDE.PAL", "IN.CMP", "--colors", "-10-40", "--include-low"},
+             "WIDE.PAL",
+             "IN.CMP",
+             With<P>([](P& p) {
+                 p.firstColor = -10;
+                 p.lastColor = 40;
+                 p.ignoreLowColors = false;
+             })},
+            {{"IN.PAL", "IN.CMP", "--colors", "200-100"}, "IN.PAL", "IN.CMP", With<P>([](P& p) {
+                 p.firstColor = 200;
+                 p.lastColor = 100;
+             })},
+        },
+        [](const Palette& palette, ColorMap& colorMap, const P& parameters) {
+            AddDistanceHaze(palette, colorMap, parameters);
+        });
 }
 
 TEST_F(ColorMapCommands, FilterWritesWhatApplyZeroLightFilterMakes) {
-    struct FilterCase {
-        QStringList options;
-        QString palette;
-        FilterParameters parameters;
-    };
-    auto with = [](std::function<void(FilterParameters&)> set) {
-        FilterParameters parameters;
-        set(parameters);
-        return parameters;
-    };
-    const FilterCase cases[] = {
-        {{}, "IN.PAL", {}},
-        {{"--color", "40,20,50"}, "IN.PAL", with([](auto& p) {
-             p.filterColor = {160, 80, 200};
-         })},
-        {{"--color", "63,0,63", "--absolute"}, "IN.PAL", with([](auto& p) {
-             p.filterColor = {252, 0, 252};
-             p.absolute = true;
-         })},
-        {{"--color", "63,63,63", "--colors", "-5-40", "--include-low"},
-         "WIDE.PAL",
-         with([](auto& p) {
-             p.filterColor = {252, 252, 252};
-             p.firstColor = -5;
-             p.lastColor = 40;
-             p.ignoreLowColors = false;
-         })},
-        {{"--colors", "300-400", "--color", "1,1,1"}, "IN.PAL", with([](auto& p) {
-             p.firstColor = 300;
-             p.lastColor = 400;
-             p.filterColor = {4, 4, 4};
-         })},
-    };
-    for (const FilterCase& c : cases) {
-        expectWritten(
-            QStringList{"filter", c.palette, "IN.CMP", "-o", "OUT.CMP"} + c.options,
-            expectedBytes(c.palette, "IN.CMP", [&](const Palette& palette, ColorMap& colorMap) {
-                ApplyZeroLightFilter(palette, colorMap, c.parameters);
-            }));
-        QFile::remove(file("OUT.CMP"));
-    }
+    using P = FilterParameters;
+    expectEachWritten<P>(
+        "filter",
+        {
+            {{"IN.PAL", "IN.CMP"}, "IN.PAL", "IN.CMP", {}},
+            {{"IN.PAL", "IN.CMP", "--color", "40,20,50"}, "IN.PAL", "IN.CMP", With<P>([](P& p) {
+                 p.filterColor = {160, 80, 200};
+             })},
+            {{"IN.PAL", "ROWS.CMP", "--color", "63,0,63", "--absolute"},
+             "IN.PAL",
+             "ROWS.CMP",
+             With<P>([](P& p) {
+                 p.filterColor = {252, 0, 252};
+                 p.absolute = true;
+             })},
+            {{"WIDE.PAL", "IN.CMP", "--color", "63,63,63", "--colors", "-5-40", "--include-low"},
+             "WIDE.PAL",
+             "IN.CMP",
+             With<P>([](P& p) {
+                 p.filterColor = {252, 252, 252};
+                 p.firstColor = -5;
+                 p.lastColor = 40;
+                 p.ignoreLowColors = false;
+             })},
+            {{"IN.PAL", "IN.CMP", "--colors", "300-400", "--color", "1,1,1"},
+             "IN.PAL",
+             "IN.CMP",
+             With<P>([](P& p) {
+                 p.firstColor = 300;
+                 p.lastColor = 400;
+                 p.filterColor = {4, 4, 4};
+             })},
+        },
+        [](const Palette& palette, ColorMap& colorMap, const P& parameters) {
+            ApplyZeroLightFilter(palette, colorMap, parameters);
+        });
 }
 
 TEST_F(ColorMapCommands, RefuseValuesOutsideTheirRange) {
