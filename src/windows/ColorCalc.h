@@ -1,0 +1,52 @@
+#pragma once
+// The colour map calculation dialog "Calculate color map": the colours and
+// lights to compute, the two hold options, the gamma slider with its curve
+// preview, reverse light order and the exclusion of colours 0..31 from the
+// search. "&Calculate" runs CalculateColorMap with the progress in the title,
+// closes and redraws; "Cancel" closes without touching the colour map.
+//
+// Every opening starts from the initial values: colours 0..255, lights 0..31,
+// gamma 0, both holds and the exclusion on, reverse off.
+
+#include "windows/DialogWindow.h"
+
+class QCheckBox;
+class QLineEdit;
+
+namespace tintory {
+
+class DrawingSurface;
+class PointerSlider;
+
+class ColorCalc : public DialogWindow {
+    Q_OBJECT
+public:
+    ColorCalc(Main& main, GlobalModule& state);
+
+private:
+    void buildRangeFields();
+    void buildGammaControls();
+    void buildOptionsAndButtons();
+
+    void setFullRange();
+    void drawGammaCurve();
+    void calculate();
+
+    QLineEdit* firstColorField_ = nullptr; // Text1
+    QLineEdit* lastColorField_ = nullptr;  // Text2
+    QLineEdit* lastLightField_ = nullptr;  // Text3
+    QLineEdit* firstLightField_ = nullptr; // Text4
+    QCheckBox* keepLuminescent_ = nullptr; // Check1
+    QCheckBox* holdEngineFixed_ = nullptr; // Check2
+    QCheckBox* reverse_ = nullptr;         // Check3
+    QCheckBox* excludeLow_ = nullptr;      // Check4
+    PointerSlider* gamma_ = nullptr;       // Slider1
+    DrawingSurface* curve_ = nullptr;      // Picture1
+};
+
+// The menu command "&Calculate color map...": an empty palette (every channel
+// 0) is refused with "The palette is empty!" under "Calculation cancelled";
+// otherwise the dialog opens.
+void CalculateColorMapCommand(Main& main, GlobalModule& state);
+
+} // namespace tintory
