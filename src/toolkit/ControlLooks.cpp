@@ -38,11 +38,15 @@ QString LabelText(const std::string& text) {
     return label;
 }
 
-void SetTextGrey(QWidget* control, int grey) {
+void SetTextColor(QWidget* control, DrawingColor color) {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, QColor(grey, grey, grey));
-    palette.setColor(QPalette::Text, QColor(grey, grey, grey));
+    palette.setColor(QPalette::WindowText, ToQColor(color));
+    palette.setColor(QPalette::Text, ToQColor(color));
     control->setPalette(palette);
+}
+
+void SetTextGrey(QWidget* control, int grey) {
+    SetTextColor(control, MakeDrawingColor(grey, grey, grey));
 }
 
 void SetBackground(QWidget* control, DrawingColor color) {

@@ -20,7 +20,9 @@ QColor ToQColor(DrawingColor color);
 // A label text from the program's own texts: character 13 (CR) breaks a line.
 QString LabelText(const std::string& text);
 
-// The text colour of a label (or any control showing text): grey (g, g, g).
+// The text colour of a label (or any control showing text).
+void SetTextColor(QWidget* control, DrawingColor color);
+// The same in grey (g, g, g).
 void SetTextGrey(QWidget* control, int grey);
 // The background a control fills itself with (labels, swatch boxes, windows).
 void SetBackground(QWidget* control, DrawingColor color);

@@ -1,0 +1,58 @@
+#pragma once
+// The colour selection dialog "Color selection" for the palette entry in
+// EditIndex. Three linked inputs choose the new colour: a pick in the hue and
+// whiteness catalog chooses a base colour and redraws the brightness strip; a
+// pick in the strip takes that row's colour as the new colour and moves the
+// three channel sliders to it; pressing or dragging a slider makes the
+// sliders' colour the new colour. "&OK" stores the sliders' colour (each
+// channel 0..252 in steps of 4) into the entry, "&Revert" brings back the
+// entry's own colour, "&Cancel" leaves the palette alone.
+
+#include "tools/DrawingColor.h"
+#include "windows/DialogWindow.h"
+
+class QLabel;
+
+namespace tintory {
+
+class DrawingSurface;
+class PointerSlider;
+
+class Laboratory : public DialogWindow {
+    Q_OBJECT
+public:
+    // Builds the dialog and runs its load steps for entry EditIndex.
+    Laboratory(Main& main, GlobalModule& state);
+
+private:
+    void buildPictures();
+    void buildColorBoxes();
+    void buildSliders();
+    void buildButtons();
+
+    void pickCatalog(double x, double y);
+    void pickFountain(double x, double y);
+    void refreshFromSliders();
+    void revert();
+    void store();
+
+    RgbColor entryColor() const;
+    void setSliders(const RgbColor& color);
+    void showNewColor(const RgbColor& color);
+
+    DrawingSurface* catalog_ = nullptr;  // Catalog
+    DrawingSurface* fountain_ = nullptr; // Fountain
+    QWidget* oldColorBox_ = nullptr;     // OldColor
+    QLabel* oldColorLabel_ = nullptr;    // Label1
+    QWidget* newColorBox_ = nullptr;     // Picture1
+    QLabel* newColorLabel_ = nullptr;    // Label2
+    PointerSlider* sliders_[3] = {};     // slred, slgreen, slblue
+};
+
+// The press of any button on the main window's palette view at (x, y) of a
+// view of the given size: EditIndex becomes the entry under the pointer and
+// the dialog opens. A press beyond the cells is ignored.
+void OpenLaboratoryAt(Main& main, GlobalModule& state, double x, double y, double viewWidth,
+                      double viewHeight);
+
+} // namespace tintory
