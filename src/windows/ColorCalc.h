@@ -8,29 +8,27 @@
 // Every opening starts from the initial values: colours 0..255, lights 0..31,
 // gamma 0, both holds and the exclusion on, reverse off.
 
-#include "windows/DialogWindow.h"
+#include "windows/ToolDialog.h"
 
 class QCheckBox;
 class QLineEdit;
+class QSlider;
 
 namespace tintory {
 
 class DrawingSurface;
-class PointerSlider;
 
-class ColorCalc : public DialogWindow {
+class ColorCalc : public ToolDialog {
     Q_OBJECT
 public:
     ColorCalc(Main& main, GlobalModule& state);
 
 private:
-    void buildRangeFields();
+    void buildRangeControls();
     void buildGammaControls();
-    void buildOptionsAndButtons();
-
     void setFullRange();
     void drawGammaCurve();
-    void calculate();
+    void run() override;
 
     QLineEdit* firstColorField_ = nullptr; // Text1
     QLineEdit* lastColorField_ = nullptr;  // Text2
@@ -40,7 +38,7 @@ private:
     QCheckBox* holdEngineFixed_ = nullptr; // Check2
     QCheckBox* reverse_ = nullptr;         // Check3
     QCheckBox* excludeLow_ = nullptr;      // Check4
-    PointerSlider* gamma_ = nullptr;       // Slider1
+    QSlider* gamma_ = nullptr;             // Slider1
     DrawingSurface* curve_ = nullptr;      // Picture1
 };
 

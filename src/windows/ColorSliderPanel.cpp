@@ -28,15 +28,6 @@ const SliderRow kRows[kChannelCount] = {
     {"Slider2(2)", "Picture4", MakeDrawingColor(0, 0, 255), 76},
 };
 
-DrawingSurface* MakeBox(QWidget* parent, const char* name, const QRect& place, DrawingColor fill) {
-    auto* box = new DrawingSurface(parent);
-    box->setObjectName(name);
-    box->setGeometry(place);
-    box->setBackgroundColor(fill);
-    box->clear();
-    return box;
-}
-
 constexpr SliderSettings kChannelSlider{0, kSliderPanelMaximum, 0, 5, 1, 5};
 
 } // namespace
@@ -47,7 +38,7 @@ ColorSliderPanel::ColorSliderPanel(const QString& caption, PanelRefresh refreshO
     resize(kPanelWidth, kPanelHeight);
     for (int k = 0; k < kChannelCount; ++k) {
         const SliderRow& row = kRows[k];
-        MakeBox(this, row.swatchName, QRect(12, row.top, 17, 17), row.swatchColor);
+        AddBox(this, row.swatchName, QRect(12, row.top, 17, 17), row.swatchColor);
         sliders_[k] =
             AddHorizontalSlider(this, row.sliderName, QRect(32, row.top, 185, 17), kChannelSlider);
         connect(sliders_[k], &QSlider::valueChanged, this, &ColorSliderPanel::refresh);
@@ -55,7 +46,7 @@ ColorSliderPanel::ColorSliderPanel(const QString& caption, PanelRefresh refreshO
             sliders_[k]->installEventFilter(this);
     }
     valueLabel_ = AddLabel(this, "Label4", QRect(220, 16, 81, 13), "");
-    preview_ = MakeBox(this, "Picture1", QRect(220, 40, 77, 57), MakeDrawingColor(0, 0, 0));
+    preview_ = AddBox(this, "Picture1", QRect(220, 40, 77, 57), MakeDrawingColor(0, 0, 0));
     refresh();
 }
 

@@ -1,5 +1,6 @@
 #include "windows/DialogControls.h"
 
+#include "toolkit/DrawingSurface.h"
 #include "tools/Numbers.h"
 
 #include <QCheckBox>
@@ -44,6 +45,13 @@ QCheckBox* AddCheckBox(QWidget* parent, const char* name, const QRect& place,
                        const QString& caption, bool checked) {
     auto* box = Place(new QCheckBox(caption, parent), name, place);
     box->setChecked(checked);
+    return box;
+}
+
+DrawingSurface* AddBox(QWidget* parent, const char* name, const QRect& place, DrawingColor fill) {
+    auto* box = Place(new DrawingSurface(parent), name, place);
+    box->setBackgroundColor(fill);
+    box->clear();
     return box;
 }
 

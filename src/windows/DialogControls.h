@@ -3,6 +3,8 @@
 // place in the client area, with its name as objectName and its caption or
 // initial value.
 
+#include "tools/DrawingColor.h"
+
 #include <QRect>
 #include <QString>
 
@@ -16,12 +18,16 @@ class QWidget;
 
 namespace tintory {
 
+class DrawingSurface;
+
 QLabel* AddLabel(QWidget* parent, const char* name, const QRect& place, const QString& text);
 QLineEdit* AddTextBox(QWidget* parent, const char* name, const QRect& place, const QString& text);
 QPushButton* AddButton(QWidget* parent, const char* name, const QRect& place,
                        const QString& caption);
 QCheckBox* AddCheckBox(QWidget* parent, const char* name, const QRect& place,
                        const QString& caption, bool checked);
+// A drawing surface cleared to `fill`: a swatch, a preview box or a picture.
+DrawingSurface* AddBox(QWidget* parent, const char* name, const QRect& place, DrawingColor fill);
 // Option buttons with the same parent form one group: exactly one is selected.
 QRadioButton* AddOptionButton(QWidget* parent, const char* name, const QRect& place,
                               const QString& caption, bool selected);

@@ -2,16 +2,15 @@
 
 #include "toolkit/ControlLooks.h"
 #include "toolkit/DrawingSurface.h"
-#include "toolkit/PlacedControl.h"
 #include "toolkit/PointerSlider.h"
 #include "tools/CatalogPicture.h"
 #include "tools/ColorSelection.h"
 #include "tools/ContrastLevel.h"
 #include "tools/ViewCells.h"
+#include "windows/DialogControls.h"
 #include "windows/DocumentChange.h"
 #include "windows/Main.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -20,42 +19,48 @@ namespace tintory {
 
 namespace {
 
-constexpr int kClientWidth = 463;
-constexpr int kClientHeight = 310;
+constexpr int kLaboratoryWidth = 463;
+constexpr int kLaboratoryHeight = 310;
 constexpr int kFountainWidth = 64;
 
 // A box filled with a colour, with a centred caption over it.
-QLabel* PlaceColorBox(QWidget* parent, const char* boxName, const QRect& place,
-                      const char* labelName, const QRect& labelPlace, QWidget*& box) {
-    auto* frame = PlaceControl<QFrame>(parent, boxName, place);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    box = frame;
-    auto* label = PlaceControl<QLabel>(frame, labelName, labelPlace);
+QLabel* AddColorBox(QWidget* parent, const char* boxName, const QRect& place, const char* labelName,
+                    const QRect& labelPlace, DrawingSurface*& box) {
+    box = AddBox(parent, boxName, place, MakeDrawingColor(0, 0, 0));
+    QLabel* label = AddLabel(box, labelName, labelPlace, "");
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
 
-void ShowColor(QWidget* box, QLabel* label, DrawingColor color, const std::string& caption,
+void ShowColor(DrawingSurface* box, QLabel* label, DrawingColor color, const std::string& caption,
                int grey) {
-    SetBackground(box, color);
+    box->setBackgroundColor(color);
+    box->clear();
     label->setText(LabelText(caption));
     SetTextGrey(label, grey);
 }
 
+// Picks run on a press of any button and on moves with a button held.
+template <typename Pick> void PickWhileHeld(DrawingSurface* surface, QObject* owner, Pick pick) {
+    auto picker = [pick](double x, double y, Qt::MouseButtons buttons) {
+        if (buttons != Qt::NoButton)
+            pick(x, y);
+    };
+    QObject::connect(surface, &DrawingSurface::pointerPressed, owner, picker);
+    QObject::connect(surface, &DrawingSurface::pointerMoved, owner, picker);
+}
+
 } // namespace
 
-Laboratory::Laboratory(Main& main, GlobalModule& state) : DialogWindow(main, state) {
-    setObjectName("Laboratory");
-    setWindowTitle("Color selection");
-    setFont(TahomaFont(8.25));
-    removeCloseBox();
+Laboratory::Laboratory(Main& main, GlobalModule& state)
+    : ToolDialog(main, state, "Laboratory", "Color selection") {
     buildPictures();
     buildColorBoxes();
     buildSliders();
     buildButtons();
 
     // The load steps.
-    setFixedClientSizeCentred(kClientWidth, kClientHeight);
+    setFixedClientSizeCentred(kLaboratoryWidth, kLaboratoryHeight);
     const RgbColor entry = entryColor();
     ShowColor(oldColorBox_, oldColorLabel_, PaletteDrawingColor(state_.Palette, state_.EditIndex),
               OldColorCaption(entry.red, entry.green, entry.blue),
@@ -66,46 +71,48 @@ Laboratory::Laboratory(Main& main, GlobalModule& state) : DialogWindow(main, sta
 
 void Laboratory::buildPictures() {
     catalog_ =
-        PlaceControl<DrawingSurface>(this, "Catalog", QRect(8, 8, kCatalogSize, kCatalogSize));
+        AddBox(this, "Catalog", QRect(8, 8, kCatalogSize, kCatalogSize), MakeDrawingColor(0, 0, 0));
     const PixelPicture picture = BuildCatalogPicture();
     catalog_->drawDirect([&](const PixelBuffer& buffer) {
         for (int y = 0; y < picture.height && y < buffer.height; ++y)
             for (int x = 0; x < picture.width && x < buffer.width; ++x)
                 buffer.row(y)[x] = PixelOf(picture.pixel(x, y));
     });
-    auto pickWithCatalog = [this](double x, double y, Qt::MouseButtons buttons) {
-        if (buttons != Qt::NoButton)
-            pickCatalog(x, y);
-    };
-    connect(catalog_, &DrawingSurface::pointerPressed, this, pickWithCatalog);
-    connect(catalog_, &DrawingSurface::pointerMoved, this, pickWithCatalog);
+    PickWhileHeld(catalog_, this, [this](double x, double y) { pickCatalog(x, y); });
 
-    fountain_ = PlaceControl<DrawingSurface>(this, "Fountain",
-                                             QRect(270, 8, kFountainWidth, kFountainRows));
     const QColor window = palette().color(QPalette::Window);
-    fountain_->setBackgroundColor(MakeDrawingColor(window.red(), window.green(), window.blue()));
-    fountain_->clear();
-    auto pickWithFountain = [this](double x, double y, Qt::MouseButtons buttons) {
-        if (buttons != Qt::NoButton)
-            pickFountain(x, y);
-    };
-    connect(fountain_, &DrawingSurface::pointerPressed, this, pickWithFountain);
-    connect(fountain_, &DrawingSurface::pointerMoved, this, pickWithFountain);
+    fountain_ = AddBox(this, "Fountain", QRect(270, 8, kFountainWidth, kFountainRows),
+                       MakeDrawingColor(window.red(), window.green(), window.blue()));
+    PickWhileHeld(fountain_, this, [this](double x, double y) { pickFountain(x, y); });
 }
 
 void Laboratory::buildColorBoxes() {
-    oldColorLabel_ = PlaceColorBox(this, "OldColor", QRect(343, 8, 112, 36), "Label1",
-                                   QRect(3, 2, 102, 28), oldColorBox_);
-    newColorLabel_ = PlaceColorBox(this, "Picture1", QRect(343, 48, 112, 36), "Label2",
-                                   QRect(4, 2, 102, 28), newColorBox_);
+    oldColorLabel_ = AddColorBox(this, "OldColor", QRect(343, 8, 112, 36), "Label1",
+                                 QRect(3, 2, 102, 28), oldColorBox_);
+    newColorLabel_ = AddColorBox(this, "Picture1", QRect(343, 48, 112, 36), "Label2",
+                                 QRect(4, 2, 102, 28), newColorBox_);
 }
 
 void Laboratory::buildSliders() {
-    static const char* const names[3] = {"slred", "slgreen", "slblue"};
-    static const int lefts[3] = {344, 379, 413};
+    struct ChannelControls {
+        const char* sliderName;
+        int sliderLeft;
+        const char* labelName;
+        QRect labelPlace;
+        const char* caption;
+        DrawingColor captionColor;
+    };
+    static const ChannelControls channels[kChannelCount] = {
+        {"slred", 344, "Label3", QRect(345, 249, 21, 13), "Red", MakeDrawingColor(255, 0, 0)},
+        {"slgreen", 379, "Label4", QRect(374, 249, 31, 13), "Green",
+         MakeDrawingColor(128, 255, 128)},
+        {"slblue", 413, "Label5", QRect(414, 249, 21, 13), "Blue", MakeDrawingColor(0, 0, 255)},
+    };
     for (int channel = Red; channel <= Blue; ++channel) {
-        auto* slider = PlaceControl<PointerSlider>(
-            this, names[channel], QRect(lefts[channel], 87, 29, 160), Qt::Vertical);
+        const ChannelControls& controls = channels[channel];
+        auto* slider = new PointerSlider(Qt::Vertical, this);
+        slider->setObjectName(controls.sliderName);
+        slider->setGeometry(controls.sliderLeft, 87, 29, 160);
         slider->setRange(0, kSliderSteps);
         slider->setSingleStep(1);
         slider->setPageStep(5);
@@ -120,37 +127,30 @@ void Laboratory::buildSliders() {
         connect(slider, &PointerSlider::pointerUsed, this, &Laboratory::refreshFromSliders);
         sliders_[channel] = slider;
     }
-    struct ChannelCaption {
-        const char* name;
-        QRect place;
-        const char* text;
-        DrawingColor color;
-    };
-    static const ChannelCaption captions[3] = {
-        {"Label3", QRect(345, 249, 21, 13), "Red", MakeDrawingColor(255, 0, 0)},
-        {"Label4", QRect(374, 249, 31, 13), "Green", MakeDrawingColor(128, 255, 128)},
-        {"Label5", QRect(414, 249, 21, 13), "Blue", MakeDrawingColor(0, 0, 255)},
-    };
-    for (const ChannelCaption& caption : captions)
-        SetTextColor(PlaceControl<QLabel>(this, caption.name, caption.place, caption.text),
-                     caption.color);
+    for (const ChannelControls& controls : channels)
+        SetTextColor(AddLabel(this, controls.labelName, controls.labelPlace, controls.caption),
+                     controls.captionColor);
 }
 
 void Laboratory::buildButtons() {
-    auto* ok = PlaceControl<QPushButton>(this, "Command2", QRect(8, 269, 120, 33), "&OK");
-    setDefaultButton(ok);
-    connect(ok, &QPushButton::clicked, this, &Laboratory::store);
-    auto* cancel = PlaceControl<QPushButton>(this, "Command3", QRect(172, 269, 120, 33), "&Cancel");
-    setCancelButton(cancel);
+    QPushButton* ok = AddButton(this, "Command2", QRect(8, 269, 120, 33), "&OK");
+    QPushButton* cancel = AddButton(this, "Command3", QRect(172, 269, 120, 33), "&Cancel");
+    QPushButton* revertButton = AddButton(this, "Command1", QRect(336, 269, 120, 33), "&Revert");
+    connect(ok, &QPushButton::clicked, this, &Laboratory::run);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
-    auto* revertButton =
-        PlaceControl<QPushButton>(this, "Command1", QRect(336, 269, 120, 33), "&Revert");
     connect(revertButton, &QPushButton::clicked, this, &Laboratory::revert);
+    setDefaultButton(ok);
+    setCancelButton(cancel);
 }
 
 RgbColor Laboratory::entryColor() const {
     const int e = state_.EditIndex;
     return {state_.Palette(e, Red), state_.Palette(e, Green), state_.Palette(e, Blue)};
+}
+
+RgbColor Laboratory::slidersColor() const {
+    return {SliderChannel(sliders_[Red]->value()), SliderChannel(sliders_[Green]->value()),
+            SliderChannel(sliders_[Blue]->value())};
 }
 
 void Laboratory::setSliders(const RgbColor& color) {
@@ -189,8 +189,7 @@ void Laboratory::pickFountain(double x, double y) {
 }
 
 void Laboratory::refreshFromSliders() {
-    showNewColor({SliderChannel(sliders_[Red]->value()), SliderChannel(sliders_[Green]->value()),
-                  SliderChannel(sliders_[Blue]->value())});
+    showNewColor(slidersColor());
 }
 
 void Laboratory::revert() {
@@ -202,14 +201,13 @@ void Laboratory::revert() {
               ContrastLevel(state_.Palette, state_.EditIndex));
 }
 
-void Laboratory::store() {
+void Laboratory::run() {
     const int e = state_.EditIndex;
-    const int channels[3] = {SliderChannel(sliders_[Red]->value()),
-                             SliderChannel(sliders_[Green]->value()),
-                             SliderChannel(sliders_[Blue]->value())};
+    const RgbColor color = slidersColor();
     ApplyDocumentChange(main_, state_, QString("Edit color %1").arg(e), [&](GlobalModule& state) {
-        for (int channel = Red; channel <= Blue; ++channel)
-            state.Palette(e, channel) = int16_t(channels[channel]);
+        state.Palette(e, Red) = int16_t(color.red);
+        state.Palette(e, Green) = int16_t(color.green);
+        state.Palette(e, Blue) = int16_t(color.blue);
     });
     close();
 }

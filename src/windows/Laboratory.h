@@ -9,7 +9,7 @@
 // entry's own colour, "&Cancel" leaves the palette alone.
 
 #include "tools/DrawingColor.h"
-#include "windows/DialogWindow.h"
+#include "windows/ToolDialog.h"
 
 class QLabel;
 
@@ -18,7 +18,7 @@ namespace tintory {
 class DrawingSurface;
 class PointerSlider;
 
-class Laboratory : public DialogWindow {
+class Laboratory : public ToolDialog {
     Q_OBJECT
 public:
     // Builds the dialog and runs its load steps for entry EditIndex.
@@ -34,19 +34,20 @@ private:
     void pickFountain(double x, double y);
     void refreshFromSliders();
     void revert();
-    void store();
+    void run() override; // "&OK": stores the sliders' colour
 
     RgbColor entryColor() const;
+    RgbColor slidersColor() const;
     void setSliders(const RgbColor& color);
     void showNewColor(const RgbColor& color);
 
-    DrawingSurface* catalog_ = nullptr;  // Catalog
-    DrawingSurface* fountain_ = nullptr; // Fountain
-    QWidget* oldColorBox_ = nullptr;     // OldColor
-    QLabel* oldColorLabel_ = nullptr;    // Label1
-    QWidget* newColorBox_ = nullptr;     // Picture1
-    QLabel* newColorLabel_ = nullptr;    // Label2
-    PointerSlider* sliders_[3] = {};     // slred, slgreen, slblue
+    DrawingSurface* catalog_ = nullptr;     // Catalog
+    DrawingSurface* fountain_ = nullptr;    // Fountain
+    DrawingSurface* oldColorBox_ = nullptr; // OldColor
+    QLabel* oldColorLabel_ = nullptr;       // Label1
+    DrawingSurface* newColorBox_ = nullptr; // Picture1
+    QLabel* newColorLabel_ = nullptr;       // Label2
+    PointerSlider* sliders_[3] = {};        // slred, slgreen, slblue
 };
 
 // The press of any button on the main window's palette view at (x, y) of a

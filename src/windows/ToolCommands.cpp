@@ -1,10 +1,13 @@
 #include "windows/ToolCommands.h"
 
+#include "toolkit/DrawingSurface.h"
 #include "tools/DesaturatePalette.h"
+#include "windows/ColorCalc.h"
 #include "windows/DialogWindow.h"
 #include "windows/DocumentChange.h"
 #include "windows/Filter.h"
 #include "windows/Haze.h"
+#include "windows/Laboratory.h"
 #include "windows/Main.h"
 #include "windows/PaletteTone.h"
 
@@ -27,8 +30,16 @@ void ConnectToolCommands(Main& main, GlobalModule& state) {
         ApplyDocumentChange(main, state, "Desaturate",
                             [](GlobalModule& document) { DesaturatePalette(document.Palette); });
     });
+    OnMenuEntry(main, "colormap_calculate", [&] { CalculateColorMapCommand(main, state); });
     OnMenuEntry(main, "colormap_haze", [&] { OpenDialog<Haze>(main, state); });
     OnMenuEntry(main, "colormap_filter", [&] { OpenDialog<Filter>(main, state); });
+
+    auto* paletteView = main.findChild<DrawingSurface*>("PaletteView");
+    QObject::connect(paletteView, &DrawingSurface::pointerPressed, &main,
+                     [&main, &state, paletteView](double x, double y, Qt::MouseButtons) {
+                         OpenLaboratoryAt(main, state, x, y, paletteView->surfaceWidth(),
+                                          paletteView->surfaceHeight());
+                     });
 }
 
 } // namespace tintory

@@ -9,8 +9,10 @@ namespace tintory {
 class Main;
 
 // Connects "Add &tone..." (palette_tone), "&Desaturate" (palette_desaturate),
-// "Add distance &haze..." (colormap_haze) and "&Zero-light filter..."
-// (colormap_filter) of `main`.
+// "&Calculate color map..." (colormap_calculate), "Add distance &haze..."
+// (colormap_haze) and "&Zero-light filter..." (colormap_filter) of `main`,
+// and the press of any button on its palette view, which opens the colour
+// selection dialog for the entry under the pointer.
 void ConnectToolCommands(Main& main, GlobalModule& state);
 
 } // namespace tintory

@@ -1,6 +1,7 @@
 // "Calculate color map": its controls and initial values at every opening, the
-// presets, the gamma preview, a run against CalculateColorMap, Cancel, the
-// refusals, and the empty-palette test of the menu command.
+// presets, the gamma preview, a run against CalculateColorMap, the refusals,
+// and the empty-palette test of the menu command. Opening it from the menu and
+// F2 and every way out are in ToolCommandsTest.
 #include "windows/ColorCalc.h"
 #include "toolkit/DrawingSurface.h"
 #include "tools/ColorMapCalculation.h"
@@ -8,6 +9,7 @@
 #include "windows/support/EditorFixture.h"
 #include "windows/support/Pointer.h"
 #include "windows/support/ScriptedToolkit.h"
+#include "windows/support/ToolDialogs.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -15,7 +17,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QUndoStack>
 #include <algorithm>
@@ -28,19 +29,6 @@ namespace {
 
 constexpr DrawingColor kGreen = MakeDrawingColor(0, 255, 0);
 constexpr DrawingColor kBlack = MakeDrawingColor(0, 0, 0);
-
-// Every entry differs, the greys repeat some colours, and nothing is black
-// but entry 0, so the calculation has ties and special colours to get right.
-void FillSamplePalette(Palette& palette) {
-    for (int i = 0; i < kPaletteSize; ++i) {
-        palette(i, Red) = int16_t(4 * ((i * 37) % 64));
-        palette(i, Green) = int16_t(4 * ((i * 11 + 5) % 64));
-        palette(i, Blue) = int16_t(4 * ((i * 23 + 9) % 64));
-    }
-    palette(0, Red) = palette(0, Green) = palette(0, Blue) = 0;
-    for (int i = 40; i < 48; ++i) // repeats of 32..39
-        palette.entries[i] = palette.entries[i - 8];
-}
 
 // The row of the green point in column x of the 81 x 81 preview, -1 when none.
 int CurveRowAt(const DrawingSurface* curve, int x) {
@@ -55,22 +43,6 @@ int CurveRowAt(const DrawingSurface* curve, int x) {
     return row;
 }
 
-QPoint HandleCentre(QSlider* slider) {
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.upsideDown = slider->invertedAppearance() != (slider->orientation() == Qt::Vertical);
-    option.tickPosition = slider->tickPosition();
-    option.tickInterval = slider->tickInterval();
-    return slider->style()
-        ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
-        .center();
-}
-
 } // namespace
 
 class ColorCalcTest : public QObject {
@@ -83,22 +55,16 @@ private slots:
     void thePreviewFollowsTheGammaSlider();
     void aRunComputesWhatCalculateColorMapComputes_data();
     void aRunComputesWhatCalculateColorMapComputes();
-    void cancelChangesNothing_data();
-    void cancelChangesNothing();
     void anInvalidLightRangeIsRefused();
     void anEmptyPaletteIsRefusedBeforeTheDialogOpens_data();
     void anEmptyPaletteIsRefusedBeforeTheDialogOpens();
 
 private:
     ColorCalc* open() {
-        CalculateColorMapCommand(editor_->main(), editor_->state);
-        return qobject_cast<ColorCalc*>(DialogWindow::current());
+        return qobject_cast<ColorCalc*>(OpenFromMenu(editor_->main(), "colormap_calculate"));
     }
     template <typename T> T* control(const char* name) {
-        T* found = DialogWindow::current()->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return Control<T>(DialogWindow::current(), name);
     }
     void setField(const char* name, const QString& text) {
         control<QLineEdit>(name)->setText(text);
@@ -112,10 +78,7 @@ void ColorCalcTest::init() {
     toolkit_ = std::make_unique<ScriptedToolkit>();
     folder_ = std::make_unique<WorkFolder>();
     editor_ = std::make_unique<StartedEditor>();
-    FillSamplePalette(editor_->state.Palette);
-    for (int l = 0; l < kLightCount; ++l)
-        for (int c = 0; c < kPaletteSize; ++c)
-            editor_->state.ColorMap(l, c) = int16_t((l * 7 + c) % 256);
+    FillSampleDocument(editor_->state);
     editor_->main().Regen();
 }
 
@@ -206,9 +169,10 @@ void ColorCalcTest::thePreviewFollowsTheGammaSlider() {
     // A click on the slider that leaves its value redraws the curve too.
     curve->clear();
     QCOMPARE(CurveRowAt(curve, 40), -1);
-    PressPointer(gamma, HandleCentre(gamma));
+    QTest::mousePress(gamma, Qt::LeftButton, Qt::NoModifier, SliderHandleCentre(gamma));
     QCOMPARE(gamma->value(), -100);
     QCOMPARE(CurveRowAt(curve, 40), below);
+    QTest::mouseRelease(gamma, Qt::LeftButton, Qt::NoModifier, SliderHandleCentre(gamma));
 }
 
 void ColorCalcTest::aRunComputesWhatCalculateColorMapComputes_data() {
@@ -216,24 +180,21 @@ void ColorCalcTest::aRunComputesWhatCalculateColorMapComputes_data() {
     QTest::addColumn<int>("gamma");
     QTest::addColumn<QList<bool>>("checks"); // Check1 .. Check4
     QTest::addColumn<QStringList>("titles");
-    QTest::addColumn<bool>("byEnter");
     QStringList everyLight; // floor(100 * l / 31): 0, 3, 6, 9, 12, 16, ...
     for (int l = 0; l < kLightCount; ++l)
         everyLight << QString("%1% complete").arg(100 * l / 31);
     QTest::newRow("initial values") << QStringList{"0", "255", "0", "31"} << 0
-                                    << QList<bool>{true, true, false, true} << everyLight << false;
+                                    << QList<bool>{true, true, false, true} << everyLight;
     QTest::newRow("every control changed")
         << QStringList{"10", "200", "5", "9"} << -35 << QList<bool>{false, false, true, false}
         << QStringList{"0% complete", "25% complete", "50% complete", "75% complete",
-                       "100% complete"}
-        << true;
+                       "100% complete"};
     QTest::newRow("clamped and fractional fields, one light")
         << QStringList{"-4", "300", "12", "12.5"} << 60 << QList<bool>{true, false, false, true}
-        << QStringList{} << false;
+        << QStringList{};
     QTest::newRow("no colour") << QStringList{"200", "100", "0", "2"} << 0
                                << QList<bool>{true, true, false, true}
-                               << QStringList{"0% complete", "50% complete", "100% complete"}
-                               << false;
+                               << QStringList{"0% complete", "50% complete", "100% complete"};
 }
 
 void ColorCalcTest::aRunComputesWhatCalculateColorMapComputes() {
@@ -241,7 +202,6 @@ void ColorCalcTest::aRunComputesWhatCalculateColorMapComputes() {
     QFETCH(int, gamma);
     QFETCH(QList<bool>, checks);
     QFETCH(QStringList, titles);
-    QFETCH(bool, byEnter);
     GlobalModule& state = editor_->state;
     const ColorMap before = state.ColorMap;
     ColorCalc* dialog = open();
@@ -254,10 +214,7 @@ void ColorCalcTest::aRunComputesWhatCalculateColorMapComputes() {
     const char* const checkNames[] = {"Check1", "Check2", "Check3", "Check4"};
     for (int k = 0; k < 4; ++k)
         control<QCheckBox>(checkNames[k])->setChecked(checks[k]);
-    if (byEnter)
-        QTest::keyClick(control<QLineEdit>("Text2"), Qt::Key_Return);
-    else
-        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
 
     CalculationParameters parameters;
     parameters.firstColor = int(std::nearbyint(std::clamp(fields[0].toDouble(), 0.0, 255.0)));
@@ -290,32 +247,6 @@ void ColorCalcTest::aRunComputesWhatCalculateColorMapComputes() {
              PaletteDrawingColor(state.Palette, state.ColorMap(light, colour)));
     if (expected != before)
         QCOMPARE(DocumentHistory(editor_->main()).undoText(), QString("Calculate color map"));
-}
-
-void ColorCalcTest::cancelChangesNothing_data() {
-    QTest::addColumn<bool>("byEscape");
-    QTest::newRow("Cancel") << false;
-    QTest::newRow("Escape") << true;
-}
-
-void ColorCalcTest::cancelChangesNothing() {
-    QFETCH(bool, byEscape);
-    const ColorMap before = editor_->state.ColorMap;
-    auto* paletteView = editor_->main().findChild<DrawingSurface*>("PaletteView");
-    paletteView->setPixel(0, 0, MakeDrawingColor(1, 2, 3)); // a redraw would paint it over
-    open();
-    setField("Text1", "40");
-    control<QSlider>("Slider1")->setValue(25);
-    control<QCheckBox>("Check4")->setChecked(false);
-    if (byEscape)
-        QTest::keyClick(control<QSlider>("Slider1"), Qt::Key_Escape);
-    else
-        QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
-    QVERIFY(!DialogWindow::current());
-    QVERIFY(editor_->main().isEnabled());
-    QVERIFY(editor_->state.ColorMap == before);
-    QCOMPARE(paletteView->pixel(0, 0), MakeDrawingColor(1, 2, 3));
-    QCOMPARE(DocumentHistory(editor_->main()).count(), 0);
 }
 
 void ColorCalcTest::anInvalidLightRangeIsRefused() {

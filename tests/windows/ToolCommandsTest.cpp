@@ -55,6 +55,10 @@ void ToolCommandsTest::menuEntriesAndShortcutsOpenTheirDialogs_data() {
     QTest::newRow("Add tone") << "palette_tone"
                               << "Add &tone..." << int(Qt::Key_F3) << "PaletteTone"
                               << "Add tone";
+    QTest::newRow("Calculate color map")
+        << "colormap_calculate"
+        << "&Calculate color map..." << int(Qt::Key_F2) << "ColorCalc"
+        << "Calculate color map";
     QTest::newRow("Add haze") << "colormap_haze"
                               << "Add distance &haze..." << int(Qt::Key_F4) << "Haze"
                               << "Add haze";
@@ -80,7 +84,8 @@ void ToolCommandsTest::menuEntriesAndShortcutsOpenTheirDialogs() {
     QVERIFY(opened->isVisible());
     QVERIFY(!main().isEnabled());
     // The disabled main window opens nothing else.
-    for (const char* other : {"palette_tone", "colormap_haze", "colormap_filter"}) {
+    for (const char* other :
+         {"palette_tone", "colormap_calculate", "colormap_haze", "colormap_filter"}) {
         Control<QAction>(&main(), other)->trigger();
         QCOMPARE(DialogWindow::current(), opened.data());
     }
@@ -109,6 +114,7 @@ void ToolCommandsTest::everyWayOutGivesTheMainWindowBack_data() {
         const char* run;
     } dialogs[] = {
         {"Add tone", "palette_tone", "Command4", "Command3"},
+        {"Calculate color map", "colormap_calculate", "Command2", "Command1"},
         {"Add haze", "colormap_haze", "Command2", "Command1"},
         {"Zero-light filter", "colormap_filter", "Command2", "Command1"},
     };
