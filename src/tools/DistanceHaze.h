@@ -23,7 +23,8 @@ struct HazeParameters {
 // For each colour (the outer loop) and each light 0..31, ascending, re-points
 // the cell at the entry of 32..255 nearest to (1 - q) * its colour + q * haze,
 // q = amount * (31 - l) / 3100. After each colour, `progress` gets
-// floor(100 * (i - first) / (last - first)); a single colour reports nothing.
+// floor(100 * (i - first) / (last - first)); a single colour reports nothing,
+// and colours of the range outside 0..255 are passed over without a report.
 void AddDistanceHaze(const Palette& palette, ColorMap& colorMap, const HazeParameters& parameters,
                      const ProgressCallback& progress = {},
                      SearchMethod method = SearchMethod::Indexed);
