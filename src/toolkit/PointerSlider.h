@@ -1,8 +1,9 @@
 #pragma once
 // A slider that also tells when the pointer works it: a press of any button on
-// it and every move with a button held, each reported after the slider has
-// moved its handle, so a handler reads the new position. Value changes from
-// the keyboard report nothing here; valueChanged() still carries every change.
+// it, every move with a button held and the release, each reported after the
+// slider has moved its handle, so a handler reads the new position. Value
+// changes from the keyboard report nothing here; valueChanged() still carries
+// every change.
 
 #include <QSlider>
 
