@@ -3,7 +3,6 @@
 // events each dialog refreshes it on.
 #include "windows/ColorSliderPanel.h"
 #include "toolkit/DrawingSurface.h"
-#include "windows/support/EditorFixture.h"
 #include "windows/support/ToolDialogs.h"
 
 #include <QGroupBox>
@@ -165,9 +164,7 @@ void ColorSliderPanelTest::eachDialogHasItsCaptionAndRefreshEvents() {
     QFETCH(QString, menuEntry);
     QFETCH(QString, caption);
     QFETCH(bool, clickRefreshes);
-    WorkFolder folder;
-    StartedEditor editor;
-    ClosesOpenDialog closer;
+    ToolDialogEditor editor;
     DialogWindow* dialog = OpenFromMenu(editor.main(), menuEntry.toUtf8().constData());
     QVERIFY(dialog);
     auto* panel = Control<QGroupBox>(dialog, "Frame1");

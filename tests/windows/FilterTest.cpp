@@ -2,7 +2,6 @@
 // the range preset and the two modes, and runs against ApplyZeroLightFilter.
 #include "tools/ZeroLightFilter.h"
 #include "windows/DocumentChange.h"
-#include "windows/support/EditorFixture.h"
 #include "windows/support/ToolDialogs.h"
 
 #include <QAbstractButton>
@@ -32,21 +31,15 @@ private slots:
 
 private:
     DialogWindow* open() { return OpenFromMenu(editor_->main(), "colormap_filter"); }
-    std::unique_ptr<WorkFolder> folder_;
-    std::unique_ptr<StartedEditor> editor_;
+    std::unique_ptr<ToolDialogEditor> editor_;
 };
 
 void FilterTest::init() {
-    folder_ = std::make_unique<WorkFolder>();
-    editor_ = std::make_unique<StartedEditor>();
-    FillSampleDocument(editor_->state);
+    editor_ = std::make_unique<ToolDialogEditor>();
 }
 
 void FilterTest::cleanup() {
-    if (DialogWindow::current())
-        DialogWindow::current()->close();
     editor_.reset();
-    folder_.reset();
 }
 
 void FilterTest::everyOpeningStartsFromTheInitialValues() {
@@ -141,9 +134,9 @@ void FilterTest::aRunChangesLightZeroAsApplyZeroLightFilterDoes() {
     parameters.filterColor = SliderPanelColor(sliders);
     parameters.absolute = absolute;
     parameters.ignoreLowColors = ignoreLowColors;
-    ColorMap expected = editor_->state.ColorMap;
-    ApplyZeroLightFilter(editor_->state.Palette, expected, parameters);
-    const bool changes = expected != editor_->state.ColorMap;
+    ColorMap expected = editor_->state().ColorMap;
+    ApplyZeroLightFilter(editor_->state().Palette, expected, parameters);
+    const bool changes = expected != editor_->state().ColorMap;
 
     QPointer<DialogWindow> dialog = open();
     Control<QSlider>(dialog, "Slider2(0)")->setValue(sliders[Red]);
@@ -160,7 +153,7 @@ void FilterTest::aRunChangesLightZeroAsApplyZeroLightFilterDoes() {
 
     QVERIFY(!DialogWindow::current());
     QCOMPARE(titles.count(), 0); // the filter shows no progress
-    QCOMPARE(editor_->state.ColorMap, expected);
+    QCOMPARE(editor_->state().ColorMap, expected);
     QVERIFY(editor_->main().isEnabled());
     QCOMPARE(DocumentHistory(editor_->main()).count(), changes ? 1 : 0);
     if (changes)

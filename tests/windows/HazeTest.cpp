@@ -4,7 +4,6 @@
 #include "tools/DistanceHaze.h"
 #include "tools/ProgressTitle.h"
 #include "windows/DocumentChange.h"
-#include "windows/support/EditorFixture.h"
 #include "windows/support/ToolDialogs.h"
 
 #include <QAbstractButton>
@@ -44,21 +43,15 @@ private slots:
 
 private:
     DialogWindow* open() { return OpenFromMenu(editor_->main(), "colormap_haze"); }
-    std::unique_ptr<WorkFolder> folder_;
-    std::unique_ptr<StartedEditor> editor_;
+    std::unique_ptr<ToolDialogEditor> editor_;
 };
 
 void HazeTest::init() {
-    folder_ = std::make_unique<WorkFolder>();
-    editor_ = std::make_unique<StartedEditor>();
-    FillSampleDocument(editor_->state);
+    editor_ = std::make_unique<ToolDialogEditor>();
 }
 
 void HazeTest::cleanup() {
-    if (DialogWindow::current())
-        DialogWindow::current()->close();
     editor_.reset();
-    folder_.reset();
 }
 
 void HazeTest::everyOpeningStartsFromTheInitialValues() {
@@ -160,10 +153,10 @@ void HazeTest::aRunChangesTheColorMapAsAddDistanceHazeDoes() {
     parameters.hazeColor = SliderPanelColor(sliders);
     parameters.ignoreLowColors = ignoreLowColors;
     parameters.skipZeroLight = skipZeroLight;
-    ColorMap expected = editor_->state.ColorMap;
-    AddDistanceHaze(editor_->state.Palette, expected, parameters);
-    const Palette palette = editor_->state.Palette;
-    const bool changes = expected != editor_->state.ColorMap;
+    ColorMap expected = editor_->state().ColorMap;
+    AddDistanceHaze(editor_->state().Palette, expected, parameters);
+    const Palette palette = editor_->state().Palette;
+    const bool changes = expected != editor_->state().ColorMap;
 
     QPointer<DialogWindow> dialog = open();
     Control<QSlider>(dialog, "Slider1")->setValue(amount);
@@ -177,8 +170,8 @@ void HazeTest::aRunChangesTheColorMapAsAddDistanceHazeDoes() {
     QTest::mouseClick(Control<QWidget>(dialog, "Command1"), Qt::LeftButton);
 
     QVERIFY(!DialogWindow::current());
-    QCOMPARE(editor_->state.ColorMap, expected);
-    QCOMPARE(editor_->state.Palette, palette);
+    QCOMPARE(editor_->state().ColorMap, expected);
+    QCOMPARE(editor_->state().Palette, palette);
     QVERIFY(editor_->main().isEnabled());
     QCOMPARE(DocumentHistory(editor_->main()).count(), changes ? 1 : 0);
     if (changes)
@@ -197,8 +190,8 @@ void HazeTest::theTitleShowsTheProgress() {
         HazeParameters parameters;
         parameters.firstColor = range.firstColor;
         parameters.lastColor = range.lastColor;
-        ColorMap scratch = editor_->state.ColorMap;
-        AddDistanceHaze(editor_->state.Palette, scratch, parameters, [&](int percent) {
+        ColorMap scratch = editor_->state().ColorMap;
+        AddDistanceHaze(editor_->state().Palette, scratch, parameters, [&](int percent) {
             const QString title = QString::fromStdString(ProgressTitle(percent));
             if (expected.isEmpty() || expected.last() != title) // a title seen again is no change
                 expected << title;

@@ -3,7 +3,6 @@
 #include "tools/AddTone.h"
 #include "tools/Numbers.h"
 #include "windows/DocumentChange.h"
-#include "windows/support/EditorFixture.h"
 #include "windows/support/ToolDialogs.h"
 
 #include <QAbstractButton>
@@ -35,21 +34,15 @@ private slots:
 
 private:
     DialogWindow* open() { return OpenFromMenu(editor_->main(), "palette_tone"); }
-    std::unique_ptr<WorkFolder> folder_;
-    std::unique_ptr<StartedEditor> editor_;
+    std::unique_ptr<ToolDialogEditor> editor_;
 };
 
 void PaletteToneTest::init() {
-    folder_ = std::make_unique<WorkFolder>();
-    editor_ = std::make_unique<StartedEditor>();
-    FillSampleDocument(editor_->state);
+    editor_ = std::make_unique<ToolDialogEditor>();
 }
 
 void PaletteToneTest::cleanup() {
-    if (DialogWindow::current())
-        DialogWindow::current()->close();
     editor_.reset();
-    folder_.reset();
 }
 
 void PaletteToneTest::controlsStandWhereTheyBelong_data() {
@@ -181,10 +174,10 @@ void PaletteToneTest::aRunChangesThePaletteAsAddToneDoes() {
     QFETCH(QString, last);
     QFETCH(int, amount);
     QFETCH(SliderValues, sliders);
-    Palette expected = editor_->state.Palette;
+    Palette expected = editor_->state().Palette;
     AddTone(expected, ToneMode(mode), NumberAtStart(first.toStdString()),
             NumberAtStart(last.toStdString()), SliderPanelColor(sliders), amount);
-    QVERIFY(expected != editor_->state.Palette);
+    QVERIFY(expected != editor_->state().Palette);
 
     QPointer<DialogWindow> dialog = open();
     QTest::mouseClick(Control<QRadioButton>(dialog, option.toUtf8().constData()), Qt::LeftButton);
@@ -198,7 +191,7 @@ void PaletteToneTest::aRunChangesThePaletteAsAddToneDoes() {
     Control<QSlider>(dialog, "Slider2(2)")->setValue(sliders[Blue]);
     QTest::mouseClick(Control<QWidget>(dialog, "Command3"), Qt::LeftButton);
 
-    QCOMPARE(editor_->state.Palette, expected);
+    QCOMPARE(editor_->state().Palette, expected);
     QVERIFY(editor_->main().isEnabled());
     QTRY_VERIFY(!dialog);
     QUndoStack& history = DocumentHistory(editor_->main());
@@ -207,7 +200,7 @@ void PaletteToneTest::aRunChangesThePaletteAsAddToneDoes() {
 }
 
 void PaletteToneTest::aRangeOutsideThePaletteChangesNothingButStillCloses() {
-    const Palette before = editor_->state.Palette;
+    const Palette before = editor_->state().Palette;
     for (const auto& [first, last] : {std::pair{"300", "400"}, std::pair{"10", "5"}}) {
         editor_->main().setWindowTitle("not redrawn");
         DialogWindow* dialog = open();
@@ -217,7 +210,7 @@ void PaletteToneTest::aRangeOutsideThePaletteChangesNothingButStillCloses() {
         Control<QLineEdit>(dialog, "Text2")->setText(last);
         Control<QAbstractButton>(dialog, "Command3")->click();
         QVERIFY(!DialogWindow::current());
-        QCOMPARE(editor_->state.Palette, before);
+        QCOMPARE(editor_->state().Palette, before);
         QVERIFY(editor_->main().windowTitle().startsWith("Untitled.PAL & ")); // redrawn
     }
 }

@@ -4,7 +4,6 @@
 #include "toolkit/DrawingSurface.h"
 #include "tools/DesaturatePalette.h"
 #include "windows/DocumentChange.h"
-#include "windows/support/EditorFixture.h"
 #include "windows/support/ToolDialogs.h"
 
 #include <QLineEdit>
@@ -29,21 +28,15 @@ private slots:
 
 private:
     Main& main() { return editor_->main(); }
-    std::unique_ptr<WorkFolder> folder_;
-    std::unique_ptr<StartedEditor> editor_;
+    std::unique_ptr<ToolDialogEditor> editor_;
 };
 
 void ToolCommandsTest::init() {
-    folder_ = std::make_unique<WorkFolder>();
-    editor_ = std::make_unique<StartedEditor>();
-    FillSampleDocument(editor_->state);
+    editor_ = std::make_unique<ToolDialogEditor>();
 }
 
 void ToolCommandsTest::cleanup() {
-    if (DialogWindow::current())
-        DialogWindow::current()->close();
     editor_.reset();
-    folder_.reset();
 }
 
 void ToolCommandsTest::menuEntriesAndShortcutsOpenTheirDialogs_data() {
@@ -134,7 +127,7 @@ void ToolCommandsTest::everyWayOutGivesTheMainWindowBack() {
     QFETCH(QString, runButton);
     QFETCH(QString, wayOut);
     QFETCH(bool, changes);
-    const GlobalModule before = editor_->state;
+    const GlobalModule before = editor_->state();
     main().setWindowTitle("not redrawn");
     QPointer<DialogWindow> dialog = OpenFromMenu(main(), entry.toUtf8().constData());
     QVERIFY(dialog);
@@ -161,7 +154,7 @@ void ToolCommandsTest::everyWayOutGivesTheMainWindowBack() {
     QVERIFY(main().isEnabled());
     QTRY_VERIFY(!dialog);
     const bool changed =
-        editor_->state.Palette != before.Palette || editor_->state.ColorMap != before.ColorMap;
+        editor_->state().Palette != before.Palette || editor_->state().ColorMap != before.ColorMap;
     QCOMPARE(changed, changes);
     QCOMPARE(DocumentHistory(main()).count(), changes ? 1 : 0);
     // A run ends with Regen; leaving without a run draws nothing.
@@ -169,12 +162,12 @@ void ToolCommandsTest::everyWayOutGivesTheMainWindowBack() {
 }
 
 void ToolCommandsTest::desaturateRunsAtOnceAsOneStep() {
-    Palette expected = editor_->state.Palette;
+    Palette expected = editor_->state().Palette;
     DesaturatePalette(expected);
     Control<QAction>(&main(), "palette_desaturate")->trigger();
     QVERIFY(!DialogWindow::current());
     QVERIFY(main().isEnabled());
-    QCOMPARE(editor_->state.Palette, expected);
+    QCOMPARE(editor_->state().Palette, expected);
     QCOMPARE(DocumentHistory(main()).undoText(), QString("Desaturate"));
     // Redrawn: the first palette cell shows the grey of entry 0.
     const int grey = expected(0, Red);
@@ -183,7 +176,7 @@ void ToolCommandsTest::desaturateRunsAtOnceAsOneStep() {
 
     // A second run changes nothing more, and so adds no step.
     Control<QAction>(&main(), "palette_desaturate")->trigger();
-    QCOMPARE(editor_->state.Palette, expected);
+    QCOMPARE(editor_->state().Palette, expected);
     QCOMPARE(DocumentHistory(main()).count(), 1);
 }
 

@@ -18,7 +18,11 @@ DialogWindow* OpenFromMenu(Main& main, const char* entry) {
     return DialogWindow::current();
 }
 
-ClosesOpenDialog::~ClosesOpenDialog() {
+ToolDialogEditor::ToolDialogEditor() {
+    FillSampleDocument(editor_.state);
+}
+
+ToolDialogEditor::~ToolDialogEditor() {
     if (DialogWindow* dialog = DialogWindow::current())
         dialog->close();
 }

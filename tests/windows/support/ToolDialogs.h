@@ -6,6 +6,7 @@
 #include "tools/SliderPanelColor.h"
 #include "windows/DialogWindow.h"
 #include "windows/Main.h"
+#include "windows/support/EditorFixture.h"
 
 #include <QAction>
 #include <QMetaType>
@@ -31,14 +32,22 @@ template <typename T> T* Control(const QObject* parent, const char* name) {
 // Triggers the menu entry `entry` of `main`; returns the dialog that is open afterwards.
 DialogWindow* OpenFromMenu(Main& main, const char* entry);
 
-// Closes the dialog that is still open when it goes out of scope (a failed
-// check returns early); declare it after the editor, which must outlive it.
-class ClosesOpenDialog {
+// The editor started in a working folder of its own, holding the sample
+// document. A dialog still open when it goes (a failed check returns early)
+// is closed first, while the main window it leans on still exists.
+class ToolDialogEditor {
 public:
-    ClosesOpenDialog() = default;
-    ~ClosesOpenDialog();
-    ClosesOpenDialog(const ClosesOpenDialog&) = delete;
-    ClosesOpenDialog& operator=(const ClosesOpenDialog&) = delete;
+    ToolDialogEditor();
+    ~ToolDialogEditor();
+    ToolDialogEditor(const ToolDialogEditor&) = delete;
+    ToolDialogEditor& operator=(const ToolDialogEditor&) = delete;
+
+    GlobalModule& state() { return editor_.state; }
+    Main& main() const { return editor_.main(); }
+
+private:
+    WorkFolder folder_;
+    StartedEditor editor_;
 };
 
 // A control's place and size inside its dialog's client area.
