@@ -3,13 +3,12 @@
 // events each dialog refreshes it on.
 #include "windows/ColorSliderPanel.h"
 #include "toolkit/DrawingSurface.h"
+#include "windows/support/Pointer.h"
 #include "windows/support/ToolDialogs.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 using namespace tintory;
@@ -25,23 +24,6 @@ DrawingColor PreviewColor(const QWidget* panel) {
 
 QString ValueLabel(const QWidget* panel) {
     return Control<QLabel>(panel, "Label4")->text();
-}
-
-// The middle of the slider's handle, where a click leaves its value alone.
-QPoint HandleOf(QSlider* slider) {
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.subControls = QStyle::SC_All;
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.tickPosition = slider->tickPosition();
-    option.tickInterval = slider->tickInterval();
-    return slider->style()
-        ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
-        .center();
 }
 
 } // namespace
@@ -180,7 +162,7 @@ void ColorSliderPanelTest::eachDialogHasItsCaptionAndRefreshEvents() {
         auto* slider = Control<QSlider>(panel, name);
         const int value = slider->value();
         Control<QLabel>(panel, "Label4")->setText("stale");
-        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, HandleOf(slider));
+        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, SliderHandleCentre(slider));
         QCOMPARE(slider->value(), value);
         QCOMPARE(ValueLabel(panel), clickRefreshes ? QString("R:0 G:9 B:0") : QString("stale"));
     }
