@@ -4,7 +4,7 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
-#include "cli/DocumentPicture.h"
+#include "cli/PictureRows.h"
 #include "document/DocumentFiles.h"
 #include "document/PictureFile.h"
 #include "tools/LightPicture.h"

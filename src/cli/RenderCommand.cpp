@@ -3,8 +3,9 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
-#include "cli/DocumentPicture.h"
 #include "document/DocumentFiles.h"
+#include "document/DocumentPictureFile.h"
+#include "tools/DocumentPicture.h"
 
 namespace tintory::cli {
 
@@ -22,8 +23,8 @@ int RunRender(const QStringList& arguments, CliIo& io) {
                 "columns by 32 light rows (light 0 at the top), and save the picture as a PNG "
                 "of %1 x %2 pixels (%1 x %3 with a colour map) times the scale.")
             .arg(kPictureWidth)
-            .arg(kPalettePictureHeight)
-            .arg(kPalettePictureHeight + kPictureBand + kColorMapPictureHeight));
+            .arg(DocumentPictureHeight(false))
+            .arg(DocumentPictureHeight(true)));
     parser.addPositionalArgument("PALETTE", "The palette file to draw (.PAL).");
     parser.addPositionalArgument("COLORMAP", "The colour map file to draw below it (.CMP).",
                                  "[COLORMAP]");
@@ -57,8 +58,7 @@ int RunRender(const QStringList& arguments, CliIo& io) {
             return FileFailure(kCommand, read.error, io);
         colorMap = read.colorMap;
     }
-    if (FileError failure =
-            WritePngFile(parser.value(output), DocumentPicture(*palette, colorMap, *factor)))
+    if (FileError failure = WriteDocumentPicture(parser.value(output), *palette, colorMap, *factor))
         return FileFailure(kCommand, *failure, io);
     return kExitOk;
 }

@@ -1,0 +1,30 @@
+#include "document/DocumentPictureFile.h"
+
+#include "document/DigitGlyphTable.h"
+#include "document/DocumentState.h"
+#include "tools/DocumentPicture.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace tintory {
+
+FileError WriteDocumentPicture(const QString& path, const Palette& palette,
+                               const std::optional<ColorMap>& colorMap, int scale) {
+    QImage picture(kPictureWidth, DocumentPictureHeight(colorMap.has_value()),
+                   QImage::Format_RGB32);
+    const PixelBuffer pixels{reinterpret_cast<uint32_t*>(picture.bits()), picture.width(),
+                             picture.height(), int(picture.bytesPerLine() / 4)};
+    DrawDocumentPicture(pixels, palette, colorMap ? &*colorMap : nullptr,
+                        ToDigitGlyphTable(StandardDigitGlyphs()));
+    if (scale != 1)
+        picture =
+            picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+        return QString("Cannot write \"%1\": the picture could not be encoded.").arg(path);
+    return WriteWholeFile(path, bytes);
+}
+
+} // namespace tintory

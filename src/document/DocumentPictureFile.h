@@ -1,0 +1,21 @@
+#pragma once
+// Saving the document picture (tools/DocumentPicture.h) as a PNG file, for
+// tintory-cli render and the editor's File > Export picture.
+
+#include "document/FileBytes.h"
+#include "tools/ColorTables.h"
+
+#include <QString>
+#include <optional>
+
+namespace tintory {
+
+constexpr int kLargestPictureScale = 16;
+
+// Draws the picture of `palette` and, when given, `colorMap` with the standard
+// digit glyphs, enlarges every pixel to a `scale` x `scale` square (1..16), and
+// writes it to `path` as a PNG: the file is the complete picture or the old file.
+FileError WriteDocumentPicture(const QString& path, const Palette& palette,
+                               const std::optional<ColorMap>& colorMap, int scale);
+
+} // namespace tintory
