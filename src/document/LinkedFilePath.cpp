@@ -32,4 +32,21 @@ QString LinkedFilePath(const QString& path, const QString& extension) {
     return linked;
 }
 
+std::optional<FilePair> PairOfFiles(const QStringList& paths) {
+    const auto firstOfKind = [&](const char* extension) -> QString {
+        for (const QString& path : paths)
+            if (path.endsWith(extension, Qt::CaseInsensitive))
+                return path;
+        return {};
+    };
+    FilePair pair{firstOfKind(".PAL"), firstOfKind(".CMP")};
+    if (pair.palette.isEmpty() && pair.colorMap.isEmpty())
+        return std::nullopt;
+    if (pair.palette.isEmpty())
+        pair.palette = LinkedFilePath(pair.colorMap, "PAL");
+    if (pair.colorMap.isEmpty())
+        pair.colorMap = LinkedFilePath(pair.palette, "CMP");
+    return pair;
+}
+
 } // namespace tintory

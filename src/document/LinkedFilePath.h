@@ -3,6 +3,8 @@
 // their stem and differ in the extension, "PAL" and "CMP".
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace tintory {
 
@@ -12,5 +14,16 @@ namespace tintory {
 // letters (a pair renamed to lower case, as files copied from the game often
 // are), the path names that file instead, so the pair links as it lies on disk.
 QString LinkedFilePath(const QString& path, const QString& extension);
+
+struct FilePair {
+    QString palette;
+    QString colorMap;
+};
+
+// The pair that a set of files stands for, as files dropped onto the editor:
+// the first palette (".PAL" in any case) and the first colour map (".CMP"),
+// where one of them is missing the other's linked file (LinkedFilePath).
+// Nothing when the set holds neither kind.
+std::optional<FilePair> PairOfFiles(const QStringList& paths);
 
 } // namespace tintory

@@ -14,6 +14,7 @@
 #include "tools/ViewDrawing.h"
 #include "tools/ViewLayout.h"
 #include "windows/DocumentChange.h"
+#include "windows/FileCommands.h"
 #include "windows/MainIcon.h"
 #include "windows/ToolCommands.h"
 
@@ -115,6 +116,7 @@ Main::Main(GlobalModule& state, QWidget* parent) : QMainWindow(parent), state_(s
     ResetDocument(state_);
     state_.DigitGlyphs = StandardDigitGlyphs();
     setRecentEntries();
+    ConnectFileCommands(*this, state_);
 }
 
 void Main::buildMenus() {

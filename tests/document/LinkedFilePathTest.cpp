@@ -44,5 +44,34 @@ TEST_F(LinkedFilePathTest, ReplacesTheLastThreeCharactersAndFollowsTheCaseOnDisk
         EXPECT_EQ(LinkedFilePath(c.path, c.extension), c.linked) << c.path.toStdString();
 }
 
+TEST_F(LinkedFilePathTest, DroppedFilesMakeAPairByTheLinkingRule) {
+    for (const char* name : {"talay.pal", "talay.cmp", "ARC.PAL"})
+        writeBytes(file(name), "x");
+    const struct {
+        const char* shown;
+        QStringList paths;
+        std::optional<FilePair> pair;
+    } cases[] = {
+        {"a palette alone", {file("talay.pal")}, FilePair{file("talay.pal"), file("talay.cmp")}},
+        {"a colour map alone", {file("talay.cmp")}, FilePair{file("talay.pal"), file("talay.cmp")}},
+        {"both, of different stems",
+         {file("talay.cmp"), file("ARC.PAL")},
+         FilePair{file("ARC.PAL"), file("talay.cmp")}},
+        {"the first of each kind",
+         {file("a.txt"), file("ARC.PAL"), file("talay.pal")},
+         FilePair{file("ARC.PAL"), file("ARC.CMP")}},
+        {"neither kind", {file("a.txt"), file("b.png")}, std::nullopt},
+        {"nothing", {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<FilePair> pair = PairOfFiles(c.paths);
+        ASSERT_EQ(pair.has_value(), c.pair.has_value()) << c.shown;
+        if (!pair)
+            continue;
+        EXPECT_EQ(pair->palette, c.pair->palette) << c.shown;
+        EXPECT_EQ(pair->colorMap, c.pair->colorMap) << c.shown;
+    }
+}
+
 } // namespace
 } // namespace tintory

@@ -11,17 +11,26 @@ ScriptedToolkit::ScriptedToolkit() {
             return answers_.takeFirst();
         return request.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
     });
+    SetFileChooserHandler([this](const FileChooserRequest& request) -> std::optional<FileChoice> {
+        fileRequests_.append(request);
+        if (choices_.isEmpty())
+            return std::nullopt;
+        return choices_.takeFirst();
+    });
     SetProgramEndHandler([this] { ++endRequests_; });
 }
 
 ScriptedToolkit::~ScriptedToolkit() {
     SetMessageHandler({});
+    SetFileChooserHandler({});
     SetProgramEndHandler({});
 }
 
 void ScriptedToolkit::clear() {
     answers_.clear();
     messages_.clear();
+    choices_.clear();
+    fileRequests_.clear();
     endRequests_ = 0;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// Stands in for the two things a test cannot sit through: modal message boxes
-// and the end of the program. While an instance lives, every message box is
-// recorded instead of shown and answered from a queue (when the queue is empty:
-// OK for an OK box, Yes for a Yes/No box, its default), and a request to end
-// the program is counted instead of ending it.
+// Stands in for the things a test cannot sit through: modal message boxes,
+// the file dialog and the end of the program. While an instance lives, every
+// message box is recorded instead of shown and answered from a queue (when the
+// queue is empty: OK for an OK box, Yes for a Yes/No box, its default), every
+// file dialog is recorded and answered from its own queue (when empty: the
+// user cancels), and a request to end the program is counted instead of
+// ending it.
 //
 //   ScriptedToolkit toolkit;
 //   toolkit.answerNext(MessageAnswer::No);
@@ -11,6 +13,7 @@
 //   QCOMPARE(toolkit.messages().at(0).text, QString("Illegal input values!"));
 //   QVERIFY(toolkit.endRequested());
 
+#include "toolkit/FileChooser.h"
 #include "toolkit/MessageBox.h"
 
 #include <QList>
@@ -27,6 +30,9 @@ public:
     void answerNext(MessageAnswer answer) { answers_.append(answer); }
     // Every box asked for so far, first first.
     const QList<MessageRequest>& messages() const { return messages_; }
+    // The next file dialog returns `path` with the filter numbered `filter`.
+    void chooseFileNext(const QString& path, int filter = 0) { choices_.append({path, filter}); }
+    const QList<FileChooserRequest>& fileRequests() const { return fileRequests_; }
     bool endRequested() const { return endRequests_ > 0; }
     int endRequests() const { return endRequests_; }
     // Forgets what was asked so far.
@@ -35,6 +41,8 @@ public:
 private:
     QList<MessageAnswer> answers_;
     QList<MessageRequest> messages_;
+    QList<FileChoice> choices_;
+    QList<FileChooserRequest> fileRequests_;
     int endRequests_ = 0;
 };
 

@@ -1,0 +1,29 @@
+#pragma once
+// The File menu of the main window and its "Save and &Quit" button:
+//
+//   New        an empty document (undoable, "New")
+//   Open       the open dialog (FileOpen)
+//   Save       both files under the document's names; while both names still
+//              begin with "Untitled", the save-as dialog instead
+//   Save as    the save-as dialog (SaveAs)
+//   Revert     both files read again under the current names ("Revert")
+//   1 to 4     the recent pairs of the settings file ("Open recent")
+//   Exit       ends the program at once, nothing saved or asked
+//   Save and Quit  Save, then Exit once both files are written; for an
+//              untitled document once the save-as dialog has saved (its
+//              Cancel cancels the quit); a failed write cancels it too
+//
+// Every read or write that fails is shown under "Error" with the file and the
+// reason, and a failed read leaves the document as it was. The palette
+// interchange and picture entries (InterchangeCommands.h) and dropping files
+// onto the window (DocumentDrop.h) are connected here as well.
+
+#include "document/GlobalModule.h"
+
+namespace tintory {
+
+class Main;
+
+void ConnectFileCommands(Main& main, GlobalModule& state);
+
+} // namespace tintory

@@ -1,0 +1,219 @@
+#include "windows/FileOpen.h"
+
+#include "document/DocumentFiles.h"
+#include "document/DocumentState.h"
+#include "document/LinkedFilePath.h"
+#include "toolkit/ControlLooks.h"
+#include "toolkit/DrawingSurface.h"
+#include "toolkit/PlacedControl.h"
+#include "tools/PalettePreview.h"
+#include "windows/DocumentLoading.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStorageInfo>
+#include <QTreeView>
+
+namespace tintory {
+
+namespace {
+
+constexpr int kWidth = 616;
+constexpr int kHeight = 592;
+
+QFileSystemModel* FilesOf(QListView* list) {
+    return static_cast<QFileSystemModel*>(list->model());
+}
+
+// A folder, drive root or mounted volume that can be listed.
+bool IsReadableFolder(const QString& path) {
+    const QFileInfo info(path);
+    return info.isDir() && info.isReadable() && info.isExecutable();
+}
+
+} // namespace
+
+FileOpen::FileOpen(Main& main, GlobalModule& state) : DialogWindow(main, state) {
+    setObjectName("FileOpen");
+    setWindowTitle("Open file...");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(TahomaFont(8.25));
+    setFixedClientSizeCentred(kWidth, kHeight);
+    buildLocation();
+    buildFileLists();
+    buildPaths();
+    fillDrives();
+    moveTo(QDir::currentPath());
+}
+
+void FileOpen::buildLocation() {
+    PlaceControl<QLabel>(this, "Label1", QRect(8, 12, 44, 13), "Location:");
+    drives_ = PlaceControl<QComboBox>(this, "Drive1", QRect(65, 9, 161, 21));
+    connect(drives_, &QComboBox::activated, this, &FileOpen::chooseDrive);
+
+    folders_ = PlaceControl<QTreeView>(this, "Dir1", QRect(8, 38, 217, 306));
+    folderModel_ = new QFileSystemModel(folders_);
+    folderModel_->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
+    folderModel_->setRootPath(QDir::rootPath());
+    folders_->setModel(folderModel_);
+    folders_->setHeaderHidden(true);
+    for (int column = 1; column < folderModel_->columnCount(); ++column)
+        folders_->hideColumn(column);
+    // A click opens the folder; so do the arrow keys moving to it.
+    connect(folders_, &QTreeView::clicked, this, &FileOpen::showFolder);
+    connect(folders_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { showFolder(current); });
+}
+
+QListView* FileOpen::makeFileList(const char* name, const QRect& place, const char* pattern) {
+    auto* list = PlaceControl<QListView>(this, name, place);
+    auto* files = new QFileSystemModel(list);
+    files->setFilter(QDir::Files); // ordinary, visible files; patterns without regard to case
+    files->setNameFilters({pattern});
+    files->setNameFilterDisables(false);
+    list->setModel(files);
+    connect(list, &QListView::doubleClicked, this, &FileOpen::open);
+    return list;
+}
+
+void FileOpen::buildFileLists() {
+    PlaceControl<QLabel>(this, "Label2", QRect(294, 9, 56, 13), "Palette files");
+    paletteFiles_ = makeFileList("File1", QRect(232, 27, 185, 318), "*.PAL");
+    PlaceControl<QLabel>(this, "Label3", QRect(478, 8, 70, 13), "Color map files");
+    colorMapFiles_ = makeFileList("File2", QRect(423, 27, 185, 318), "*.CMP");
+    // A click picks a file; so do the arrow keys selecting it.
+    const auto picks = [this](QListView* list, void (FileOpen::*pick)(const QModelIndex&)) {
+        connect(list, &QListView::clicked, this, pick);
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this, pick](const QItemSelection& selected) {
+                    if (!selected.indexes().isEmpty())
+                        (this->*pick)(selected.indexes().front());
+                });
+    };
+    picks(paletteFiles_, &FileOpen::pickPalette);
+    picks(colorMapFiles_, &FileOpen::pickColorMap);
+}
+
+void FileOpen::buildPaths() {
+    PlaceControl<QLabel>(this, "Label4", QRect(7, 357, 38, 13), "Palette:");
+    palettePath_ = PlaceControl<QLineEdit>(this, "Text1", QRect(64, 355, 353, 20));
+    connect(palettePath_, &QLineEdit::textChanged, this, &FileOpen::redrawPreview);
+    PlaceControl<QLabel>(this, "Label5", QRect(7, 384, 52, 13), "Color map:");
+    colorMapPath_ = PlaceControl<QLineEdit>(this, "Text2", QRect(64, 382, 354, 20));
+    linkNames_ = PlaceControl<QCheckBox>(this, "Check1", QRect(424, 351, 155, 22),
+                                         "&Automatically link file names");
+    linkNames_->setChecked(true);
+
+    auto* openButton =
+        PlaceControl<QPushButton>(this, "Command1", QRect(424, 377, 85, 48), "&Open");
+    auto* cancel = PlaceControl<QPushButton>(this, "Command2", QRect(522, 378, 85, 47), "&Cancel");
+    setDefaultButton(openButton);
+    setCancelButton(cancel);
+    connect(openButton, &QPushButton::clicked, this, &FileOpen::open);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+
+    PlaceControl<QLabel>(this, "Label6", QRect(18, 410, 119, 13), "Selected palette preview");
+    preview_ = PlaceControl<DrawingSurface>(this, "Picture1", QRect(17, 431, 581, 149));
+    preview_->setBackgroundColor(MakeDrawingColor(0, 0, 0));
+    preview_->clear();
+}
+
+void FileOpen::fillDrives() {
+    QStringList roots;
+    for (const QFileInfo& drive : QDir::drives())
+        roots << drive.absoluteFilePath();
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady() && QFileInfo(volume.rootPath()).isDir())
+            roots << volume.rootPath();
+    roots.removeDuplicates();
+    roots.sort();
+    for (const QString& root : roots)
+        drives_->addItem(QDir::toNativeSeparators(root), root);
+}
+
+void FileOpen::selectDriveOf(const QString& folder) {
+    const QString root = QStorageInfo(folder).rootPath();
+    int at = drives_->findData(root);
+    if (at < 0 && !root.isEmpty()) {
+        drives_->addItem(QDir::toNativeSeparators(root), root);
+        at = drives_->count() - 1;
+    }
+    const QSignalBlocker quiet(drives_);
+    drives_->setCurrentIndex(at);
+}
+
+void FileOpen::chooseDrive(int index) {
+    const QString root = drives_->itemData(index).toString();
+    if (QStorageInfo(folder_).rootPath() == root)
+        return; // already on that drive: stay in its folder
+    if (!IsReadableFolder(root)) {
+        selectDriveOf(folder_); // a drive that cannot be read: the folder list stays
+        return;
+    }
+    moveTo(root);
+}
+
+void FileOpen::moveTo(const QString& folder) {
+    const QModelIndex index = folderModel_->index(folder);
+    if (!index.isValid())
+        return;
+    folders_->setCurrentIndex(index);
+    folders_->expand(index);
+    folders_->scrollTo(index);
+    showFolder(index);
+}
+
+void FileOpen::showFolder(const QModelIndex& index) {
+    const QString folder = folderModel_->filePath(index);
+    if (folder.isEmpty() || folder == folder_)
+        return;
+    folder_ = folder;
+    for (QListView* list : {paletteFiles_, colorMapFiles_}) {
+        list->setRootIndex(FilesOf(list)->setRootPath(folder));
+        list->clearSelection();
+    }
+    selectDriveOf(folder);
+}
+
+void FileOpen::pickPalette(const QModelIndex& index) {
+    if (!index.isValid())
+        return;
+    palettePath_->setText(JoinPath(folder_, FilesOf(paletteFiles_)->fileName(index)));
+    if (linkNames_->isChecked())
+        colorMapPath_->setText(LinkedFilePath(palettePath_->text(), "CMP"));
+}
+
+void FileOpen::pickColorMap(const QModelIndex& index) {
+    if (!index.isValid())
+        return;
+    colorMapPath_->setText(JoinPath(folder_, FilesOf(colorMapFiles_)->fileName(index)));
+    if (linkNames_->isChecked())
+        palettePath_->setText(LinkedFilePath(colorMapPath_->text(), "PAL"));
+}
+
+void FileOpen::redrawPreview() {
+    const QString path = palettePath_->text();
+    const PaletteRead read = FileIsPresent(path, ".PAL") ? ReadPaletteFile(path) : PaletteRead{};
+    if (!read.palette) {
+        preview_->clear(); // no palette there, or one that cannot be read: black
+        return;
+    }
+    preview_->drawDirect(
+        [&](const PixelBuffer& buffer) { DrawPalettePreview(buffer, *read.palette); });
+}
+
+void FileOpen::open() {
+    if (OpenDocumentPair(main_, state_, this, palettePath_->text(), colorMapPath_->text()))
+        close();
+}
+
+} // namespace tintory

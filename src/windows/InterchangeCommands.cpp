@@ -1,0 +1,96 @@
+#include "windows/InterchangeCommands.h"
+
+#include "document/DocumentFiles.h"
+#include "document/DocumentPictureFile.h"
+#include "document/PaletteInterchange.h"
+#include "toolkit/FileChooser.h"
+#include "windows/DocumentChange.h"
+#include "windows/DocumentLoading.h"
+#include "windows/Main.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <functional>
+
+namespace tintory {
+
+namespace {
+
+QString FormatFilter(const PaletteFormatInfo& info) {
+    return QString("%1 (*%2)").arg(info.description, info.extension);
+}
+
+QStringList ExportFilters() {
+    QStringList filters;
+    for (const PaletteFormatInfo& info : PaletteFormats())
+        filters << FormatFilter(info);
+    return filters;
+}
+
+QStringList ImportFilters() {
+    QStringList patterns;
+    for (const PaletteFormatInfo& info : PaletteFormats())
+        patterns << QString("*") + info.extension;
+    return QStringList{"Palettes (" + patterns.join(' ') + ")"} + ExportFilters();
+}
+
+void ImportPaletteCommand(Main& main, GlobalModule& state) {
+    const auto choice = ChooseFile(
+        &main, {FileChooserMode::Read, "Import palette", state.PaletteFolder, ImportFilters()});
+    if (!choice)
+        return;
+    const PaletteRead read = ImportPalette(choice->path);
+    if (!read.palette) {
+        ReportFileError(&main, read.error);
+        return;
+    }
+    ApplyDocumentChange(main, state, "Import palette",
+                        [&](GlobalModule& document) { document.Palette = *read.palette; });
+}
+
+void ExportPaletteCommand(Main& main, const GlobalModule& state) {
+    const QStringList filters = ExportFilters();
+    const auto choice =
+        ChooseFile(&main, {FileChooserMode::Write, "Export palette", state.PaletteFolder, filters});
+    if (!choice)
+        return;
+    std::optional<PaletteFormat> format = PaletteFormatOfPath(choice->path);
+    if (!format)
+        format = PaletteFormats()
+                     .at(size_t(std::clamp(choice->filter, 0, int(filters.size()) - 1)))
+                     .format;
+    if (FileError failure = ExportPalette(choice->path, state.Palette, format))
+        ReportFileError(&main, *failure);
+}
+
+void ExportPictureCommand(Main& main, const GlobalModule& state) {
+    const QString proposed =
+        JoinPath(state.PaletteFolder, QFileInfo(state.PaletteFileName).completeBaseName() + ".png");
+    const auto choice = ChooseFile(
+        &main, {FileChooserMode::Write, "Export picture", proposed, {"PNG picture (*.png)"}});
+    if (!choice)
+        return;
+    if (FileError failure = WriteDocumentPicture(choice->path, state.Palette, state.ColorMap, 1))
+        ReportFileError(&main, *failure);
+}
+
+} // namespace
+
+void AddInterchangeCommands(Main& main, GlobalModule& state) {
+    QMenu* file = main.findChild<QMenu*>("file");
+    QAction* recentSeparator = main.findChild<QAction*>("fsep2");
+    file->insertSeparator(recentSeparator)->setObjectName("fsep3");
+    const auto add = [&](const char* name, const char* caption,
+                         const std::function<void()>& command) {
+        auto* entry = new QAction(caption, file);
+        entry->setObjectName(name);
+        file->insertAction(recentSeparator, entry);
+        QObject::connect(entry, &QAction::triggered, &main, [command] { command(); });
+    };
+    add("file_import_palette", "&Import palette...", [&] { ImportPaletteCommand(main, state); });
+    add("file_export_palette", "E&xport palette...", [&] { ExportPaletteCommand(main, state); });
+    add("file_export_picture", "Export &picture...", [&] { ExportPictureCommand(main, state); });
+}
+
+} // namespace tintory

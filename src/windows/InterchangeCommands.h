@@ -1,0 +1,24 @@
+#pragma once
+// The File menu's entries for files of other programs, after "&Revert to saved
+// version":
+//
+//   "&Import palette..."  a JASC-PAL, GIMP, Adobe colour table or PNG palette
+//                         replaces the document's palette (undoable, "Import
+//                         palette"); the names and the colour map stay, and
+//                         nothing is written until Save
+//   "E&xport palette..."  the palette written in one of those formats, chosen
+//                         by the file's extension, else by the filter chosen
+//   "Export &picture..."  the PNG picture of the palette and colour map that
+//                         tintory-cli render makes
+//
+// Failures are shown under "Error" with the file and the reason.
+
+#include "document/GlobalModule.h"
+
+namespace tintory {
+
+class Main;
+
+void AddInterchangeCommands(Main& main, GlobalModule& state);
+
+} // namespace tintory

@@ -1,0 +1,85 @@
+#include "windows/SaveAs.h"
+
+#include "document/DocumentFiles.h"
+#include "toolkit/ControlLooks.h"
+#include "toolkit/PlacedControl.h"
+#include "windows/DocumentChange.h"
+#include "windows/DocumentLoading.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tintory {
+
+namespace {
+
+constexpr int kWidth = 474;
+constexpr int kHeight = 150;
+
+// One trailing folder separator goes; a second one stays.
+void DropTrailingSeparator(QLineEdit* folder) {
+    QString text = folder->text();
+    if (text.endsWith(QDir::separator())) {
+        text.chop(1);
+        folder->setText(text);
+    }
+}
+
+} // namespace
+
+SaveAs::SaveAs(Main& main, GlobalModule& state, std::function<void()> afterSaved)
+    : DialogWindow(main, state), afterSaved_(std::move(afterSaved)) {
+    setObjectName("SaveAs");
+    setWindowTitle("Save as...");
+    setFont(TahomaFont(8.25));
+    removeCloseBox();
+    setFixedClientSizeCentred(kWidth, kHeight);
+
+    PlaceControl<QLabel>(this, "Label1", QRect(8, 12, 110, 13), "Palette target folder");
+    paletteFolder_ = PlaceControl<QLineEdit>(this, "Text1", QRect(120, 8, 349, 21));
+    PlaceControl<QLabel>(this, "Label2", QRect(8, 36, 110, 13), "Palette output file");
+    paletteName_ = PlaceControl<QLineEdit>(this, "Text2", QRect(120, 32, 349, 21));
+    PlaceControl<QLabel>(this, "Label3", QRect(8, 60, 110, 13), "Colormap target folder");
+    colorMapFolder_ = PlaceControl<QLineEdit>(this, "Text3", QRect(120, 56, 349, 21));
+    PlaceControl<QLabel>(this, "Label4", QRect(8, 84, 110, 13), "Colormat output file");
+    colorMapName_ = PlaceControl<QLineEdit>(this, "Text4", QRect(120, 80, 349, 21));
+    auto* cancel = PlaceControl<QPushButton>(this, "Command2", QRect(236, 108, 113, 33), "Cancel");
+    auto* saveButton =
+        PlaceControl<QPushButton>(this, "Command1", QRect(356, 108, 113, 33), "&Save");
+    setDefaultButton(saveButton);
+    setCancelButton(cancel);
+    connect(saveButton, &QPushButton::clicked, this, &SaveAs::save);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+
+    paletteFolder_->setText(state_.PaletteFolder);
+    paletteName_->setText(state_.PaletteFileName);
+    colorMapFolder_->setText(state_.ColorMapFolder);
+    colorMapName_->setText(state_.ColorMapFileName);
+}
+
+void SaveAs::save() {
+    DropTrailingSeparator(paletteFolder_);
+    DropTrailingSeparator(colorMapFolder_);
+    const auto rename = [this](GlobalModule& document) {
+        document.PaletteFolder = paletteFolder_->text();
+        document.PaletteFileName = paletteName_->text();
+        document.ColorMapFolder = colorMapFolder_->text();
+        document.ColorMapFileName = colorMapName_->text();
+    };
+    GlobalModule renamed = state_;
+    rename(renamed);
+    const SaveResult saved = SaveDocument(renamed);
+    if (!saved.ok()) {
+        ReportFileError(this, saved.message());
+        return;
+    }
+    ApplyDocumentChange(main_, state_, "Save as", rename);
+    const std::function<void()> afterSaved = afterSaved_;
+    close();
+    if (afterSaved)
+        afterSaved();
+}
+
+} // namespace tintory
