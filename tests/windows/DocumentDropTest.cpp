@@ -1,0 +1,146 @@
+// Dropping palette and colour map files onto the main window opens them as a
+// pair, by the open dialog's linking rule and with its questions.
+#include "windows/FileOpen.h"
+#include "windows/support/DocumentFixtures.h"
+#include "windows/support/EditorFixture.h"
+#include "windows/support/ScriptedToolkit.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+using namespace tintory;
+using namespace tintory::testing;
+
+namespace {
+
+QMimeData* FilesData(const QStringList& names) {
+    auto* data = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString& name : names)
+        urls << QUrl::fromLocalFile(Here(name));
+    data->setUrls(urls);
+    return data;
+}
+
+// Drags `names` over the main window; true when the window would take them.
+bool DragOver(Main& main, const QMimeData* data) {
+    QDragEnterEvent enter(QPoint(400, 200), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&main, &enter);
+    return enter.isAccepted();
+}
+
+// A drag over the window that ends with the drop, as the window system sends it.
+void Drop(Main& main, const QMimeData* data) {
+    DragOver(main, data);
+    QDropEvent drop(QPointF(400, 200), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&main, &drop);
+}
+
+} // namespace
+
+class DocumentDropTest : public QObject {
+    Q_OBJECT
+private slots:
+    void droppedFilesOpenAsAPair_data();
+    void droppedFilesOpenAsAPair();
+    void aMissingPartnerIsAskedAbout();
+    void dragsWithoutAPairAreRefused();
+};
+
+void DocumentDropTest::droppedFilesOpenAsAPair_data() {
+    QTest::addColumn<QStringList>("dropped");
+    QTest::addColumn<QString>("palette");
+    QTest::addColumn<QString>("colorMap");
+    QTest::newRow("a palette") << QStringList{"SECBASE.PAL"} << "SECBASE.PAL"
+                               << "SECBASE.CMP";
+    QTest::newRow("a colour map") << QStringList{"SECBASE.CMP"} << "SECBASE.PAL"
+                                  << "SECBASE.CMP";
+    QTest::newRow("a lower-case palette") << QStringList{"talay.pal"} << "talay.pal"
+                                          << "talay.cmp";
+    QTest::newRow("both, of different stems")
+        << QStringList{"talay.cmp", "SECBASE.PAL"} << "SECBASE.PAL"
+        << "talay.cmp";
+    QTest::newRow("with a file of another kind")
+        << QStringList{"notes.txt", "SECBASE.PAL"} << "SECBASE.PAL"
+        << "SECBASE.CMP";
+}
+
+void DocumentDropTest::droppedFilesOpenAsAPair() {
+    QFETCH(QStringList, dropped);
+    QFETCH(QString, palette);
+    QFETCH(QString, colorMap);
+    WorkFolder folder;
+    WriteFile(Here("SECBASE.PAL"), PaletteFileBytes(1));
+    WriteFile(Here("SECBASE.CMP"), ColorMapFileBytes(1));
+    WriteFile(Here("talay.pal"), PaletteFileBytes(2));
+    WriteFile(Here("talay.cmp"), ColorMapFileBytes(2));
+    WriteFile(Here("notes.txt"), "x");
+    StartedEditor editor;
+    ScriptedToolkit toolkit;
+    const std::unique_ptr<QMimeData> data(FilesData(dropped));
+    QVERIFY(DragOver(editor.main(), data.get()));
+    Drop(editor.main(), data.get());
+    QTRY_COMPARE(editor.state.PaletteFileName, palette);
+    QCOMPARE(editor.state.ColorMapFileName, colorMap);
+    QCOMPARE(editor.state.Palette, PaletteOfFile(PaletteFileBytes(palette[0] == 't' ? 2 : 1)));
+    QCOMPARE(editor.state.ColorMap, ColorMapOfFile(ColorMapFileBytes(colorMap[0] == 't' ? 2 : 1)));
+    QCOMPARE(editor.state.PaletteFolder, QDir::currentPath());
+    QVERIFY(toolkit.messages().isEmpty());
+    QCOMPARE(editor.main().windowTitle(),
+             palette + " & " + colorMap + " / Tintory Version 0.77 beta");
+    QCOMPARE(MenuEntry(editor.main(), "edit_undo")->text(), QString("&Undo Open"));
+}
+
+void DocumentDropTest::aMissingPartnerIsAskedAbout() {
+    for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        WorkFolder folder;
+        WriteFile(Here("ALONE.PAL"), PaletteFileBytes(1));
+        WriteFile(Here("DEFAULT.CMP"), ColorMapFileBytes(4));
+        StartedEditor editor;
+        ScriptedToolkit toolkit;
+        toolkit.answerNext(answer);
+        const std::unique_ptr<QMimeData> data(FilesData({"ALONE.PAL"}));
+        Drop(editor.main(), data.get());
+        QTRY_COMPARE(toolkit.messages().size(), 1);
+        QCOMPARE(toolkit.messages()[0].title, QString("Missing file!"));
+        QCOMPARE(toolkit.messages()[0].text,
+                 "The specified color map file " + Here("ALONE.CMP") +
+                     " does not exist! Load default color map instead?");
+        if (answer == MessageAnswer::No) {
+            QCOMPARE(editor.state.PaletteFileName, QString("Untitled.PAL"));
+            QCOMPARE(editor.state.Palette, Palette{});
+        } else {
+            QCOMPARE(editor.state.PaletteFileName, QString("ALONE.PAL"));
+            QCOMPARE(editor.state.ColorMapFileName, QString("DEFAULT.CMP"));
+            QCOMPARE(editor.state.ColorMap, ColorMapOfFile(ColorMapFileBytes(4)));
+        }
+    }
+}
+
+void DocumentDropTest::dragsWithoutAPairAreRefused() {
+    WorkFolder folder;
+    WriteFile(Here("notes.txt"), "x");
+    WriteFile(Here("LEVEL.PAL"), PaletteFileBytes());
+    StartedEditor editor;
+    ScriptedToolkit toolkit;
+    const std::unique_ptr<QMimeData> other(FilesData({"notes.txt"}));
+    QVERIFY(!DragOver(editor.main(), other.get()));
+    auto text = std::make_unique<QMimeData>();
+    text->setText(Here("LEVEL.PAL"));
+    QVERIFY(!DragOver(editor.main(), text.get()));
+    // While a dialog is open the main window takes nothing, drops included.
+    MenuEntry(editor.main(), "file_open")->trigger();
+    const std::unique_ptr<QMimeData> palette(FilesData({"LEVEL.PAL"}));
+    QVERIFY(!DragOver(editor.main(), palette.get()));
+    Drop(editor.main(), palette.get());
+    QTest::qWait(20);
+    QVERIFY(toolkit.messages().isEmpty());
+    QCOMPARE(editor.state.PaletteFileName, QString("Untitled.PAL"));
+    DialogWindow::current()->close();
+}
+
+QTEST_MAIN(DocumentDropTest)
+#include "DocumentDropTest.moc"

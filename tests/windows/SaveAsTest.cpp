@@ -1,0 +1,243 @@
+// The save-as dialog: the names it shows, the trailing-separator rule, writing
+// both files under the new names, and what a failed write leaves behind.
+#include "windows/SaveAs.h"
+#include "document/DocumentFiles.h"
+#include "windows/support/DocumentFixtures.h"
+#include "windows/support/EditorFixture.h"
+#include "windows/support/ScriptedToolkit.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tintory;
+using namespace tintory::testing;
+
+namespace {
+
+SaveAs* OpenTheDialog(Main& main) {
+    MenuEntry(main, "file_save_as")->trigger();
+    SaveAs* dialog = OpenDialogOfType<SaveAs>();
+    if (!dialog)
+        qFatal("the save-as dialog did not open");
+    return dialog;
+}
+
+QLineEdit* Box(SaveAs* dialog, const char* name) {
+    auto* box = dialog->findChild<QLineEdit*>(name);
+    if (!box)
+        qFatal("no text box %s", name);
+    return box;
+}
+
+void Type(SaveAs* dialog, const QString& paletteFolder, const QString& paletteName,
+          const QString& colorMapFolder, const QString& colorMapName) {
+    Box(dialog, "Text1")->setText(paletteFolder);
+    Box(dialog, "Text2")->setText(paletteName);
+    Box(dialog, "Text3")->setText(colorMapFolder);
+    Box(dialog, "Text4")->setText(colorMapName);
+}
+
+void ClickSave(SaveAs* dialog) {
+    QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+}
+
+// A document whose tables come from known files, untitled still.
+void FillDocument(GlobalModule& state) {
+    state.Palette = PaletteOfFile(PaletteFileBytes(4));
+    state.ColorMap = ColorMapOfFile(ColorMapFileBytes(4));
+}
+
+// The colour map file the document above is saved as: its rows and the fixed ramp.
+QByteArray SavedColorMapBytes() {
+    QByteArray bytes = ColorMapFileBytes(4).left(8192);
+    for (uint8_t tail : StandardColorMapTail())
+        bytes.append(char(tail));
+    return bytes;
+}
+
+} // namespace
+
+class SaveAsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTheDocumentsFoldersAndNames();
+    void oneTrailingSeparatorIsDropped_data();
+    void oneTrailingSeparatorIsDropped();
+    void savingWritesBothFilesAndTakesTheNewNames();
+    void savingUnderTheUntitledNamesKeepsAskingOnSave();
+    void aFailedWriteKeepsTheDialogAndTheNames_data();
+    void aFailedWriteKeepsTheDialogAndTheNames();
+    void cancelChangesNothing();
+};
+
+void SaveAsTest::showsTheDocumentsFoldersAndNames() {
+    WorkFolder folder;
+    StartedEditor editor;
+    SaveAs* dialog = OpenTheDialog(editor.main());
+    QCOMPARE(dialog->windowTitle(), QString("Save as..."));
+    QCOMPARE(dialog->size(), QSize(474, 150));
+    QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!editor.main().isEnabled());
+    QCOMPARE(Box(dialog, "Text1")->text(), QDir::currentPath());
+    QCOMPARE(Box(dialog, "Text2")->text(), QString("Untitled.PAL"));
+    QCOMPARE(Box(dialog, "Text3")->text(), QDir::currentPath());
+    QCOMPARE(Box(dialog, "Text4")->text(), QString("Untitled.CMP"));
+    dialog->close();
+}
+
+void SaveAsTest::oneTrailingSeparatorIsDropped_data() {
+    QTest::addColumn<QString>("typed"); // a folder under the current directory
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("none") << "out"
+                          << "out";
+    QTest::newRow("one") << "out/"
+                         << "out";
+    QTest::newRow("two keep one") << "out//"
+                                  << "out/";
+}
+
+void SaveAsTest::oneTrailingSeparatorIsDropped() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    WorkFolder folder;
+    QDir().mkdir("out");
+    StartedEditor editor;
+    SaveAs* dialog = OpenTheDialog(editor.main());
+    Type(dialog, Here(typed), "A.PAL", Here(typed), "A.CMP");
+    ClickSave(dialog);
+    QCOMPARE(Box(dialog, "Text1")->text(), Here(stored)); // the box shows it shortened
+    QCOMPARE(Box(dialog, "Text3")->text(), Here(stored));
+    QCOMPARE(editor.state.PaletteFolder, Here(stored));
+    QCOMPARE(editor.state.ColorMapFolder, Here(stored));
+    QVERIFY(QFileInfo::exists(Here("out/A.PAL")));
+}
+
+void SaveAsTest::savingWritesBothFilesAndTakesTheNewNames() {
+    WorkFolder folder;
+    QDir().mkpath("pal");
+    QDir().mkpath("cmp");
+    StartedEditor editor;
+    FillDocument(editor.state);
+    SaveAs* dialog = OpenTheDialog(editor.main());
+    QPointer<SaveAs> watched = dialog;
+    // A name without an extension is used exactly as typed.
+    Type(dialog, Here("pal"), "LEVEL", "cmp", "level.cmp");
+    QTest::keyClick(Box(dialog, "Text4"), Qt::Key_Return); // Enter saves
+    QTRY_VERIFY(!watched);
+    QVERIFY(editor.main().isEnabled());
+    QCOMPARE(FileBytes(Here("pal/LEVEL")), PaletteFileBytes(4));
+    QCOMPARE(FileBytes(Here("cmp/level.cmp")), SavedColorMapBytes());
+    QCOMPARE(editor.state.PaletteFolder, Here("pal"));
+    QCOMPARE(editor.state.PaletteFileName, QString("LEVEL"));
+    QCOMPARE(editor.state.ColorMapFolder, QString("cmp"));
+    QCOMPARE(editor.main().windowTitle(), QString("LEVEL & level.cmp / Tintory Version 0.77 beta"));
+
+    // The names are no longer untitled: the next Save writes directly.
+    editor.state.Palette(0, Red) = 252;
+    MenuEntry(editor.main(), "file_save")->trigger();
+    QVERIFY(!DialogWindow::current());
+    QCOMPARE(FileBytes(Here("pal/LEVEL"))->at(0), char(63));
+}
+
+void SaveAsTest::savingUnderTheUntitledNamesKeepsAskingOnSave() {
+    WorkFolder folder;
+    StartedEditor editor;
+    FillDocument(editor.state);
+    ClickSave(OpenTheDialog(editor.main()));
+    QVERIFY(!DialogWindow::current());
+    QCOMPARE(FileBytes(Here("Untitled.PAL")), PaletteFileBytes(4));
+    QCOMPARE(FileBytes(Here("Untitled.CMP")), SavedColorMapBytes());
+    MenuEntry(editor.main(), "file_save")->trigger();
+    QVERIFY(OpenDialogOfType<SaveAs>());
+    DialogWindow::current()->close();
+}
+
+void SaveAsTest::aFailedWriteKeepsTheDialogAndTheNames_data() {
+    QTest::addColumn<QString>("paletteFolder"); // under the current directory
+    QTest::addColumn<QString>("paletteName");
+    QTest::addColumn<QString>("colorMapFolder");
+    QTest::addColumn<QString>("colorMapName");
+    QTest::addColumn<QString>("failing"); // the file the message names
+    QTest::newRow("a folder that does not exist") << "nowhere"
+                                                  << "A.PAL"
+                                                  << "nowhere"
+                                                  << "A.CMP"
+                                                  << "nowhere/A.PAL";
+    QTest::newRow("only the colour map's folder is missing") << "out"
+                                                             << "B.PAL"
+                                                             << "nowhere"
+                                                             << "B.CMP"
+                                                             << "nowhere/B.CMP";
+    QTest::newRow("a name that is a folder") << "out"
+                                             << "sub"
+                                             << "out"
+                                             << "C.CMP"
+                                             << "out/sub";
+    QTest::newRow("an empty name") << "out"
+                                   << ""
+                                   << "out"
+                                   << "D.CMP"
+                                   << "out/";
+}
+
+void SaveAsTest::aFailedWriteKeepsTheDialogAndTheNames() {
+    QFETCH(QString, paletteFolder);
+    QFETCH(QString, paletteName);
+    QFETCH(QString, colorMapFolder);
+    QFETCH(QString, colorMapName);
+    QFETCH(QString, failing);
+    WorkFolder folder;
+    QDir().mkpath("out/sub");
+    StartedEditor editor;
+    ScriptedToolkit toolkit;
+    FillDocument(editor.state);
+    SaveAs* dialog = OpenTheDialog(editor.main());
+    Type(dialog, Here(paletteFolder), paletteName, Here(colorMapFolder), colorMapName);
+    ClickSave(dialog);
+    QCOMPARE(toolkit.messages().size(), 1);
+    QCOMPARE(toolkit.messages()[0].title, QString("Error"));
+    QVERIFY2(toolkit.messages()[0].text.contains(Here(failing)),
+             qPrintable(toolkit.messages()[0].text));
+    // The dialog stays with the texts typed; the document keeps its names.
+    QCOMPARE(DialogWindow::current(), dialog);
+    QCOMPARE(Box(dialog, "Text1")->text(), Here(paletteFolder));
+    QCOMPARE(Box(dialog, "Text2")->text(), paletteName);
+    QCOMPARE(editor.state.PaletteFileName, QString("Untitled.PAL"));
+    QCOMPARE(editor.state.ColorMapFolder, QDir::currentPath());
+    QVERIFY(!editor.main().isEnabled());
+    QVERIFY(!QFileInfo::exists(Here("nowhere")));
+
+    // Corrected, the same dialog saves.
+    Type(dialog, Here("out"), "FIXED.PAL", Here("out"), "FIXED.CMP");
+    ClickSave(dialog);
+    QVERIFY(!DialogWindow::current());
+    QCOMPARE(editor.state.PaletteFileName, QString("FIXED.PAL"));
+    QCOMPARE(FileBytes(Here("out/FIXED.PAL")), PaletteFileBytes(4));
+}
+
+void SaveAsTest::cancelChangesNothing() {
+    const char* const ways[] = {"Cancel", "Escape"};
+    for (const char* way : ways) {
+        WorkFolder folder;
+        StartedEditor editor;
+        SaveAs* dialog = OpenTheDialog(editor.main());
+        Type(dialog, Here(""), "A.PAL", Here(""), "A.CMP");
+        if (QString(way) == "Cancel")
+            QTest::mouseClick(dialog->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        else
+            QTest::keyClick(Box(dialog, "Text2"), Qt::Key_Escape);
+        QVERIFY2(!DialogWindow::current(), way);
+        QVERIFY(editor.main().isEnabled());
+        QCOMPARE(editor.state.PaletteFileName, QString("Untitled.PAL"));
+        QCOMPARE(editor.state.PaletteFolder, QDir::currentPath());
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList());
+    }
+}
+
+QTEST_MAIN(SaveAsTest)
+#include "SaveAsTest.moc"
