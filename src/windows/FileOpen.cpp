@@ -5,6 +5,7 @@
 #include "document/LinkedFilePath.h"
 #include "toolkit/ControlLooks.h"
 #include "toolkit/DrawingSurface.h"
+#include "toolkit/FitToText.h"
 #include "toolkit/PlacedControl.h"
 #include "tools/PalettePreview.h"
 #include "windows/DocumentLoading.h"
@@ -51,6 +52,9 @@ FileOpen::FileOpen(Main& main, GlobalModule& state) : DialogWindow(main, state) 
     buildLocation();
     buildFileLists();
     buildPaths();
+    for (QWidget* caption : findChildren<QLabel*>())
+        WidenToFitText(caption);
+    WidenToFitText(linkNames_);
     fillDrives();
     moveTo(QDir::currentPath());
 }
@@ -68,6 +72,14 @@ void FileOpen::buildLocation() {
     folders_->setHeaderHidden(true);
     for (int column = 1; column < folderModel_->columnCount(); ++column)
         folders_->hideColumn(column);
+    // The folders are read in the background and sorted as they come in: until
+    // the user moves through the list, each change keeps the folder shown in view.
+    const auto keepInView = [this] {
+        if (!folders_->hasFocus())
+            folders_->scrollTo(folders_->currentIndex(), QAbstractItemView::PositionAtCenter);
+    };
+    connect(folderModel_, &QFileSystemModel::layoutChanged, this, keepInView);
+    connect(folderModel_, &QFileSystemModel::rowsInserted, this, keepInView);
     // A click opens the folder; so do the arrow keys moving to it.
     connect(folders_, &QTreeView::clicked, this, &FileOpen::showFolder);
     connect(folders_->selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -2,6 +2,7 @@
 
 #include "document/DocumentFiles.h"
 #include "toolkit/ControlLooks.h"
+#include "toolkit/FitToText.h"
 #include "toolkit/PlacedControl.h"
 #include "windows/DocumentChange.h"
 #include "windows/DocumentLoading.h"
@@ -48,6 +49,8 @@ SaveAs::SaveAs(Main& main, GlobalModule& state, std::function<void()> afterSaved
     auto* cancel = PlaceControl<QPushButton>(this, "Command2", QRect(236, 108, 113, 33), "Cancel");
     auto* saveButton =
         PlaceControl<QPushButton>(this, "Command1", QRect(356, 108, 113, 33), "&Save");
+    for (QLabel* caption : findChildren<QLabel*>())
+        WidenToFitText(caption);
     setDefaultButton(saveButton);
     setCancelButton(cancel);
     connect(saveButton, &QPushButton::clicked, this, &SaveAs::save);
