@@ -6,8 +6,8 @@
 #include "toolkit/ControlLooks.h"
 #include "toolkit/DrawingSurface.h"
 #include "toolkit/FitToText.h"
-#include "toolkit/PlacedControl.h"
 #include "tools/PalettePreview.h"
+#include "windows/DialogControls.h"
 #include "windows/DocumentLoading.h"
 
 #include <QCheckBox>
@@ -29,6 +29,14 @@ namespace {
 
 constexpr int kWidth = 616;
 constexpr int kHeight = 592;
+
+// The lists, which the other dialogs do not have, placed as DialogControls places the rest.
+template <typename Control>
+Control* Placed(Control* control, const char* name, const QRect& place) {
+    control->setObjectName(name);
+    control->setGeometry(place);
+    return control;
+}
 
 QFileSystemModel* FilesOf(QListView* list) {
     return static_cast<QFileSystemModel*>(list->model());
@@ -60,11 +68,11 @@ FileOpen::FileOpen(Main& main, GlobalModule& state) : DialogWindow(main, state) 
 }
 
 void FileOpen::buildLocation() {
-    PlaceControl<QLabel>(this, "Label1", QRect(8, 12, 44, 13), "Location:");
-    drives_ = PlaceControl<QComboBox>(this, "Drive1", QRect(65, 9, 161, 21));
+    AddLabel(this, "Label1", QRect(8, 12, 44, 13), "Location:");
+    drives_ = Placed(new QComboBox(this), "Drive1", QRect(65, 9, 161, 21));
     connect(drives_, &QComboBox::activated, this, &FileOpen::chooseDrive);
 
-    folders_ = PlaceControl<QTreeView>(this, "Dir1", QRect(8, 38, 217, 306));
+    folders_ = Placed(new QTreeView(this), "Dir1", QRect(8, 38, 217, 306));
     folderModel_ = new QFileSystemModel(folders_);
     folderModel_->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
     folderModel_->setRootPath(QDir::rootPath());
@@ -87,7 +95,7 @@ void FileOpen::buildLocation() {
 }
 
 QListView* FileOpen::makeFileList(const char* name, const QRect& place, const char* pattern) {
-    auto* list = PlaceControl<QListView>(this, name, place);
+    auto* list = Placed(new QListView(this), name, place);
     auto* files = new QFileSystemModel(list);
     files->setFilter(QDir::Files); // ordinary, visible files; patterns without regard to case
     files->setNameFilters({pattern});
@@ -98,9 +106,9 @@ QListView* FileOpen::makeFileList(const char* name, const QRect& place, const ch
 }
 
 void FileOpen::buildFileLists() {
-    PlaceControl<QLabel>(this, "Label2", QRect(294, 9, 56, 13), "Palette files");
+    AddLabel(this, "Label2", QRect(294, 9, 56, 13), "Palette files");
     paletteFiles_ = makeFileList("File1", QRect(232, 27, 185, 318), "*.PAL");
-    PlaceControl<QLabel>(this, "Label3", QRect(478, 8, 70, 13), "Color map files");
+    AddLabel(this, "Label3", QRect(478, 8, 70, 13), "Color map files");
     colorMapFiles_ = makeFileList("File2", QRect(423, 27, 185, 318), "*.CMP");
     // A click picks a file; so do the arrow keys selecting it.
     const auto picks = [this](QListView* list, void (FileOpen::*pick)(const QModelIndex&)) {
@@ -116,27 +124,23 @@ void FileOpen::buildFileLists() {
 }
 
 void FileOpen::buildPaths() {
-    PlaceControl<QLabel>(this, "Label4", QRect(7, 357, 38, 13), "Palette:");
-    palettePath_ = PlaceControl<QLineEdit>(this, "Text1", QRect(64, 355, 353, 20));
+    AddLabel(this, "Label4", QRect(7, 357, 38, 13), "Palette:");
+    palettePath_ = AddTextBox(this, "Text1", QRect(64, 355, 353, 20), "");
     connect(palettePath_, &QLineEdit::textChanged, this, &FileOpen::redrawPreview);
-    PlaceControl<QLabel>(this, "Label5", QRect(7, 384, 52, 13), "Color map:");
-    colorMapPath_ = PlaceControl<QLineEdit>(this, "Text2", QRect(64, 382, 354, 20));
-    linkNames_ = PlaceControl<QCheckBox>(this, "Check1", QRect(424, 351, 155, 22),
-                                         "&Automatically link file names");
-    linkNames_->setChecked(true);
+    AddLabel(this, "Label5", QRect(7, 384, 52, 13), "Color map:");
+    colorMapPath_ = AddTextBox(this, "Text2", QRect(64, 382, 354, 20), "");
+    linkNames_ = AddCheckBox(this, "Check1", QRect(424, 351, 155, 22),
+                             "&Automatically link file names", true);
 
-    auto* openButton =
-        PlaceControl<QPushButton>(this, "Command1", QRect(424, 377, 85, 48), "&Open");
-    auto* cancel = PlaceControl<QPushButton>(this, "Command2", QRect(522, 378, 85, 47), "&Cancel");
+    auto* openButton = AddButton(this, "Command1", QRect(424, 377, 85, 48), "&Open");
+    auto* cancel = AddButton(this, "Command2", QRect(522, 378, 85, 47), "&Cancel");
     setDefaultButton(openButton);
     setCancelButton(cancel);
     connect(openButton, &QPushButton::clicked, this, &FileOpen::open);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
 
-    PlaceControl<QLabel>(this, "Label6", QRect(18, 410, 119, 13), "Selected palette preview");
-    preview_ = PlaceControl<DrawingSurface>(this, "Picture1", QRect(17, 431, 581, 149));
-    preview_->setBackgroundColor(MakeDrawingColor(0, 0, 0));
-    preview_->clear();
+    AddLabel(this, "Label6", QRect(18, 410, 119, 13), "Selected palette preview");
+    preview_ = AddBox(this, "Picture1", QRect(17, 431, 581, 149), MakeDrawingColor(0, 0, 0));
 }
 
 void FileOpen::fillDrives() {

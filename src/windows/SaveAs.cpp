@@ -3,7 +3,7 @@
 #include "document/DocumentFiles.h"
 #include "toolkit/ControlLooks.h"
 #include "toolkit/FitToText.h"
-#include "toolkit/PlacedControl.h"
+#include "windows/DialogControls.h"
 #include "windows/DocumentChange.h"
 #include "windows/DocumentLoading.h"
 
@@ -38,17 +38,16 @@ SaveAs::SaveAs(Main& main, GlobalModule& state, std::function<void()> afterSaved
     removeCloseBox();
     setFixedClientSizeCentred(kWidth, kHeight);
 
-    PlaceControl<QLabel>(this, "Label1", QRect(8, 12, 110, 13), "Palette target folder");
-    paletteFolder_ = PlaceControl<QLineEdit>(this, "Text1", QRect(120, 8, 349, 21));
-    PlaceControl<QLabel>(this, "Label2", QRect(8, 36, 110, 13), "Palette output file");
-    paletteName_ = PlaceControl<QLineEdit>(this, "Text2", QRect(120, 32, 349, 21));
-    PlaceControl<QLabel>(this, "Label3", QRect(8, 60, 110, 13), "Colormap target folder");
-    colorMapFolder_ = PlaceControl<QLineEdit>(this, "Text3", QRect(120, 56, 349, 21));
-    PlaceControl<QLabel>(this, "Label4", QRect(8, 84, 110, 13), "Colormat output file");
-    colorMapName_ = PlaceControl<QLineEdit>(this, "Text4", QRect(120, 80, 349, 21));
-    auto* cancel = PlaceControl<QPushButton>(this, "Command2", QRect(236, 108, 113, 33), "Cancel");
-    auto* saveButton =
-        PlaceControl<QPushButton>(this, "Command1", QRect(356, 108, 113, 33), "&Save");
+    AddLabel(this, "Label1", QRect(8, 12, 110, 13), "Palette target folder");
+    paletteFolder_ = AddTextBox(this, "Text1", QRect(120, 8, 349, 21), "");
+    AddLabel(this, "Label2", QRect(8, 36, 110, 13), "Palette output file");
+    paletteName_ = AddTextBox(this, "Text2", QRect(120, 32, 349, 21), "");
+    AddLabel(this, "Label3", QRect(8, 60, 110, 13), "Colormap target folder");
+    colorMapFolder_ = AddTextBox(this, "Text3", QRect(120, 56, 349, 21), "");
+    AddLabel(this, "Label4", QRect(8, 84, 110, 13), "Colormat output file");
+    colorMapName_ = AddTextBox(this, "Text4", QRect(120, 80, 349, 21), "");
+    auto* cancel = AddButton(this, "Command2", QRect(236, 108, 113, 33), "Cancel");
+    auto* saveButton = AddButton(this, "Command1", QRect(356, 108, 113, 33), "&Save");
     for (QLabel* caption : findChildren<QLabel*>())
         WidenToFitText(caption);
     setDefaultButton(saveButton);
