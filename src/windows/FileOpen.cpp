@@ -111,16 +111,15 @@ void FileOpen::buildFileLists() {
     AddLabel(this, "Label3", QRect(478, 8, 70, 13), "Color map files");
     colorMapFiles_ = makeFileList("File2", QRect(423, 27, 185, 318), "*.CMP");
     // A click picks a file; so do the arrow keys selecting it.
-    const auto picks = [this](QListView* list, void (FileOpen::*pick)(const QModelIndex&)) {
-        connect(list, &QListView::clicked, this, pick);
+    for (QListView* list : {paletteFiles_, colorMapFiles_}) {
+        connect(list, &QListView::clicked, this,
+                [this, list](const QModelIndex& index) { pickFile(list, index); });
         connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                [this, pick](const QItemSelection& selected) {
+                [this, list](const QItemSelection& selected) {
                     if (!selected.indexes().isEmpty())
-                        (this->*pick)(selected.indexes().front());
+                        pickFile(list, selected.indexes().front());
                 });
-    };
-    picks(paletteFiles_, &FileOpen::pickPalette);
-    picks(colorMapFiles_, &FileOpen::pickColorMap);
+    }
 }
 
 void FileOpen::buildPaths() {
@@ -200,20 +199,15 @@ void FileOpen::showFolder(const QModelIndex& index) {
     selectDriveOf(folder);
 }
 
-void FileOpen::pickPalette(const QModelIndex& index) {
+void FileOpen::pickFile(QListView* list, const QModelIndex& index) {
     if (!index.isValid())
         return;
-    palettePath_->setText(JoinPath(folder_, FilesOf(paletteFiles_)->fileName(index)));
+    const bool palette = list == paletteFiles_;
+    QLineEdit* picked = palette ? palettePath_ : colorMapPath_;
+    QLineEdit* partner = palette ? colorMapPath_ : palettePath_;
+    picked->setText(JoinPath(folder_, FilesOf(list)->fileName(index)));
     if (linkNames_->isChecked())
-        colorMapPath_->setText(LinkedFilePath(palettePath_->text(), "CMP"));
-}
-
-void FileOpen::pickColorMap(const QModelIndex& index) {
-    if (!index.isValid())
-        return;
-    colorMapPath_->setText(JoinPath(folder_, FilesOf(colorMapFiles_)->fileName(index)));
-    if (linkNames_->isChecked())
-        palettePath_->setText(LinkedFilePath(colorMapPath_->text(), "PAL"));
+        partner->setText(LinkedFilePath(picked->text(), palette ? "CMP" : "PAL"));
 }
 
 void FileOpen::redrawPreview() {

@@ -48,8 +48,8 @@ private:
     void chooseDrive(int index);
     void moveTo(const QString& folder);
     void showFolder(const QModelIndex& index);
-    void pickPalette(const QModelIndex& index);
-    void pickColorMap(const QModelIndex& index);
+    // File1 or File2 clicked: its text box, and with linking the other one.
+    void pickFile(QListView* list, const QModelIndex& index);
     void redrawPreview();
     void open();
 

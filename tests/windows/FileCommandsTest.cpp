@@ -18,16 +18,6 @@ using namespace tintory::testing;
 
 namespace {
 
-// A named document loaded from LEVEL.PAL and LEVEL.CMP in the current directory.
-void LoadLevel(StartedEditor& editor) {
-    WriteFile(Here("LEVEL.PAL"), PaletteFileBytes(1));
-    WriteFile(Here("LEVEL.CMP"), ColorMapFileBytes(1));
-    if (LoadDocument(editor.state, QDir::currentPath(), "LEVEL.PAL", QDir::currentPath(),
-                     "LEVEL.CMP"))
-        qFatal("the test document could not be loaded");
-    editor.main().Regen();
-}
-
 // What the whole document holds, to compare before and after a command.
 struct DocumentView {
     Palette palette;
@@ -71,7 +61,7 @@ void FileCommandsTest::newEmptiesTheDocument() {
     WorkFolder folder;
     StartedEditor editor;
     QDir().mkdir("elsewhere");
-    LoadLevel(editor);
+    LoadLevelDocument(editor.main(), editor.state);
     editor.state.PaletteFolder = Here("elsewhere");
     MenuEntry(editor.main(), "file_new")->trigger();
     QCOMPARE(editor.state.Palette, Palette{});
@@ -132,7 +122,7 @@ void FileCommandsTest::aFailedSaveIsReported() {
     WorkFolder folder;
     StartedEditor editor;
     ScriptedToolkit toolkit;
-    LoadLevel(editor);
+    LoadLevelDocument(editor.main(), editor.state);
     editor.state.PaletteFolder = Here("removed");
     MenuEntry(editor.main(), "file_save")->trigger();
     QCOMPARE(toolkit.messages().size(), 1);
@@ -147,7 +137,7 @@ void FileCommandsTest::aFailedSaveIsReported() {
 void FileCommandsTest::revertReadsBothFilesAgainUnderTheSameNames() {
     WorkFolder folder;
     StartedEditor editor;
-    LoadLevel(editor);
+    LoadLevelDocument(editor.main(), editor.state);
     editor.state.Palette(3, Green) = 17;
     editor.state.ColorMap(5, 6) = 200;
     MenuEntry(editor.main(), "file_revert")->trigger();
@@ -245,7 +235,7 @@ void FileCommandsTest::aFailedLoadIsReportedAndChangesNothing() {
                  "1\r\n1\r\n" + Here("R.PAL").toUtf8() + "\r\n" + Here("R.CMP").toUtf8() + "\r\n");
     StartedEditor editor;
     ScriptedToolkit toolkit;
-    LoadLevel(editor);
+    LoadLevelDocument(editor.main(), editor.state);
     editor.state.Palette(9, Blue) = 33; // an edit that a failed revert must keep
     const DocumentView before = DocumentView::Of(editor.state);
     const QString stem = command == "file_revert" ? "LEVEL" : "R";
@@ -298,7 +288,7 @@ void FileCommandsTest::saveAndQuitEndsOnlyOnceBothFilesAreWritten() {
     StartedEditor editor;
     ScriptedToolkit toolkit;
     if (named)
-        LoadLevel(editor);
+        LoadLevelDocument(editor.main(), editor.state);
     editor.state.Palette(0, Red) = 40;
     if (!writable)
         editor.state.ColorMapFolder = Here("removed");

@@ -19,15 +19,6 @@ using namespace tintory::testing;
 
 namespace {
 
-// A named document from known files.
-void LoadLevel(StartedEditor& editor) {
-    WriteFile(Here("LEVEL.PAL"), PaletteFileBytes(1));
-    WriteFile(Here("LEVEL.CMP"), ColorMapFileBytes(1));
-    if (LoadDocument(editor.state, QDir::currentPath(), "LEVEL.PAL", QDir::currentPath(),
-                     "LEVEL.CMP"))
-        qFatal("the test document could not be loaded");
-}
-
 QStringList EntryNames(Main& main) {
     QStringList names;
     for (QAction* entry : main.findChild<QMenu*>("file")->actions())
@@ -79,7 +70,7 @@ void InterchangeCommandsTest::importReplacesThePaletteOnlyAsOneStep() {
     QVERIFY(!ExportPalette(Here(file), imported));
     StartedEditor editor;
     ScriptedToolkit toolkit;
-    LoadLevel(editor);
+    LoadLevelDocument(editor.main(), editor.state);
     toolkit.chooseFileNext(Here(file));
     MenuEntry(editor.main(), "file_import_palette")->trigger();
     QCOMPARE(toolkit.fileRequests().size(), 1);
@@ -106,7 +97,7 @@ void InterchangeCommandsTest::aRefusedImportIsReportedAndChangesNothing() {
     for (const char* file : {"MANY.png", "BROKEN.gpl", "GONE.act"}) {
         StartedEditor editor;
         ScriptedToolkit toolkit;
-        LoadLevel(editor);
+        LoadLevelDocument(editor.main(), editor.state);
         toolkit.chooseFileNext(Here(file));
         MenuEntry(editor.main(), "file_import_palette")->trigger();
         QCOMPARE(toolkit.messages().size(), 1);
@@ -144,7 +135,7 @@ void InterchangeCommandsTest::exportTakesTheFormatOfTheExtensionElseOfTheFilter(
     WorkFolder folder;
     StartedEditor editor;
     ScriptedToolkit toolkit;
-    LoadLevel(editor);
+    LoadLevelDocument(editor.main(), editor.state);
     toolkit.chooseFileNext(Here(file), filter);
     MenuEntry(editor.main(), "file_export_palette")->trigger();
     QCOMPARE(toolkit.fileRequests()[0].mode, FileChooserMode::Write);
@@ -166,7 +157,7 @@ void InterchangeCommandsTest::exportPictureWritesTheRenderedDocument() {
     WorkFolder folder;
     StartedEditor editor;
     ScriptedToolkit toolkit;
-    LoadLevel(editor);
+    LoadLevelDocument(editor.main(), editor.state);
     toolkit.chooseFileNext(Here("LEVEL.png"));
     MenuEntry(editor.main(), "file_export_picture")->trigger();
     QCOMPARE(toolkit.fileRequests()[0].start, Here("LEVEL.png")); // proposed beside the palette

@@ -1,5 +1,6 @@
 #include "windows/support/DocumentFixtures.h"
 
+#include "document/DocumentFiles.h"
 #include "windows/Main.h"
 
 #include <QAction>
@@ -39,6 +40,14 @@ ColorMap ColorMapOfFile(const QByteArray& bytes) {
         for (int c = 0; c < kPaletteSize; ++c)
             colorMap(l, c) = int16_t(uint8_t(bytes[256 * l + c]));
     return colorMap;
+}
+
+void LoadLevelDocument(Main& main, GlobalModule& state) {
+    WriteFile(Here("LEVEL.PAL"), PaletteFileBytes(1));
+    WriteFile(Here("LEVEL.CMP"), ColorMapFileBytes(1));
+    if (LoadDocument(state, QDir::currentPath(), "LEVEL.PAL", QDir::currentPath(), "LEVEL.CMP"))
+        qFatal("the test document could not be loaded");
+    main.Regen();
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {

@@ -28,6 +28,10 @@ QByteArray ColorMapFileBytes(int seed = 0);
 Palette PaletteOfFile(const QByteArray& bytes);
 ColorMap ColorMapOfFile(const QByteArray& bytes);
 
+// A named document: LEVEL.PAL and LEVEL.CMP of PaletteFileBytes(1) and
+// ColorMapFileBytes(1), written into the current directory and loaded.
+void LoadLevelDocument(Main& main, GlobalModule& state);
+
 // Writes `bytes` to `path`, making its folders; fails the program if it cannot.
 void WriteFile(const QString& path, const QByteArray& bytes);
 // The bytes of a file, or nothing when it cannot be read.
