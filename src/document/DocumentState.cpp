@@ -29,16 +29,29 @@ const std::array<QString, 10>& StandardDigitGlyphs() {
     return glyphs;
 }
 
-QString StandardVersionText() { return "Tintory Version 0.77 beta"; }
+QString StandardVersionText() {
+    return "Tintory Version 0.77 beta";
+}
 
 bool FileIsPresent(const QString& pattern, const QString& extension) {
     if (pattern.isEmpty() || pattern.contains(QChar(0)))
         return false;
     const QFileInfo patternInfo(pattern);
-    const QString nameFilter = patternInfo.fileName();
-    if (nameFilter.isEmpty())
+    if (patternInfo.fileName().isEmpty())
         return false;
-    const QDir folder = patternInfo.dir(); // relative patterns resolve against the current directory
+    // Only * and ? are wildcards: brackets, which Qt's filters read as sets, are
+    // matched as the characters they are ("LEVEL[2].PAL").
+    QString nameFilter;
+    for (const QChar c : patternInfo.fileName()) {
+        if (c == '[')
+            nameFilter += "[[]";
+        else if (c == ']')
+            nameFilter += "[]]";
+        else
+            nameFilter += c;
+    }
+    const QDir folder =
+        patternInfo.dir(); // relative patterns resolve against the current directory
     if (!folder.exists())
         return false;
     // Ordinary, visible files only, matched case-sensitively as this file system

@@ -12,48 +12,75 @@ namespace tintory {
 
 namespace {
 
-// Everything of the state that a step can change: the document and its names.
-struct DocumentSnapshot {
+// The document's tables, which every step may change.
+struct DocumentTables {
     Palette palette;
     ColorMap colorMap;
     std::optional<ColorMapTail> tail;
-    QString paletteFolder, paletteFileName, colorMapFolder, colorMapFileName;
 
-    static DocumentSnapshot Of(const GlobalModule& state) {
-        return {state.Palette,         state.ColorMap,        state.ColorMapTail,
-                state.PaletteFolder,   state.PaletteFileName, state.ColorMapFolder,
-                state.ColorMapFileName};
+    static DocumentTables Of(const GlobalModule& state) {
+        return {state.Palette, state.ColorMap, state.ColorMapTail};
     }
     void restoreInto(GlobalModule& state) const {
         state.Palette = palette;
         state.ColorMap = colorMap;
         state.ColorMapTail = tail;
+    }
+    bool operator==(const DocumentTables& other) const {
+        return palette == other.palette && colorMap == other.colorMap && tail == other.tail;
+    }
+};
+
+// Where the document's files are; only New, Revert and the loads change them.
+struct DocumentNames {
+    QString paletteFolder, paletteFileName, colorMapFolder, colorMapFileName;
+
+    static DocumentNames Of(const GlobalModule& state) {
+        return {state.PaletteFolder, state.PaletteFileName, state.ColorMapFolder,
+                state.ColorMapFileName};
+    }
+    void restoreInto(GlobalModule& state) const {
         state.PaletteFolder = paletteFolder;
         state.PaletteFileName = paletteFileName;
         state.ColorMapFolder = colorMapFolder;
         state.ColorMapFileName = colorMapFileName;
     }
-    bool operator==(const DocumentSnapshot& other) const {
-        return palette == other.palette && colorMap == other.colorMap && tail == other.tail &&
-               paletteFolder == other.paletteFolder && paletteFileName == other.paletteFileName &&
+    bool operator==(const DocumentNames& other) const {
+        return paletteFolder == other.paletteFolder && paletteFileName == other.paletteFileName &&
                colorMapFolder == other.colorMapFolder && colorMapFileName == other.colorMapFileName;
     }
 };
 
-// One step: the whole document before and after it (under 20 KB each).
+struct DocumentSnapshot {
+    DocumentTables tables;
+    DocumentNames names;
+
+    static DocumentSnapshot Of(const GlobalModule& state) {
+        return {DocumentTables::Of(state), DocumentNames::Of(state)};
+    }
+    bool operator==(const DocumentSnapshot& other) const {
+        return tables == other.tables && names == other.names;
+    }
+};
+
+// One step: the whole document before and after it (under 20 KB each). A step
+// that kept the names (an edit) leaves them alone when undone or redone, so
+// that undoing an edit after a Save as keeps the names the files now have.
 class DocumentStep : public QUndoCommand {
 public:
     DocumentStep(Main& main, GlobalModule& state, const QString& name, DocumentSnapshot before,
                  DocumentSnapshot after)
         : QUndoCommand(name), main_(main), state_(state), before_(std::move(before)),
-          after_(std::move(after)) {}
+          after_(std::move(after)), changesNames_(!(before_.names == after_.names)) {}
 
     void undo() override { show(before_); }
     void redo() override { show(after_); }
 
 private:
     void show(const DocumentSnapshot& snapshot) {
-        snapshot.restoreInto(state_);
+        snapshot.tables.restoreInto(state_);
+        if (changesNames_)
+            snapshot.names.restoreInto(state_);
         main_.Regen();
     }
 
@@ -61,6 +88,7 @@ private:
     GlobalModule& state_;
     DocumentSnapshot before_;
     DocumentSnapshot after_;
+    bool changesNames_;
 };
 
 constexpr int kHistorySteps = 1000;

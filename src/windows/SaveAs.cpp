@@ -4,8 +4,8 @@
 #include "toolkit/ControlLooks.h"
 #include "toolkit/FitToText.h"
 #include "windows/DialogControls.h"
-#include "windows/DocumentChange.h"
 #include "windows/DocumentLoading.h"
+#include "windows/Main.h"
 
 #include <QDir>
 #include <QLabel>
@@ -77,7 +77,9 @@ void SaveAs::save() {
         ReportFileError(this, saved.message());
         return;
     }
-    ApplyDocumentChange(main_, state_, "Save as", rename);
+    // Saving is no step of the history: the names change, the document does not.
+    rename(state_);
+    main_.Regen();
     const std::function<void()> afterSaved = afterSaved_;
     close();
     if (afterSaved)

@@ -26,8 +26,8 @@ protected:
     }
     void expectPairs(const GlobalModule& state, const SettingsCase& c) {
         for (int i = 1; i <= kRecentPairCount; ++i) {
-            const auto expected = i <= int(c.pairs.size()) ? c.pairs[i - 1]
-                                                           : std::pair<QString, QString>{};
+            const auto expected =
+                i <= int(c.pairs.size()) ? c.pairs[i - 1] : std::pair<QString, QString>{};
             EXPECT_EQ(state.RecentPalettes[i], expected.first) << c.name << " pair " << i;
             EXPECT_EQ(state.RecentColorMaps[i], expected.second) << c.name << " pair " << i;
         }
@@ -39,9 +39,17 @@ TEST_F(SettingsFile, ReadsFlagCountAndPairsAsTheFileSaysThem) {
         {"numbers off", "0\r\n0\r\n", 0, 0, {}},
         {"minus one keeps numbers on", "-1\r\n0\r\n", -1, 0, {}},
         {"five keeps numbers on", "5\r\n0\r\n", 5, 0, {}},
-        {"flag too large for 16 bits", "70000\r\n1\r\nA.PAL\r\nA.CMP\r\n", 1, 1, {{"A.PAL", "A.CMP"}}},
+        {"flag too large for 16 bits",
+         "70000\r\n1\r\nA.PAL\r\nA.CMP\r\n",
+         1,
+         1,
+         {{"A.PAL", "A.CMP"}}},
         {"count too large for 16 bits", "0\r\n40000\r\nA.PAL\r\n", 0, 0, {}},
-        {"not a number is left as it was", "on\r\n1\r\nA.PAL\r\nA.CMP\r\n", 1, 1, {{"A.PAL", "A.CMP"}}},
+        {"not a number is left as it was",
+         "on\r\n1\r\nA.PAL\r\nA.CMP\r\n",
+         1,
+         1,
+         {{"A.PAL", "A.CMP"}}},
         {"leading blanks", "   0\r\n  2\r\na\r\nb\r\nc\r\nd\r\n", 0, 2, {{"a", "b"}, {"c", "d"}}},
         {"both numbers on line one", "0,1\r\nX.PAL\r\nX.CMP\r\n", 0, 1, {{"X.PAL", "X.CMP"}}},
         {"carriage returns alone", "1\r2\rp1\rc1\rp2\rc2\r", 1, 2, {{"p1", "c1"}, {"p2", "c2"}}},
@@ -107,6 +115,7 @@ TEST_F(PresenceTest, FindsOrdinaryVisibleFilesWithTheExtension) {
     writeBytes(file(".HIDDEN.PAL"), "x");
     writeBytes(file("a.CMP"), "x");
     writeBytes(file("b.PAL"), "x");
+    writeBytes(file("LEVEL[2].PAL"), "x");
     QDir().mkdir("FOLDER.PAL");
     QDir().mkdir("sub");
     writeBytes(file("sub/IN.CMP"), "x");
@@ -115,14 +124,23 @@ TEST_F(PresenceTest, FindsOrdinaryVisibleFilesWithTheExtension) {
         const char* extension;
         bool present;
     } cases[] = {
-        {"LEVEL.pal", ".PAL", true},       {"Other.PaL", ".PAL", true},
-        {"missing.PAL", ".PAL", false},    {"FOLDER.PAL", ".PAL", false},
-        {"NOEXT", ".PAL", false},          {".HIDDEN.PAL", ".PAL", false},
-        {"LEVEL.pal", ".CMP", false},      {"sub/IN.CMP", ".CMP", true},
-        {"*.CMP", ".CMP", true},           {"?.PAL", ".PAL", true},
-        {"[ab].*", ".PAL", false}, // first match a.CMP decides, though b.PAL would fit
-        {"*", ".CMP", false},              {"", ".PAL", false},
-        {"nofolder/x.PAL", ".PAL", false}, {"level.pal", ".PAL", false},
+        {"LEVEL.pal", ".PAL", true},
+        {"Other.PaL", ".PAL", true},
+        {"missing.PAL", ".PAL", false},
+        {"FOLDER.PAL", ".PAL", false},
+        {"NOEXT", ".PAL", false},
+        {".HIDDEN.PAL", ".PAL", false},
+        {"LEVEL.pal", ".CMP", false},
+        {"sub/IN.CMP", ".CMP", true},
+        {"*.CMP", ".CMP", true},
+        {"?.PAL", ".PAL", true},
+        {"?.*", ".PAL", false}, // first match a.CMP decides, though b.PAL would fit
+        {"LEVEL[2].PAL", ".PAL", true},
+        {"LEVEL[12].PAL", ".PAL", false},
+        {"*", ".CMP", false},
+        {"", ".PAL", false},
+        {"nofolder/x.PAL", ".PAL", false},
+        {"level.pal", ".PAL", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FileIsPresent(c.pattern, c.extension), c.present) << c.pattern;

@@ -32,6 +32,7 @@ private slots:
     void aChangeThatChangesNothingIsNoStep();
     void replaceIsOneStep();
     void theHistoryHoldsAtLeastAHundredSteps();
+    void undoingAnEditKeepsTheNamesTheFilesHaveNow();
 };
 
 void DocumentHistoryTest::theEditMenuStandsBetweenFileAndPalette() {
@@ -110,6 +111,30 @@ void DocumentHistoryTest::theHistoryHoldsAtLeastAHundredSteps() {
     while (history.canUndo())
         history.undo();
     QCOMPARE(editor.state.ColorMap(0, 0), int16_t(0));
+}
+
+void DocumentHistoryTest::undoingAnEditKeepsTheNamesTheFilesHaveNow() {
+    WorkFolder folder;
+    StartedEditor editor;
+    Main& main = editor.main();
+    ApplyDocumentChange(main, editor.state, "Open", [](GlobalModule& state) {
+        state.PaletteFileName = "A.PAL";
+        state.Palette(0, Red) = 8;
+    });
+    ApplyDocumentChange(main, editor.state, "Desaturate",
+                        [](GlobalModule& state) { state.Palette(0, Red) = 4; });
+    editor.state.PaletteFileName = "SAVED.PAL"; // as a Save as leaves it: no step
+
+    Action(main, "edit_undo")->trigger(); // the edit: tables back, names as saved
+    QCOMPARE(editor.state.Palette(0, Red), int16_t(8));
+    QCOMPARE(editor.state.PaletteFileName, QString("SAVED.PAL"));
+    Action(main, "edit_redo")->trigger();
+    QCOMPARE(editor.state.PaletteFileName, QString("SAVED.PAL"));
+
+    Action(main, "edit_undo")->trigger();
+    Action(main, "edit_undo")->trigger(); // the load: its names go too
+    QCOMPARE(editor.state.PaletteFileName, QString("Untitled.PAL"));
+    QVERIFY(main.windowTitle().startsWith("Untitled.PAL & "));
 }
 
 QTEST_MAIN(DocumentHistoryTest)
