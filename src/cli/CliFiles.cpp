@@ -2,7 +2,7 @@
 
 #include "document/DocumentFiles.h"
 
-#include <QSaveFile>
+#include <QBuffer>
 
 namespace tintory::cli {
 
@@ -20,16 +20,11 @@ std::optional<Palette> ReadPaletteInput(const QString& command, const QString& p
 }
 
 FileError WritePngFile(const QString& path, const QImage& picture) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return "cannot write " + path + ": " + file.errorString();
-    if (!picture.save(&file, "PNG")) {
-        file.cancelWriting();
-        return "cannot write " + path + ": the picture could not be encoded";
-    }
-    if (!file.commit())
-        return "cannot write " + path + ": " + file.errorString();
-    return std::nullopt;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+        return QString("Cannot write \"%1\": the picture could not be encoded.").arg(path);
+    return WriteWholeFile(path, bytes);
 }
 
 int TransformPaletteFile(const QString& command, const QString& input, const QString& output,

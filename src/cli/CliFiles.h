@@ -18,8 +18,7 @@ int FileFailure(const QString& command, const QString& message, CliIo& io);
 
 std::optional<Palette> ReadPaletteInput(const QString& command, const QString& path, CliIo& io);
 
-// Writes `picture` as a PNG file through QSaveFile: the file is the complete
-// picture or not there.
+// Writes `picture` as a PNG file, whole or not at all.
 FileError WritePngFile(const QString& path, const QImage& picture);
 
 // Reads the palette at `input`, lets `change` work on it and writes it to

@@ -4,7 +4,6 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
-#include "cli/PictureRows.h"
 #include "document/DocumentFiles.h"
 #include "document/PictureFile.h"
 #include "tools/LightPicture.h"
@@ -28,7 +27,7 @@ QImage PreviewImage(const IndexedPicture& picture, const Palette& palette, const
     QImage image(int(width), int(height), QImage::Format_RGB32);
     if (image.isNull())
         return image; // no memory for it
-    const PixelBuffer pixels = PictureRows(image, 0, image.height());
+    const PixelBuffer pixels = PixelsOf(image);
     if (light)
         DrawPictureAtLight(pixels, picture, palette, colorMap, *light);
     else

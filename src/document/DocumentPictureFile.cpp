@@ -13,9 +13,7 @@ FileError WriteDocumentPicture(const QString& path, const Palette& palette,
                                const std::optional<ColorMap>& colorMap, int scale) {
     QImage picture(kPictureWidth, DocumentPictureHeight(colorMap.has_value()),
                    QImage::Format_RGB32);
-    const PixelBuffer pixels{reinterpret_cast<uint32_t*>(picture.bits()), picture.width(),
-                             picture.height(), int(picture.bytesPerLine() / 4)};
-    DrawDocumentPicture(pixels, palette, colorMap ? &*colorMap : nullptr,
+    DrawDocumentPicture(PixelsOf(picture), palette, colorMap ? &*colorMap : nullptr,
                         ToDigitGlyphTable(StandardDigitGlyphs()));
     if (scale != 1)
         picture =

@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace tintory {
 
@@ -72,6 +73,18 @@ void CentreOnScreen(QWidget* window) {
     const QSize outer = window->frameGeometry().size();
     window->move(area.left() + area.width() / 2 - outer.width() / 2,
                  area.top() + area.height() / 2 - outer.height() / 2);
+}
+
+void PlaceBeside(QWidget* window, const QWidget* other) {
+    constexpr int kGap = 8;
+    const QScreen* screen = other->screen() ? other->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect beside = other->frameGeometry();
+    const int left =
+        std::min(beside.right() + kGap, area.right() - window->frameGeometry().width());
+    window->move(std::max(area.left(), left), std::max(area.top(), beside.top()));
 }
 
 } // namespace tintory

@@ -35,5 +35,8 @@ QFont ArialFont(double points, bool bold = false, bool italic = false);
 // Places a window in the middle of its screen, by its outer size:
 // left = screen width / 2 - width / 2, top = screen height / 2 - height / 2.
 void CentreOnScreen(QWidget* window);
+// Places a window beside `other`: to its right, moved left as far as it must
+// to stay on the screen, top edges level.
+void PlaceBeside(QWidget* window, const QWidget* other);
 
 } // namespace tintory

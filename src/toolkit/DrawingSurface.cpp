@@ -36,11 +36,8 @@ void DrawingSurface::setPixel(double x, double y, DrawingColor color) {
 
 DrawingColor DrawingSurface::pixel(double x, double y) const {
     matchImageToSize();
-    const QImage& image = image_;
-    // Read through the const image: no copy, no detach.
-    const PixelBuffer view{const_cast<uint32_t*>(reinterpret_cast<const uint32_t*>(image.bits())),
-                           image.width(), image.height(), int(image.bytesPerLine() / 4)};
-    return ReadPixel(view, x, y);
+    const QImage& image = image_; // read through the const image: no copy, no detach
+    return ReadPixel(PixelsOf(image), x, y);
 }
 
 const QImage& DrawingSurface::image() const {
@@ -50,8 +47,7 @@ const QImage& DrawingSurface::image() const {
 
 PixelBuffer DrawingSurface::buffer() {
     matchImageToSize();
-    return {reinterpret_cast<uint32_t*>(image_.bits()), image_.width(), image_.height(),
-            int(image_.bytesPerLine() / 4)};
+    return PixelsOf(image_);
 }
 
 void DrawingSurface::matchImageToSize() const {
@@ -62,9 +58,7 @@ void DrawingSurface::matchImageToSize() const {
         image_ = QImage();
         return;
     }
-    const PixelBuffer target{reinterpret_cast<uint32_t*>(resized.bits()), resized.width(),
-                             resized.height(), int(resized.bytesPerLine() / 4)};
-    FillAll(target, background_);
+    FillAll(PixelsOf(resized), background_);
     if (!image_.isNull()) {
         QPainter painter(&resized);
         painter.drawImage(0, 0, image_);

@@ -1,6 +1,6 @@
 #pragma once
-// The colour map file's headlight ramp (its 128 tail bytes: the light the
-// player's headlight gives at each step of distance) as a curve in a plot box.
+// The colour map file's headlight ramp (its 128 tail bytes: how much of the
+// player's headlight is lost at each step of distance) as a curve in a plot box.
 
 #include <array>
 #include <cstdint>
@@ -22,7 +22,7 @@ struct CurvePoint {
 
 // The 128 points of the curve in a plot of width x height pixels: step i at
 // x = i * width / 127, value v at y = height * (1 - v / RampTop), so distance
-// runs to the right and light upwards, light 0 on the bottom edge.
+// runs to the right and the light lost upwards, 0 on the bottom edge.
 std::vector<CurvePoint> RampCurve(const HeadlightRamp& ramp, double width, double height);
 
 } // namespace tintory

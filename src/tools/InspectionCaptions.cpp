@@ -24,8 +24,15 @@ std::string PaletteEntryCaption(const Palette& palette, int entry) {
     return ChannelsText(palette, entry, std::string(1, kLineBreak));
 }
 
-std::string PaletteEntryLine(const Palette& palette, int entry) {
-    return ChannelsText(palette, entry, "  ");
+std::string PictureIndexCaption(const Palette& palette, int index) {
+    return "Index " + std::to_string(index) + "   " + ChannelsText(palette, index, "  ");
+}
+
+std::string IndexAtLightCaption(const Palette& palette, const ColorMap& colorMap, int light,
+                                int index) {
+    const int entry = colorMap(light, index);
+    return "At light " + std::to_string(light) + ": " + std::to_string(entry) + "   " +
+           ChannelsText(palette, entry, "  ");
 }
 
 std::string ColorMapCellCaption(int colour, int light) {

@@ -11,8 +11,12 @@ namespace tintory {
 // "R:" a CR "G:" b CR "B:" c, each channel divided by 4 in single precision and
 // written in its shortest form: stored 252, 255, 2 show as 63, 63.75, 0.5.
 std::string PaletteEntryCaption(const Palette& palette, int entry);
-// The same channels on one line: "R:" a "  G:" b "  B:" c.
-std::string PaletteEntryLine(const Palette& palette, int entry);
+// The light preview's readout of a picture pixel of index `index`: its own
+// entry, "Index " index "   R:" a "  G:" b "  B:" c, and the entry it shows at
+// `light`, "At light " light ": " entry "   R:" ... of that entry.
+std::string PictureIndexCaption(const Palette& palette, int index);
+std::string IndexAtLightCaption(const Palette& palette, const ColorMap& colorMap, int light,
+                                int index);
 
 // "Ref:" colour CR "Lig:" light CR "Lig(%):" p with p = light * 100 / 31 rounded
 // to the nearest whole number.

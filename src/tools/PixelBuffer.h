@@ -44,6 +44,15 @@ struct PixelBuffer {
     uint32_t* row(int y) const { return pixels + std::ptrdiff_t(y) * stride; }
 };
 
+// The pixels of an image held as 32-bit 0xFFRRGGBB words (a QImage of
+// Format_RGB32), given by anything with bits(), width(), height() and
+// bytesPerLine(). Through a const image the pixels may only be read.
+template <typename Image> PixelBuffer PixelsOf(Image& image) {
+    auto* bytes = const_cast<unsigned char*>(static_cast<const unsigned char*>(image.bits()));
+    return {reinterpret_cast<uint32_t*>(bytes), int(image.width()), int(image.height()),
+            int(image.bytesPerLine() / 4)};
+}
+
 void FillAll(const PixelBuffer& buffer, DrawingColor color);
 // The box with corners (x1, y1) and (x2, y2), in either order.
 void FillBox(const PixelBuffer& buffer, double x1, double y1, double x2, double y2,

@@ -15,6 +15,7 @@
 #include "tools/ViewLayout.h"
 #include "windows/DocumentChange.h"
 #include "windows/FileCommands.h"
+#include "windows/LightPreview.h"
 #include "windows/MainIcon.h"
 #include "windows/ToolCommands.h"
 
@@ -108,6 +109,7 @@ Main::Main(GlobalModule& state, QWidget* parent) : QMainWindow(parent), state_(s
     buildClientArea();
     installKeyPreview();
     ConnectToolCommands(*this, state_);
+    InstallLightPreview(*this, state_);
 
     // The load step.
     setWindowTitle("Tintory " + state_.VersionText);
@@ -234,6 +236,7 @@ void Main::Regen() {
     paintcolormap();
     setWindowTitle(state_.PaletteFileName + " & " + state_.ColorMapFileName + " / " +
                    state_.VersionText);
+    emit regenerated();
 }
 
 void Main::showEvent(QShowEvent* event) {

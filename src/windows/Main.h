@@ -41,7 +41,12 @@ public:
     // Redraws the colour map view from ColorMap and Palette.
     void paintcolormap();
     // Both views, then the caption: PaletteFileName & ColorMapFileName / VersionText.
+    // Emits regenerated() last.
     void Regen();
+
+signals:
+    // After every Regen: the windows that show the document follow it.
+    void regenerated();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

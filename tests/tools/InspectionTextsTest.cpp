@@ -19,7 +19,16 @@ TEST(PaletteEntryCaption, ShowsTheFileScaleInShortestForm) {
     EXPECT_EQ(PaletteEntryCaption(PaletteWith(9, 252, 128, 2), 9), "R:63\rG:32\rB:0.5");
     EXPECT_EQ(PaletteEntryCaption(PaletteWith(9, 255, 0, 1), 9), "R:63.75\rG:0\rB:0.25");
     EXPECT_EQ(PaletteEntryCaption(PaletteWith(9, 1020, 4, 3), 9), "R:255\rG:1\rB:0.75");
-    EXPECT_EQ(PaletteEntryLine(PaletteWith(9, 252, 255, 2), 9), "R:63  G:63.75  B:0.5");
+}
+
+TEST(PictureReadout, GivesThePixelsEntryAndTheEntryItShowsAtTheLight) {
+    Palette palette = PaletteWith(9, 252, 255, 2);
+    palette(200, Red) = 4;
+    ColorMap colorMap;
+    colorMap(20, 9) = 200;
+    EXPECT_EQ(PictureIndexCaption(palette, 9), "Index 9   R:63  G:63.75  B:0.5");
+    EXPECT_EQ(IndexAtLightCaption(palette, colorMap, 20, 9), "At light 20: 200   R:1  G:0  B:0");
+    EXPECT_EQ(IndexAtLightCaption(palette, colorMap, 31, 9), "At light 31: 0   R:0  G:0  B:0");
 }
 
 TEST(ColorMapCellCaption, GivesReferenceLightAndRoundedPercentage) {

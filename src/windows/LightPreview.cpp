@@ -1,0 +1,499 @@
+#include "windows/LightPreview.h"
+
+#include "document/DocumentFiles.h"
+#include "document/PictureFile.h"
+#include "toolkit/ControlLooks.h"
+#include "toolkit/DrawingSurface.h"
+#include "toolkit/MessageBox.h"
+#include "tools/InspectionCaptions.h"
+#include "tools/LightPicture.h"
+#include "tools/Numbers.h"
+#include "tools/PictureMapping.h"
+#include "windows/HeadlightRampView.h"
+#include "windows/Main.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <QWindow>
+#include <memory>
+
+namespace tintory {
+
+namespace {
+
+const QString kTitle = "Light preview";
+constexpr int kStripBox = 64;   // the longest side of a picture in the strip
+constexpr int kSwatchSide = 16; // the readout's colour swatches
+constexpr int kSideColumnWidth = 250;
+constexpr int kPictureMargin = 8; // around a picture at the fitting zoom
+constexpr int kWindowGap = 8;     // between the main window and this one
+const QColor kPictureBackground(46, 46, 50);
+const QColor kPlaceholderText(200, 200, 204);
+
+QString PictureFilter() {
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << "*." + QString::fromLatin1(format);
+    return "Pictures (" + patterns.join(' ') + ");;All files (*)";
+}
+
+QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+DrawingSurface* MakeSwatch(const char* name, QWidget* parent) {
+    auto* swatch = new DrawingSurface(parent);
+    swatch->setObjectName(name);
+    swatch->setFixedSize(kSwatchSide, kSwatchSide);
+    return swatch;
+}
+
+void ShowSwatch(DrawingSurface* swatch, DrawingColor color) {
+    swatch->setBackgroundColor(color);
+    swatch->clear();
+}
+
+QString FileNameOf(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+// The one light preview of a main window, deleted with it.
+class LightPreviewHolder : public QObject {
+public:
+    LightPreviewHolder(Main& main, GlobalModule& state)
+        : QObject(&main), main_(main), state_(state) {
+        setObjectName("LightPreviewHolder");
+    }
+    void show() {
+        if (!preview_)
+            preview_ = std::make_unique<LightPreview>(main_, state_);
+        preview_->showBesideMain();
+    }
+
+private:
+    Main& main_;
+    GlobalModule& state_;
+    std::unique_ptr<LightPreview> preview_;
+};
+
+} // namespace
+
+LightPreview::LightPreview(Main& main, GlobalModule& state)
+    : QWidget(nullptr, Qt::Window), main_(main), state_(state) {
+    // Not a child of the main window, so that a dialog disabling the main
+    // window leaves this one usable; and being open, it never keeps the
+    // program running once the main window has closed.
+    setObjectName("LightPreview");
+    setWindowTitle(kTitle);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAcceptDrops(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 10, 10, 8);
+    layout->setSpacing(8);
+    layout->addWidget(buildTopRow());
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(10);
+    middle->addWidget(buildPictureArea(), 1);
+    middle->addWidget(buildSideColumn());
+    layout->addLayout(middle, 1);
+    layout->addWidget(buildReadout());
+
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+    auto* open = new QShortcut(QKeySequence::Open, this);
+    connect(open, &QShortcut::activated, this, &LightPreview::choosePicture);
+    connect(&main_, &Main::regenerated, this, &LightPreview::followDocument);
+
+    resize(1000, 660);
+    followDocument();
+}
+
+QWidget* LightPreview::buildTopRow() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+
+    auto* open = new QPushButton("&Open picture...", row);
+    open->setObjectName("OpenPicture");
+    open->setToolTip("Open a PNG, BMP, GIF, JPEG... picture (Ctrl+O), or drop one on the window.");
+    connect(open, &QPushButton::clicked, this, &LightPreview::choosePicture);
+    layout->addWidget(open);
+    layout->addStretch(1);
+
+    auto* lightCaption = MakeLabel("LightCaption", "&Light:", row);
+    lightSlider_ = new QSlider(Qt::Horizontal, row);
+    lightSlider_->setObjectName("LightSlider");
+    lightSlider_->setRange(0, kLightCount - 1);
+    lightSlider_->setValue(kLightCount - 1);
+    lightSlider_->setPageStep(4);
+    lightSlider_->setTickPosition(QSlider::TicksBelow);
+    lightSlider_->setTickInterval(1);
+    lightSlider_->setMinimumWidth(260);
+    lightSlider_->setToolTip("The light level: 0 darkest, 31 full brightness.");
+    lightCaption->setBuddy(lightSlider_);
+    lightValue_ = MakeLabel("LightValue", "", row);
+    lightValue_->setMinimumWidth(lightValue_->fontMetrics().horizontalAdvance("00") + 4);
+    lightValue_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(lightSlider_, &QSlider::valueChanged, this, &LightPreview::showLight);
+    layout->addWidget(lightCaption);
+    layout->addWidget(lightSlider_, 1);
+    layout->addWidget(lightValue_);
+
+    auto* zoomCaption = MakeLabel("ZoomCaption", "&Zoom:", row);
+    zoomBox_ = new QSpinBox(row);
+    zoomBox_->setObjectName("ZoomBox");
+    zoomBox_->setRange(1, kLargestZoom);
+    zoomBox_->setSuffix(QString::fromUtf8("\u00d7"));
+    zoomBox_->setToolTip("Each picture pixel as a square of this many screen pixels (Ctrl+wheel "
+                         "over the picture).");
+    zoomCaption->setBuddy(zoomBox_);
+    connect(zoomBox_, &QSpinBox::valueChanged, this, &LightPreview::showZoom);
+    auto* fit = new QPushButton("&Fit", row);
+    fit->setObjectName("FitZoom");
+    fit->setToolTip("The largest zoom at which the whole picture fits.");
+    connect(fit, &QPushButton::clicked, this, &LightPreview::fitZoom);
+    layout->addSpacing(12);
+    layout->addWidget(zoomCaption);
+    layout->addWidget(zoomBox_);
+    layout->addWidget(fit);
+    pictureControls_ = {zoomCaption, zoomBox_, fit};
+    return row;
+}
+
+QWidget* LightPreview::buildPictureArea() {
+    pictureStack_ = new QStackedWidget(this);
+    pictureStack_->setFrameShape(QFrame::StyledPanel);
+    QPalette dark = pictureStack_->palette();
+    dark.setColor(QPalette::Window, kPictureBackground);
+    dark.setColor(QPalette::WindowText, kPlaceholderText);
+    pictureStack_->setPalette(dark);
+    pictureStack_->setAutoFillBackground(true);
+
+    auto* placeholder = MakeLabel("Placeholder",
+                                  "<p style='font-size:large'>No picture yet</p>"
+                                  "<p>Open a picture or drop one here to see it under this "
+                                  "palette and colour map at every light.</p>"
+                                  "<p>An indexed picture is used by its own indices; any other "
+                                  "is matched to the nearest palette entries from 32 to 255.</p>",
+                                  pictureStack_);
+    placeholder->setAlignment(Qt::AlignCenter);
+    placeholder->setWordWrap(true);
+    placeholder->setMargin(40);
+    pictureStack_->addWidget(placeholder);
+
+    pictureScroll_ = new QScrollArea(pictureStack_);
+    pictureScroll_->setObjectName("PictureScroll");
+    pictureScroll_->setAlignment(Qt::AlignCenter);
+    pictureScroll_->setFrameShape(QFrame::NoFrame);
+    pictureScroll_->setBackgroundRole(QPalette::Window);
+    pictureScroll_->viewport()->installEventFilter(this);
+    pictureView_ = new DrawingSurface;
+    pictureView_->setObjectName("PictureView");
+    pictureView_->setCursor(Qt::CrossCursor);
+    pictureScroll_->setWidget(pictureView_);
+    pictureView_->installEventFilter(this);
+    connect(pictureView_, &DrawingSurface::pointerMoved, this,
+            [this](double x, double y, Qt::MouseButtons) { inspect(x, y); });
+    connect(pictureView_, &DrawingSurface::pointerPressed, this,
+            [this](double x, double y, Qt::MouseButtons) { inspect(x, y); });
+    pictureStack_->addWidget(pictureScroll_);
+    return pictureStack_;
+}
+
+QWidget* LightPreview::buildSideColumn() {
+    auto* column = new QWidget(this);
+    column->setFixedWidth(kSideColumnWidth);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+
+    auto* stripBox = new QGroupBox("All 32 lights", column);
+    auto* stripLayout = new QVBoxLayout(stripBox);
+    strip_ = new QListWidget(stripBox);
+    strip_->setObjectName("LightStrip");
+    strip_->setUniformItemSizes(true);
+    strip_->setSpacing(2);
+    strip_->setToolTip("The picture at every light; choose one to show it large.");
+    for (int light = 0; light < kLightCount; ++light)
+        strip_->addItem("Light " + QString::fromStdString(ShortestNumberText(double(light))));
+    connect(strip_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            lightSlider_->setValue(row);
+    });
+    stripLayout->addWidget(strip_);
+    layout->addWidget(stripBox, 1);
+    pictureControls_.push_back(strip_);
+
+    auto* rampBox = new QGroupBox("Headlight ramp (read-only)", column);
+    auto* rampLayout = new QVBoxLayout(rampBox);
+    ramp_ = new HeadlightRampView(rampBox);
+    ramp_->setObjectName("HeadlightRamp");
+    rampLayout->addWidget(ramp_);
+    rampSource_ = MakeLabel("RampSource", "", rampBox);
+    rampSource_->setWordWrap(true);
+    QFont small = rampSource_->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    rampSource_->setFont(small);
+    rampLayout->addWidget(rampSource_);
+    layout->addWidget(rampBox);
+    return column;
+}
+
+QWidget* LightPreview::buildReadout() {
+    auto* bar = new QFrame(this);
+    bar->setObjectName("Readout");
+    bar->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->setSpacing(6);
+    pixelLabel_ = MakeLabel("PixelLabel", "", bar);
+    pixelLabel_->setMinimumWidth(pixelLabel_->fontMetrics().horizontalAdvance("Pixel 0000, 0000"));
+    indexSwatch_ = MakeSwatch("IndexSwatch", bar);
+    indexLabel_ = MakeLabel("IndexLabel", "", bar);
+    arrow_ = MakeLabel("Arrow", QString::fromUtf8("\u2192"), bar);
+    litSwatch_ = MakeSwatch("LitSwatch", bar);
+    litLabel_ = MakeLabel("LitLabel", "", bar);
+    layout->addWidget(pixelLabel_);
+    layout->addSpacing(8);
+    layout->addWidget(indexSwatch_);
+    layout->addWidget(indexLabel_);
+    layout->addSpacing(8);
+    layout->addWidget(arrow_);
+    layout->addSpacing(8);
+    layout->addWidget(litSwatch_);
+    layout->addWidget(litLabel_);
+    layout->addSpacing(16);
+    pictureInfo_ = MakeLabel("PictureInfo", "No picture", bar);
+    pictureInfo_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    pictureInfo_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A long file name is cut off rather than widening the window.
+    pictureInfo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout->addWidget(pictureInfo_, 1);
+    return bar;
+}
+
+bool LightPreview::openPicture(const QString& path) {
+    PictureRead read = ReadPictureFile(path);
+    if (!read.picture) {
+        ShowMessage(this, {read.error, kTitle, MessageButtons::Ok, MessageIcon::Error});
+        return false;
+    }
+    source_ = std::move(read.picture);
+    pictureFolder_ = QFileInfo(path).absolutePath();
+    pointed_.reset();
+    mapPicture();
+    const bool indexed = !FollowsPalette(*source_);
+    pictureInfo_->setText(
+        QString("<b>%1</b> &nbsp; %2 \u00d7 %3 &nbsp; %4")
+            .arg(FileNameOf(path).toHtmlEscaped())
+            .arg(indices_.width)
+            .arg(indices_.height)
+            .arg(indexed ? "indexed: its own indices" : "colours matched to entries 32\u2013255"));
+    pictureInfo_->setToolTip(QFileInfo(path).absoluteFilePath());
+    pictureStack_->setCurrentWidget(pictureScroll_);
+    zoomBox_->setMaximum(LargestZoom(indices_.width, indices_.height));
+    fitZoom();
+    followDocument();
+    strip_->scrollToItem(strip_->currentItem());
+    return true;
+}
+
+void LightPreview::showBesideMain() {
+    if (!placed_) {
+        placed_ = true;
+        winId(); // the native window, to be made transient for the main window
+        if (QWindow* own = windowHandle(); own && main_.windowHandle())
+            own->setTransientParent(main_.windowHandle());
+        PlaceBeside(this, &main_);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void LightPreview::choosePicture() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, "Open picture", pictureFolder_, PictureFilter());
+    if (!path.isEmpty())
+        openPicture(path);
+}
+
+void LightPreview::followDocument() {
+    if (source_ && FollowsPalette(*source_) && state_.Palette != mappedWith_)
+        mapPicture();
+    for (QWidget* control : pictureControls_)
+        control->setEnabled(source_.has_value());
+    showLight(light());
+    drawStrip();
+    showRamp();
+}
+
+void LightPreview::mapPicture() {
+    indices_ = PictureIndices(*source_, state_.Palette);
+    mappedWith_ = state_.Palette;
+}
+
+void LightPreview::showLight(int light) {
+    lightValue_->setText(QString::fromStdString(ShortestNumberText(double(light))));
+    if (strip_->currentRow() != light) {
+        strip_->setCurrentRow(light);
+        strip_->scrollToItem(strip_->currentItem());
+    }
+    drawPicture();
+    showReadout();
+}
+
+void LightPreview::showZoom(int) {
+    drawPicture();
+}
+
+void LightPreview::fitZoom() {
+    if (!source_)
+        return;
+    layout()->activate(); // the picture area's size as the window shows it now
+    const QSize room = pictureScroll_->maximumViewportSize() - QSize(2, 2) * kPictureMargin;
+    zoomBox_->setValue(FittingZoom(indices_.width, indices_.height, room.width(), room.height()));
+}
+
+void LightPreview::inspect(double x, double y) {
+    if (!source_)
+        return;
+    if (auto pixel = PicturePixelAt(x, y, indices_.width, indices_.height, zoom())) {
+        pointed_ = pixel;
+        showReadout();
+    }
+}
+
+void LightPreview::drawPicture() {
+    if (!source_)
+        return;
+    const WholeScale scale{zoom(), 1};
+    pictureView_->setFixedSize(ScaledLength(indices_.width, scale),
+                               ScaledLength(indices_.height, scale));
+    pictureView_->drawDirect([&](const PixelBuffer& buffer) {
+        DrawPictureAtLight(buffer, indices_, state_.Palette, state_.ColorMap, light(), scale);
+    });
+}
+
+void LightPreview::drawStrip() {
+    if (!source_)
+        return;
+    const WholeScale scale = FitWholeScale(indices_.width, indices_.height, kStripBox);
+    const QSize size(ScaledLength(indices_.width, scale), ScaledLength(indices_.height, scale));
+    strip_->setIconSize(size);
+    for (int light = 0; light < kLightCount; ++light) {
+        QImage tile(size, QImage::Format_RGB32);
+        DrawPictureAtLight(PixelsOf(tile), indices_, state_.Palette, state_.ColorMap, light, scale);
+        // The same pixels when chosen: the style would otherwise tint the picture.
+        const QPixmap pixels = QPixmap::fromImage(tile);
+        QIcon icon;
+        icon.addPixmap(pixels, QIcon::Normal);
+        icon.addPixmap(pixels, QIcon::Selected);
+        strip_->item(light)->setIcon(icon);
+    }
+}
+
+void LightPreview::showRamp() {
+    ramp_->setRamp(state_.ColorMapTail.value_or(StandardColorMapTail()));
+    rampSource_->setText(state_.ColorMapTail
+                             ? "Light lost with distance, from " + state_.ColorMapFileName + "."
+                             : "Light lost with distance: the standard ramp, as " +
+                                   state_.ColorMapFileName +
+                                   " has none of its own; saving writes this one.");
+}
+
+void LightPreview::showReadout() {
+    const bool shown = source_ && pointed_;
+    for (QWidget* part : {static_cast<QWidget*>(indexSwatch_), static_cast<QWidget*>(indexLabel_),
+                          static_cast<QWidget*>(arrow_), static_cast<QWidget*>(litSwatch_),
+                          static_cast<QWidget*>(litLabel_)})
+        part->setVisible(shown);
+    if (!shown) {
+        pixelLabel_->setText(source_ ? "Point at the picture to read a pixel."
+                                     : "Open a picture to read its pixels here.");
+        return;
+    }
+    const int index = indices_.indexAt(pointed_->x, pointed_->y);
+    pixelLabel_->setText(QString("Pixel %1, %2").arg(pointed_->x).arg(pointed_->y));
+    ShowSwatch(indexSwatch_, PaletteDrawingColor(state_.Palette, index));
+    indexLabel_->setText(QString::fromStdString(PictureIndexCaption(state_.Palette, index)));
+    ShowSwatch(litSwatch_, ColorAtLight(state_.Palette, state_.ColorMap, light(), index));
+    litLabel_->setText(QString::fromStdString(
+        IndexAtLightCaption(state_.Palette, state_.ColorMap, light(), index)));
+}
+
+int LightPreview::light() const {
+    return lightSlider_->value();
+}
+
+int LightPreview::zoom() const {
+    return zoomBox_->value();
+}
+
+void LightPreview::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    strip_->scrollToItem(strip_->currentItem());
+}
+
+void LightPreview::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void LightPreview::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    openPicture(urls.first().toLocalFile());
+}
+
+bool LightPreview::eventFilter(QObject* watched, QEvent* event) {
+    // Ctrl+wheel over the picture zooms; a plain wheel scrolls.
+    if (event->type() == QEvent::Wheel &&
+        (watched == pictureView_ || watched == pictureScroll_->viewport())) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            const int delta = wheel->angleDelta().y();
+            if (delta != 0)
+                zoomBox_->setValue(zoom() + (delta > 0 ? 1 : -1));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void InstallLightPreview(Main& main, GlobalModule& state) {
+    QMenu* menu = main.findChild<QMenu*>("menucolormap");
+    menu->addSeparator()->setObjectName("csep1");
+    QAction* entry = menu->addAction("&Light preview...");
+    entry->setObjectName("colormap_light_preview");
+    entry->setShortcut(QKeySequence(Qt::Key_F6));
+    auto* holder = new LightPreviewHolder(main, state);
+    QObject::connect(entry, &QAction::triggered, holder, [holder] { holder->show(); });
+}
+
+} // namespace tintory
