@@ -22,7 +22,8 @@ QString CommandHelp(const QCommandLineParser& parser, const QString& command) {
 
 int UsageError(const QCommandLineParser& parser, const QString& command, const QString& message,
                CliIo& io) {
-    io.err << "tintory-cli " << command << ": " << message << "\n\n" << CommandHelp(parser, command);
+    io.err << "tintory-cli " << command << ": " << message << "\n\n"
+           << CommandHelp(parser, command);
     io.err.flush();
     return kExitUsage;
 }
@@ -44,10 +45,9 @@ std::optional<int> ParseCommandArguments(QCommandLineParser& parser, const QStri
     if (count < minimum)
         return UsageError(parser, command, "missing arguments", io);
     if (count > maximum)
-        return UsageError(parser, command,
-                          "unexpected argument '" + parser.positionalArguments().value(maximum) +
-                              "'",
-                          io);
+        return UsageError(
+            parser, command,
+            "unexpected argument '" + parser.positionalArguments().value(maximum) + "'", io);
     return std::nullopt;
 }
 
@@ -58,9 +58,8 @@ QCommandLineOption AddOutputOption(QCommandLineParser& parser, const QString& va
     return output;
 }
 
-std::optional<int> RequireOutput(const QCommandLineParser& parser,
-                                 const QCommandLineOption& output, const QString& command,
-                                 CliIo& io) {
+std::optional<int> RequireOutput(const QCommandLineParser& parser, const QCommandLineOption& output,
+                                 const QString& command, CliIo& io) {
     if (parser.isSet(output) && !parser.value(output).isEmpty())
         return std::nullopt;
     return UsageError(parser, command,
@@ -82,9 +81,8 @@ std::optional<int> ParseWholeNumber(const QString& option, const QString& text, 
     return value;
 }
 
-std::optional<WholeRange> ParseWholeRange(const QString& option, const QString& text,
-                                          int minimum, int maximum, bool allowReversed,
-                                          QString& error) {
+std::optional<WholeRange> ParseWholeRange(const QString& option, const QString& text, int minimum,
+                                          int maximum, bool allowReversed, QString& error) {
     static const QRegularExpression shape("^\\s*(-?\\d+)\\s*-\\s*(-?\\d+)\\s*$");
     const QRegularExpressionMatch match = shape.match(text);
     bool firstOk = false;
@@ -119,8 +117,7 @@ std::optional<int> ParseChoice(const QString& option, const QString& text,
     if (index < 0) {
         QStringList quoted = choices;
         const QString last = quoted.takeLast();
-        error = QString("--%1 takes %2 or %3, not '%4'")
-                    .arg(option, quoted.join(", "), last, text);
+        error = QString("--%1 takes %2 or %3, not '%4'").arg(option, quoted.join(", "), last, text);
         return std::nullopt;
     }
     return index;

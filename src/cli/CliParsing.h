@@ -30,9 +30,8 @@ int UsageError(const QCommandLineParser& parser, const QString& command, const Q
 QCommandLineOption AddOutputOption(QCommandLineParser& parser, const QString& valueName,
                                    const QString& description);
 // The usage error when -o was not given, or nothing when it was.
-std::optional<int> RequireOutput(const QCommandLineParser& parser,
-                                 const QCommandLineOption& output, const QString& command,
-                                 CliIo& io);
+std::optional<int> RequireOutput(const QCommandLineParser& parser, const QCommandLineOption& output,
+                                 const QString& command, CliIo& io);
 
 struct WholeRange {
     int first;
@@ -44,9 +43,8 @@ struct WholeRange {
 std::optional<int> ParseWholeNumber(const QString& option, const QString& text, int minimum,
                                     int maximum, QString& error);
 // "A-B" with minimum <= A, B <= maximum (A may exceed B only when allowReversed).
-std::optional<WholeRange> ParseWholeRange(const QString& option, const QString& text,
-                                          int minimum, int maximum, bool allowReversed,
-                                          QString& error);
+std::optional<WholeRange> ParseWholeRange(const QString& option, const QString& text, int minimum,
+                                          int maximum, bool allowReversed, QString& error);
 // The ends of a range of palette entries or colour map columns: whole numbers,
 // which may lie outside 0..255 and may be reversed, as in the dialogs, where
 // such ends simply reach fewer entries or none.

@@ -26,10 +26,9 @@ std::optional<FileChoice> AskUser(QWidget* parent, const FileChooserRequest& req
     dialog.setFileMode(writing ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (writing && !request.filters.isEmpty()) {
         dialog.setDefaultSuffix(FilterExtension(request.filters.front()));
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog](const QString& filter) {
-                             dialog.setDefaultSuffix(FilterExtension(filter));
-                         });
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog](const QString& filter) { dialog.setDefaultSuffix(FilterExtension(filter)); });
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

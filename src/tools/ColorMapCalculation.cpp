@@ -1,6 +1,6 @@
 #include "tools/ColorMapCalculation.h"
 
-#include "tools/SpecialColors.h"
+#include "tools/ReservedColors.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "tools/DistanceHaze.h"
 
 #include "tools/ColorRange.h"
-#include "tools/SpecialColors.h"
+#include "tools/ReservedColors.h"
 
 namespace tintory {
 

@@ -1,7 +1,7 @@
 #include "tools/ZeroLightFilter.h"
 
 #include "tools/ColorRange.h"
-#include "tools/SpecialColors.h"
+#include "tools/ReservedColors.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-#include "DocumentTestSupport.h"
 #include "document/DocumentFiles.h"
+#include "DocumentTestSupport.h"
 #include "document/DocumentState.h"
 
 #include <QFileInfo>
@@ -28,9 +28,9 @@ TEST_F(DocumentFiles, PaletteValuesAreWrittenAsQuartersRoundedHalfToEven) {
     const struct {
         int value;
         int byte;
-    } cases[] = {{0, 0},    {1, 0},     {2, 0},     {3, 1},     {6, 2},     {10, 2},
-                 {14, 4},   {252, 63},  {253, 63},  {254, 64},  {255, 64},  {1020, 255},
-                 {1022, 255}, {1030, 255}, {-1, 0},  {-40, 0}}; // no byte: clamped
+    } cases[] = {{0, 0},      {1, 0},      {2, 0},    {3, 1},    {6, 2},    {10, 2},
+                 {14, 4},     {252, 63},   {253, 63}, {254, 64}, {255, 64}, {1020, 255},
+                 {1022, 255}, {1030, 255}, {-1, 0},   {-40, 0}}; // no byte: clamped
     Palette palette;
     for (size_t i = 0; i < std::size(cases); ++i)
         palette(int(i), Green) = int16_t(cases[i].value);
@@ -109,13 +109,14 @@ TEST_F(DocumentFiles, UnreadableFilesAreErrorsThatNameTheFileAndCreateNothing) {
         bool palette;
         const char* reason;
     } cases[] = {
-        {"missing.PAL", true, "does not exist"},  {"missing.CMP", false, "does not exist"},
-        {"short.PAL", true, "767 bytes"},         {"short.CMP", false, "8191 bytes"},
-        {"folder.PAL", true, "folder"},           {"nofolder/x.CMP", false, "does not exist"},
+        {"missing.PAL", true, "does not exist"}, {"missing.CMP", false, "does not exist"},
+        {"short.PAL", true, "767 bytes"},        {"short.CMP", false, "8191 bytes"},
+        {"folder.PAL", true, "folder"},          {"nofolder/x.CMP", false, "does not exist"},
     };
     for (const auto& c : cases) {
         const QString path = file(c.name);
-        const QString error = c.palette ? ReadPaletteFile(path).error : ReadColorMapFile(path).error;
+        const QString error =
+            c.palette ? ReadPaletteFile(path).error : ReadColorMapFile(path).error;
         EXPECT_TRUE(error.contains(path)) << error.toStdString();
         EXPECT_TRUE(error.contains(c.reason)) << error.toStdString();
     }
@@ -144,8 +145,8 @@ TEST_F(DocumentFiles, AFailedWriteNamesTheFileAndLeavesTheOldOne) {
         EXPECT_TRUE(WriteColorMapFile(file("ro/keep.CMP"), ColorMap{}, std::nullopt));
         EXPECT_EQ(readBytes(file("ro/keep.CMP")), QByteArray(8320, '\5'));
     }
-    QFile::setPermissions(file("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
+    QFile::setPermissions(file("ro"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(DocumentFiles, SplitAndJoinUseTheLastSeparator) {
