@@ -241,16 +241,26 @@ void Main::Regen() {
 
 void Main::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    takeOuterOpeningSize();
+}
+
+void Main::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    takeOuterOpeningSize();
+}
+
+void Main::takeOuterOpeningSize() {
+    // The opening size is the outer size, frame included. The frame is known
+    // once the window manager has framed the window: at the first showing on
+    // some systems, on the move that framing brings about on others (X11).
     if (outerSizeSet_)
         return;
-    // The opening size is the outer size, frame included; the frame is known
-    // once the window is on the screen.
-    outerSizeSet_ = true;
     const QSize frame = frameGeometry().size() - size();
-    if (!frame.isEmpty()) {
-        resize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
-        CentreOnScreen(this);
-    }
+    if (frame.width() <= 0 && frame.height() <= 0)
+        return;
+    outerSizeSet_ = true;
+    resize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
+    CentreOnScreen(this);
 }
 
 bool Main::eventFilter(QObject* watched, QEvent* event) {

@@ -51,6 +51,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void buildMenus();
@@ -60,6 +61,7 @@ private:
     void setRecentEntries();
     bool previewKey(QKeyEvent* key);
 
+    void takeOuterOpeningSize();
     void layoutViews();
     void inspectPaletteView(double x, double y);
     void inspectColorMapView(double x, double y, Qt::MouseButtons buttons);

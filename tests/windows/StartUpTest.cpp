@@ -50,6 +50,7 @@ void StartUpTest::withoutSettingsTheUntitledDocumentIsShown() {
              QString("Untitled.PAL & Untitled.CMP / Tintory Version 0.77 beta"));
     QVERIFY(!editor.intro.isVisible());
     QVERIFY(editor.main().isVisible());
+    QCOMPARE(editor.main().frameGeometry().size(), QSize(863, 521)); // frame included
     QCOMPARE(editor.intro.findChild<QLabel*>("Label1")->text(),
              QString("Tintory Version 0.77 beta"));
     QCOMPARE(editor.state.ShowIndexNumbers, int16_t(1));
