@@ -209,10 +209,13 @@ void Main::installKeyPreview() {
 void Main::setRecentEntries() {
     static const char* const names[kRecentMenuCount] = {"file_one", "file_two", "file_three",
                                                         "file_four"};
+    // Only the digit is the access key: an ampersand in a path ("Maps & Mods")
+    // is shown as itself.
+    auto shownPath = [](QString path) { return path.replace('&', "&&"); };
     for (int k = 1; k <= kRecentMenuCount; ++k) {
         QAction* entry = findChild<QAction*>(names[k - 1]);
-        entry->setText(QString("&%1   ").arg(k) + state_.RecentPalettes[k] + " ; " +
-                       state_.RecentColorMaps[k]);
+        entry->setText(QString("&%1   ").arg(k) + shownPath(state_.RecentPalettes[k]) + " ; " +
+                       shownPath(state_.RecentColorMaps[k]));
         entry->setVisible(state_.RecentCount >= k);
     }
     findChild<QAction*>("fsep1")->setVisible(state_.RecentCount >= 1);

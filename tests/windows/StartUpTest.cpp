@@ -99,6 +99,10 @@ void StartUpTest::recentEntriesFollowTheSettingsFile_data() {
         << QByteArray("1,2\rMy Levels\\a, b.PAL\rMy Levels\\a, b.CMP\rX.PAL\rX.CMP\r") << 2
         << QStringList{"&1   My Levels\\a, b.PAL ; My Levels\\a, b.CMP", "&2   X.PAL ; X.CMP",
                        "&3    ; ", "&4    ; "};
+    QTest::newRow("an ampersand in a path is no access key")
+        << QByteArray("1\r\n1\r\nMaps & Mods\\R&D.PAL\r\nMaps & Mods\\R&D.CMP\r\n") << 1
+        << QStringList{"&1   Maps && Mods\\R&&D.PAL ; Maps && Mods\\R&&D.CMP", "&2    ; ",
+                       "&3    ; ", "&4    ; "};
 }
 
 void StartUpTest::recentEntriesFollowTheSettingsFile() {
@@ -112,6 +116,8 @@ void StartUpTest::recentEntriesFollowTheSettingsFile() {
         QAction* entry = Action(editor.main(), kRecentEntries[k]);
         QCOMPARE(entry->isVisible(), k < shown);
         QCOMPARE(entry->text(), captions[k]);
+        // What the menu shows: the access key's ampersand gone, doubled ones single.
+        QCOMPARE(entry->iconText(), QString(captions[k]).remove(0, 1).replace("&&", "&").trimmed());
     }
     QCOMPARE(Action(editor.main(), "fsep1")->isVisible(), shown > 0);
     QVERIFY(Action(editor.main(), "fsep2")->isVisible());
