@@ -316,7 +316,10 @@ void Main::inspectColorMapView(double x, double y, Qt::MouseButtons buttons) {
     colourField_->setText(QString::number(cell->colour));
     lightField_->setText(QString::number(cell->light));
     indexField_->setText(QString::number(entry));
+    // Selected, so that the new index typed replaces the old one instead of
+    // being appended to it (2, then 5 typed, must give 5 and not 25).
     indexField_->setFocus();
+    indexField_->selectAll();
 }
 
 void Main::showInspection(int shownNumber, const std::string& caption, int entry) {

@@ -203,8 +203,8 @@ void InspectionTest::replaceAppliesOrRefuses() {
 void InspectionTest::enterInAFieldReplaces() {
     SetEntry(editor_->state, 9, 0, 200, 0);
     PressPointer(colorMapView(), colorMapCell(100, 16));
+    // The loaded index (37) is selected: the typed one replaces it.
     auto* field = control<QLineEdit>("Text3");
-    field->selectAll();
     QTest::keyClicks(field, "9");
     QTest::keyClick(field, Qt::Key_Return);
     QCOMPARE(editor_->state.ColorMap(16, 100), int16_t(9));
