@@ -30,6 +30,7 @@ test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 run: build
+	@scripts/install-deps.sh run
 	@scripts/run-editor.sh $(BUILD_DIR)
 
 bench: deps

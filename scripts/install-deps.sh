@@ -3,6 +3,7 @@
 # asking apt only for what is not installed yet.
 #   scripts/install-deps.sh            build and test packages
 #   scripts/install-deps.sh fuzz       also clang for the libFuzzer targets
+#   scripts/install-deps.sh run        also Qt's X11 and Wayland platform plugins for the editor
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation
