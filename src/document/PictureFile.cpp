@@ -48,6 +48,8 @@ ColorPicture ColorsOf(const QImage& image) {
 } // namespace
 
 std::optional<PreviewPicture> ParsePicture(const QByteArray& bytes, QString& reason) {
+    if (IsCutShortPng(bytes, reason))
+        return std::nullopt;
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -49,17 +49,20 @@ bool IsIndexedPng(const QByteArray& bytes) {
            bytes[kColorTypeOffset] == kIndexedColorType;
 }
 
+bool IsCutShortPng(const QByteArray& bytes, QString& reason) {
+    if (!bytes.startsWith(kPngSignature) || bytes.contains(kPngEndChunk))
+        return false;
+    reason = "it is cut short: the end of the PNG picture is missing";
+    return true;
+}
+
 std::optional<ColorList> ParsePngPalette(const QByteArray& bytes, QString& reason) {
     if (!bytes.startsWith(kPngSignature)) {
         reason = "it is not a PNG picture";
         return std::nullopt;
     }
-    // A file cut short is the common damage; found here, the PNG library does
-    // not print its own complaint about it on the terminal.
-    if (!bytes.contains(kPngEndChunk)) {
-        reason = "it is cut short: the end of the PNG picture is missing";
+    if (IsCutShortPng(bytes, reason))
         return std::nullopt;
-    }
     QImage picture;
     const DecoderMessages messages;
     if (!picture.loadFromData(bytes, "PNG")) {

@@ -25,6 +25,12 @@ constexpr int kPngSwatchColumns = 16; // swatches a row, and rows
 // images with a made-up table, so the file itself has to tell.
 bool IsIndexedPng(const QByteArray& bytes);
 
+// Whether the bytes are a PNG file cut short: its signature without the end
+// chunk that closes every PNG file; if so, `reason` says so. Found before
+// decoding, the damage is reported without the PNG library printing its own
+// complaint about it on the terminal.
+bool IsCutShortPng(const QByteArray& bytes, QString& reason);
+
 // The colours of a PNG file; on refusal nothing, and `reason` says why.
 std::optional<ColorList> ParsePngPalette(const QByteArray& bytes, QString& reason);
 // The PNG file of `colors` (at most 256; missing entries are black swatches);

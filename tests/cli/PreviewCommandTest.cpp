@@ -116,6 +116,7 @@ TEST_F(PreviewCommand, DrawsTheSheetOfAllLightsLight0AtTheTopLeft) {
 TEST_F(PreviewCommand, RefusalsNameTheirCauseAndWriteNothing) {
     save(IndexedPicture(), "SIGN.png");
     writeBytes("NOTES.png", "not a picture");
+    writeBytes("CUT.png", readBytes("SIGN.png").left(60));
     // An empty picture of 2,900 x 2,900 pixels: its sheet would need 1 GB.
     QImage huge(2900, 2900, QImage::Format_Indexed8);
     huge.setColorTable({qRgb(0, 0, 0)});
@@ -136,6 +137,7 @@ TEST_F(PreviewCommand, RefusalsNameTheirCauseAndWriteNothing) {
         {{"preview", "GAME.PAL", "GAME.CMP", "-o", "O.png"}, 2, "missing"},
         {{"preview", "GAME.PAL", "GAME.CMP", "MISSING.png", "-o", "O.png"}, 1, "MISSING.png"},
         {{"preview", "GAME.PAL", "GAME.CMP", "NOTES.png", "-o", "O.png"}, 1, "NOTES.png"},
+        {{"preview", "GAME.PAL", "GAME.CMP", "CUT.png", "-o", "O.png"}, 1, "CUT.png"},
         {{"preview", "GAME.PAL", "NONE.CMP", "SIGN.png", "-o", "O.png"}, 1, "NONE.CMP"},
         {{"preview", "GAME.PAL", "GAME.CMP", "HUGE.png", "-o", "O.png"}, 1, "--light"},
         {{"preview", "GAME.PAL", "GAME.CMP", "SIGN.png", "-o", "nowhere/O.png"},
@@ -148,6 +150,8 @@ TEST_F(PreviewCommand, RefusalsNameTheirCauseAndWriteNothing) {
         const std::string shown = c.arguments.join(' ').toStdString();
         EXPECT_EQ(result.exitCode, c.exitCode) << shown;
         EXPECT_TRUE(result.err.contains(c.named)) << shown << "\n" << result.err.toStdString();
+        if (c.exitCode == 1) // one line that names the file, no library's complaint beside it
+            EXPECT_EQ(result.err.count('\n'), 1) << shown << "\n" << result.err.toStdString();
         EXPECT_EQ(files(), before) << shown;
     }
     // One light of the same picture is small enough.

@@ -163,8 +163,7 @@ TEST_F(ReadPictureFileTest, RefusesWhatIsNoPictureNamingTheFile) {
     const Case cases[] = {
         {"empty.png", QByteArray(), "the file is empty"},
         {"notes.png", QByteArray("just some text\n"), "it is not a picture that can be read"},
-        {"cut.png", Encoded(IndexedImage(), "PNG").left(40),
-         "it is not a picture that can be read"},
+        {"cut.png", Encoded(IndexedImage(), "PNG").left(40), "it is cut short"},
     };
     for (const Case& c : cases) {
         writeBytes(file(c.name), c.bytes);
