@@ -3,6 +3,7 @@
 #include "windows/Main.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QUndoCommand>
@@ -94,6 +95,14 @@ private:
 constexpr int kHistorySteps = 1000;
 constexpr const char* kHistoryName = "DocumentHistory";
 
+QKeySequence UndoKey() {
+    return QKeySequence(Qt::CTRL | Qt::Key_Z);
+}
+
+QList<QKeySequence> RedoKeys() {
+    return {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+}
+
 } // namespace
 
 QUndoStack& DocumentHistory(Main& main) {
@@ -127,11 +136,10 @@ void InstallEditMenu(Main& main, const char* beforeMenu) {
 
     QAction* undo = history.createUndoAction(menu, "&Undo");
     undo->setObjectName("edit_undo");
-    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undo->setShortcut(UndoKey());
     QAction* redo = history.createRedoAction(menu, "&Redo");
     redo->setObjectName("edit_redo");
-    redo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    redo->setShortcuts(RedoKeys());
     menu->addAction(undo);
     menu->addAction(redo);
 
@@ -141,6 +149,11 @@ void InstallEditMenu(Main& main, const char* beforeMenu) {
         bar->insertMenu(before->menuAction(), menu);
     else
         bar->addMenu(menu);
+}
+
+bool IsDocumentHistoryKey(const QKeyEvent& key) {
+    const QKeySequence pressed(key.keyCombination());
+    return pressed == UndoKey() || RedoKeys().contains(pressed);
 }
 
 } // namespace tintory

@@ -12,6 +12,7 @@
 #include <QString>
 #include <functional>
 
+class QKeyEvent;
 class QUndoStack;
 
 namespace tintory {
@@ -29,5 +30,10 @@ QUndoStack& DocumentHistory(Main& main);
 // Puts the "&Edit" menu with "&Undo" (Ctrl+Z) and "&Redo" (Ctrl+Y,
 // Ctrl+Shift+Z) into `main`'s menu bar, before the menu named `beforeMenu`.
 void InstallEditMenu(Main& main, const char* beforeMenu);
+
+// Whether `key` is one of the keys of Undo and Redo. The main window keeps
+// them for its history also where a text field has the focus, which would
+// otherwise take them for undoing its own typing.
+bool IsDocumentHistoryKey(const QKeyEvent& key);
 
 } // namespace tintory

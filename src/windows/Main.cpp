@@ -271,6 +271,11 @@ bool Main::eventFilter(QObject* watched, QEvent* event) {
         layoutViews();
     if (event->type() == QEvent::KeyPress && previewKey(static_cast<QKeyEvent*>(event)))
         return true;
+    // Left unaccepted, the keys of Undo and Redo go on to the Edit menu's entries
+    // instead of a focused Replace field's own undo.
+    if (event->type() == QEvent::ShortcutOverride &&
+        IsDocumentHistoryKey(*static_cast<QKeyEvent*>(event)))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

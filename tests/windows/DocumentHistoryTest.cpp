@@ -31,6 +31,7 @@ private slots:
     void stepsAreUndoneAndRedoneInOrderWithARedraw();
     void aChangeThatChangesNothingIsNoStep();
     void replaceIsOneStep();
+    void theHistoryKeysWorkWhileAReplaceFieldHasTheFocus();
     void theHistoryHoldsAtLeastAHundredSteps();
     void undoingAnEditKeepsTheNamesTheFilesHaveNow();
 };
@@ -99,6 +100,34 @@ void DocumentHistoryTest::replaceIsOneStep() {
     QCOMPARE(Action(main, "edit_undo")->text(), QString("&Undo Replace"));
     Action(main, "edit_undo")->trigger();
     QCOMPARE(editor.state.ColorMap(3, 7), int16_t(0));
+}
+
+void DocumentHistoryTest::theHistoryKeysWorkWhileAReplaceFieldHasTheFocus() {
+    // Replace leaves the focus in its fields (a press on the colour map puts
+    // it there too), and an editable field takes these keys for its own text
+    // unless the window keeps them for the document.
+    WorkFolder folder;
+    StartedEditor editor;
+    Main& main = editor.main();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    auto* index = main.findChild<QLineEdit*>("Text3");
+    main.findChild<QLineEdit*>("Text1")->setText("7");
+    main.findChild<QLineEdit*>("Text2")->setText("3");
+    index->clear();
+    index->setFocus();
+    QTest::keyClicks(index, "99");
+    QTest::keyClick(index, Qt::Key_Return);
+    QCOMPARE(editor.state.ColorMap(3, 7), int16_t(99));
+    QVERIFY(index->hasFocus());
+
+    QTest::keyClick(index, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor.state.ColorMap(3, 7), int16_t(0));
+    QCOMPARE(index->text(), QString("99")); // the field keeps what was typed
+    QTest::keyClick(index, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(editor.state.ColorMap(3, 7), int16_t(99));
+    QTest::keyClick(index, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(index, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(editor.state.ColorMap(3, 7), int16_t(99));
 }
 
 void DocumentHistoryTest::theHistoryHoldsAtLeastAHundredSteps() {
