@@ -1,6 +1,7 @@
 #include "windows/DialogControls.h"
 
 #include "toolkit/DrawingSurface.h"
+#include "toolkit/FitToText.h"
 #include "tools/Numbers.h"
 
 #include <QCheckBox>
@@ -83,9 +84,13 @@ void PresetRange(QPushButton* preset, QLineEdit* firstField, QLineEdit* lastFiel
 }
 
 void ShowPercentIn(QSlider* slider, QLabel* label) {
-    label->setText(PercentText(slider->value()));
-    QObject::connect(slider, &QSlider::valueChanged, label,
-                     [label](int value) { label->setText(PercentText(value)); });
+    // The label is laid out for "50%"; "100%" may need a few pixels more.
+    const auto show = [label](int value) {
+        label->setText(PercentText(value));
+        WidenToFitText(label);
+    };
+    show(slider->value());
+    QObject::connect(slider, &QSlider::valueChanged, label, show);
 }
 
 } // namespace tintory

@@ -48,7 +48,8 @@ void PresetRange(QPushButton* preset, QLineEdit* firstField, QLineEdit* lastFiel
                  const QString& first, const QString& last);
 
 // An amount slider in per cent with its label: the label shows the value
-// followed by "%" ("25%") now and after every change of the value.
+// followed by "%" ("25%") now and after every change of the value, widened to
+// the right where the text would otherwise be cut off.
 void ShowPercentIn(QSlider* slider, QLabel* label);
 
 } // namespace tintory

@@ -132,6 +132,9 @@ void PaletteToneTest::theAmountLabelFollowsTheSlider() {
     QCOMPARE(label->text(), QString("54%"));
     QTest::keyClick(amount, Qt::Key_End);
     QCOMPARE(label->text(), QString("100%"));
+    // The widest amount is shown whole, still inside the dialog.
+    QVERIFY(label->width() >= label->sizeHint().width());
+    QVERIFY(dialog->rect().contains(PlaceInDialog(label)));
     amount->setValue(0);
     QCOMPARE(label->text(), QString("0%"));
 }
