@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -66,6 +67,8 @@ class SaveAsTest : public QObject {
     Q_OBJECT
 private slots:
     void showsTheDocumentsFoldersAndNames();
+    void controlsStandAsDesignedWithTheirCaptions_data();
+    void controlsStandAsDesignedWithTheirCaptions();
     void oneTrailingSeparatorIsDropped_data();
     void oneTrailingSeparatorIsDropped();
     void savingWritesBothFilesAndTakesTheNewNames();
@@ -87,6 +90,57 @@ void SaveAsTest::showsTheDocumentsFoldersAndNames() {
     QCOMPARE(Box(dialog, "Text2")->text(), QString("Untitled.PAL"));
     QCOMPARE(Box(dialog, "Text3")->text(), QDir::currentPath());
     QCOMPARE(Box(dialog, "Text4")->text(), QString("Untitled.CMP"));
+    dialog->close();
+}
+
+void SaveAsTest::controlsStandAsDesignedWithTheirCaptions_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("caption"); // labels and buttons; empty for the text boxes
+    const struct {
+        const char* name;
+        QRect place;
+        const char* caption;
+    } rows[] = {
+        {"Label1", {8, 12, 110, 13}, "Palette target folder"},
+        {"Text1", {120, 8, 349, 21}, ""},
+        {"Label2", {8, 36, 110, 13}, "Palette output file"},
+        {"Text2", {120, 32, 349, 21}, ""},
+        {"Label3", {8, 60, 110, 13}, "Colormap target folder"},
+        {"Text3", {120, 56, 349, 21}, ""},
+        {"Label4", {8, 84, 110, 13}, "Colormat output file"},
+        {"Text4", {120, 80, 349, 21}, ""},
+        {"Command2", {236, 108, 113, 33}, "Cancel"},
+        {"Command1", {356, 108, 113, 33}, "&Save"},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.name) << QString(row.name) << row.place << QString(row.caption);
+}
+
+void SaveAsTest::controlsStandAsDesignedWithTheirCaptions() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(QString, caption);
+    WorkFolder folder;
+    StartedEditor editor;
+    SaveAs* dialog = OpenTheDialog(editor.main());
+    QCOMPARE(dialog->font().family(), QString("Tahoma"));
+    QCOMPARE(dialog->font().pointSizeF(), 8.25);
+    QCOMPARE(dialog->minimumSize(), dialog->maximumSize()); // a fixed border
+    QVERIFY(!(dialog->windowFlags() & Qt::WindowMinMaxButtonsHint));
+    auto* control = dialog->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QVERIFY(control->isVisible());
+    // Captions may grow to the right where the stand-in face runs wider.
+    QCOMPARE(control->pos(), place.topLeft());
+    QCOMPARE(control->height(), place.height());
+    QVERIFY(control->width() >= place.width());
+    if (auto* label = qobject_cast<QLabel*>(control))
+        QCOMPARE(label->text(), caption);
+    else if (auto* button = qobject_cast<QPushButton*>(control))
+        QCOMPARE(button->text(), caption);
+    else
+        QVERIFY(qobject_cast<QLineEdit*>(control));
     dialog->close();
 }
 
@@ -136,6 +190,7 @@ void SaveAsTest::savingWritesBothFilesAndTakesTheNewNames() {
     QCOMPARE(editor.state.PaletteFileName, QString("LEVEL"));
     QCOMPARE(editor.state.ColorMapFolder, QString("cmp"));
     QCOMPARE(editor.main().windowTitle(), QString("LEVEL & level.cmp / Tintory Version 0.77 beta"));
+    QVERIFY(!MenuEntry(editor.main(), "edit_undo")->isEnabled()); // saving is no history step
 
     // The names are no longer untitled: the next Save writes directly.
     editor.state.Palette(0, Red) = 252;
