@@ -1,6 +1,7 @@
 // tintory-cli copy: loads a pair with the editor's own reader and writes it
 // with the editor's own writer under new names.
 
+#include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
 #include "document/DocumentFiles.h"
@@ -27,22 +28,20 @@ int RunCopy(const QStringList& arguments, CliIo& io) {
     const SplitResult palette = SplitPath(paths[0]);
     const SplitResult colorMap = SplitPath(paths[1]);
     if (FileError error = LoadDocument(state, palette.folder, palette.fileName, colorMap.folder,
-                                       colorMap.fileName)) {
-        io.err << "tintory-cli copy: " << *error << "\n";
-        return kExitFileError;
-    }
+                                       colorMap.fileName))
+        return FileFailure("copy", *error, io);
     const SplitResult outPalette = SplitPath(paths[2]);
     const SplitResult outColorMap = SplitPath(paths[3]);
     state.PaletteFolder = outPalette.folder;
     state.PaletteFileName = outPalette.fileName;
     state.ColorMapFolder = outColorMap.folder;
     state.ColorMapFileName = outColorMap.fileName;
+    // Each file that could not be written is a line of its own.
     const SaveResult saved = SaveDocument(state);
-    if (!saved.ok()) {
-        io.err << "tintory-cli copy: " << saved.message() << "\n";
-        return kExitFileError;
-    }
-    return kExitOk;
+    for (const FileError& error : {saved.palette, saved.colorMap})
+        if (error)
+            FileFailure("copy", *error, io);
+    return saved.ok() ? kExitOk : kExitFileError;
 }
 
 } // namespace tintory::cli

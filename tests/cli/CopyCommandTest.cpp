@@ -59,6 +59,16 @@ TEST_F(CopyCommand, AnUnwritableTargetIsAnErrorThatNamesIt) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.err.contains("nowhere/OUT.PAL")) << result.err.toStdString();
     EXPECT_EQ(readBytes("OUT.CMP"), readBytes("IN.CMP")); // the colour map is still written
+
+    // Both targets unwritable: one line for each, each naming the command.
+    const auto both = run({"copy", "IN.PAL", "IN.CMP", "nowhere/OUT.PAL", "nowhere/OUT.CMP"});
+    EXPECT_EQ(both.exitCode, 1);
+    const QStringList lines = both.err.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2) << both.err.toStdString();
+    EXPECT_TRUE(lines[0].startsWith("tintory-cli copy: ") && lines[0].contains("nowhere/OUT.PAL"))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("tintory-cli copy: ") && lines[1].contains("nowhere/OUT.CMP"))
+        << lines[1].toStdString();
 }
 
 TEST_F(CopyCommand, UsageErrorsExitWithTwoAndWriteNothing) {
