@@ -38,9 +38,8 @@ int RunCopy(const QStringList& arguments, CliIo& io) {
     state.ColorMapFileName = outColorMap.fileName;
     // Each file that could not be written is a line of its own.
     const SaveResult saved = SaveDocument(state);
-    for (const FileError& error : {saved.palette, saved.colorMap})
-        if (error)
-            FileFailure("copy", *error, io);
+    for (const QString& error : saved.errors())
+        FileFailure("copy", error, io);
     return saved.ok() ? kExitOk : kExitFileError;
 }
 

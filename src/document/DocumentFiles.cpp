@@ -4,6 +4,7 @@
 #include "tools/Numbers.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace tintory {
@@ -12,6 +13,15 @@ namespace {
 
 char ClampedByte(double value) {
     return char(uint8_t(std::clamp(value, 0.0, 255.0)));
+}
+
+// Whether two paths name the same file, whether it exists yet or not.
+bool IsSameFile(const QString& first, const QString& second) {
+    const QFileInfo a(first);
+    const QFileInfo b(second);
+    if (a.exists() && b.exists())
+        return a.canonicalFilePath() == b.canonicalFilePath();
+    return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
 }
 
 } // namespace
@@ -110,21 +120,31 @@ FileError LoadDocument(GlobalModule& state, const QString& paletteFolder,
     return std::nullopt;
 }
 
-QString SaveResult::message() const {
-    QStringList errors;
+QStringList SaveResult::errors() const {
+    QStringList texts;
     if (palette)
-        errors << *palette;
-    if (colorMap)
-        errors << *colorMap;
-    return errors.join('\n');
+        texts << *palette;
+    if (colorMap && !texts.contains(*colorMap))
+        texts << *colorMap;
+    return texts;
+}
+
+QString SaveResult::message() const {
+    return errors().join('\n');
 }
 
 SaveResult SaveDocument(const GlobalModule& state) {
     SaveResult result;
-    result.palette =
-        WritePaletteFile(JoinPath(state.PaletteFolder, state.PaletteFileName), state.Palette);
-    result.colorMap = WriteColorMapFile(JoinPath(state.ColorMapFolder, state.ColorMapFileName),
-                                        state.ColorMap, state.ColorMapTail);
+    const QString palettePath = JoinPath(state.PaletteFolder, state.PaletteFileName);
+    const QString colorMapPath = JoinPath(state.ColorMapFolder, state.ColorMapFileName);
+    if (IsSameFile(palettePath, colorMapPath)) {
+        result.palette = result.colorMap =
+            QString("Cannot write \"%1\": the palette and the colour map need a file each.")
+                .arg(palettePath);
+        return result;
+    }
+    result.palette = WritePaletteFile(palettePath, state.Palette);
+    result.colorMap = WriteColorMapFile(colorMapPath, state.ColorMap, state.ColorMapTail);
     return result;
 }
 

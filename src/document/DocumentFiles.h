@@ -8,6 +8,7 @@
 #include "document/GlobalModule.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace tintory {
@@ -59,11 +60,14 @@ struct SaveResult {
     FileError palette;
     FileError colorMap;
     bool ok() const { return !palette && !colorMap; }
-    // Both errors joined into one text for a message, empty when ok().
+    // The errors, palette first, each text once.
+    QStringList errors() const;
+    // The errors joined into one text for a message, empty when ok().
     QString message() const;
 };
 // Writes both files under the document's names; the colour map is tried even
-// when the palette failed.
+// when the palette failed. Names that lead to one and the same file write
+// neither: the colour map would replace the palette just written.
 SaveResult SaveDocument(const GlobalModule& state);
 
 } // namespace tintory

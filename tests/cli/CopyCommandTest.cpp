@@ -69,6 +69,13 @@ TEST_F(CopyCommand, AnUnwritableTargetIsAnErrorThatNamesIt) {
         << lines[0].toStdString();
     EXPECT_TRUE(lines[1].startsWith("tintory-cli copy: ") && lines[1].contains("nowhere/OUT.CMP"))
         << lines[1].toStdString();
+
+    // One target for both: neither is written, and the reason is told once.
+    const auto same = run({"copy", "IN.PAL", "IN.CMP", "OUT.BIN", "./OUT.BIN"});
+    EXPECT_EQ(same.exitCode, 1);
+    EXPECT_EQ(same.err.count('\n'), 1) << same.err.toStdString();
+    EXPECT_TRUE(same.err.contains("OUT.BIN")) << same.err.toStdString();
+    EXPECT_FALSE(exists("OUT.BIN"));
 }
 
 TEST_F(CopyCommand, UsageErrorsExitWithTwoAndWriteNothing) {

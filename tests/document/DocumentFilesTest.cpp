@@ -236,5 +236,41 @@ TEST_F(LoadAndSave, ASaveTriesTheColorMapWhenThePaletteFails) {
     EXPECT_EQ(QFileInfo(file("Untitled.CMP")).size(), kColorMapFileSize);
 }
 
+TEST_F(LoadAndSave, NamesThatLeadToOneFileWriteNeither) {
+    // The colour map written after the palette would replace it on disk.
+    QDir().mkdir("out");
+    writeBytes(file("out/KEEP"), "old");
+    const struct {
+        const char* paletteFolder;
+        const char* paletteName;
+        const char* colorMapFolder;
+        const char* colorMapName;
+    } cases[] = {
+        {"out", "LEVEL", "out", "LEVEL"},
+        {"out", "LEVEL", "out/", "LEVEL"},
+        {"out", "LEVEL", "out/.", "LEVEL"},
+        {"out", "KEEP", "./out", "KEEP"},
+    };
+    for (const auto& c : cases) {
+        state.PaletteFolder = c.paletteFolder;
+        state.PaletteFileName = c.paletteName;
+        state.ColorMapFolder = c.colorMapFolder;
+        state.ColorMapFileName = c.colorMapName;
+        const SaveResult result = SaveDocument(state);
+        ASSERT_TRUE(result.palette) << c.colorMapFolder;
+        ASSERT_TRUE(result.colorMap);
+        EXPECT_TRUE(result.palette->contains(c.paletteName)) << result.palette->toStdString();
+        EXPECT_EQ(result.errors().size(), 1); // one reason, told once
+    }
+    EXPECT_FALSE(QFileInfo::exists(file("out/LEVEL")));
+    EXPECT_EQ(readBytes(file("out/KEEP")), "old");
+
+    // Names that differ only in case are two files here.
+    state.PaletteFileName = "level";
+    state.ColorMapFolder = "out";
+    state.ColorMapFileName = "LEVEL";
+    EXPECT_TRUE(SaveDocument(state).ok());
+}
+
 } // namespace
 } // namespace tintory
