@@ -2,6 +2,7 @@
 // both files under the new names, and what a failed write leaves behind.
 #include "windows/SaveAs.h"
 #include "document/DocumentFiles.h"
+#include "windows/support/DesignedLayout.h"
 #include "windows/support/DocumentFixtures.h"
 #include "windows/support/EditorFixture.h"
 #include "windows/support/ScriptedToolkit.h"
@@ -9,7 +10,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -94,53 +94,29 @@ void SaveAsTest::showsTheDocumentsFoldersAndNames() {
 }
 
 void SaveAsTest::controlsStandAsDesignedWithTheirCaptions_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("caption"); // labels and buttons; empty for the text boxes
-    const struct {
-        const char* name;
-        QRect place;
-        const char* caption;
-    } rows[] = {
-        {"Label1", {8, 12, 110, 13}, "Palette target folder"},
-        {"Text1", {120, 8, 349, 21}, ""},
-        {"Label2", {8, 36, 110, 13}, "Palette output file"},
-        {"Text2", {120, 32, 349, 21}, ""},
-        {"Label3", {8, 60, 110, 13}, "Colormap target folder"},
-        {"Text3", {120, 56, 349, 21}, ""},
-        {"Label4", {8, 84, 110, 13}, "Colormat output file"},
-        {"Text4", {120, 80, 349, 21}, ""},
-        {"Command2", {236, 108, 113, 33}, "Cancel"},
-        {"Command1", {356, 108, 113, 33}, "&Save"},
+    QTest::addColumn<DesignedControl>("designed");
+    const DesignedControl rows[] = {
+        {"Label1", "QLabel", {8, 12, 110, 13}, "Palette target folder"},
+        {"Text1", "QLineEdit", {120, 8, 349, 21}, ""},
+        {"Label2", "QLabel", {8, 36, 110, 13}, "Palette output file"},
+        {"Text2", "QLineEdit", {120, 32, 349, 21}, ""},
+        {"Label3", "QLabel", {8, 60, 110, 13}, "Colormap target folder"},
+        {"Text3", "QLineEdit", {120, 56, 349, 21}, ""},
+        {"Label4", "QLabel", {8, 84, 110, 13}, "Colormat output file"},
+        {"Text4", "QLineEdit", {120, 80, 349, 21}, ""},
+        {"Command2", "QPushButton", {236, 108, 113, 33}, "Cancel"},
+        {"Command1", "QPushButton", {356, 108, 113, 33}, "&Save"},
     };
-    for (const auto& row : rows)
-        QTest::newRow(row.name) << QString(row.name) << row.place << QString(row.caption);
+    for (const DesignedControl& row : rows)
+        QTest::newRow(qPrintable(row.name)) << row;
 }
 
 void SaveAsTest::controlsStandAsDesignedWithTheirCaptions() {
-    QFETCH(QString, name);
-    QFETCH(QRect, place);
-    QFETCH(QString, caption);
+    QFETCH(DesignedControl, designed);
     WorkFolder folder;
     StartedEditor editor;
     SaveAs* dialog = OpenTheDialog(editor.main());
-    QCOMPARE(dialog->font().family(), QString("Tahoma"));
-    QCOMPARE(dialog->font().pointSizeF(), 8.25);
-    QCOMPARE(dialog->minimumSize(), dialog->maximumSize()); // a fixed border
-    QVERIFY(!(dialog->windowFlags() & Qt::WindowMinMaxButtonsHint));
-    auto* control = dialog->findChild<QWidget*>(name);
-    QVERIFY(control);
-    QVERIFY(control->isVisible());
-    // Captions may grow to the right where the stand-in face runs wider.
-    QCOMPARE(control->pos(), place.topLeft());
-    QCOMPARE(control->height(), place.height());
-    QVERIFY(control->width() >= place.width());
-    if (auto* label = qobject_cast<QLabel*>(control))
-        QCOMPARE(label->text(), caption);
-    else if (auto* button = qobject_cast<QPushButton*>(control))
-        QCOMPARE(button->text(), caption);
-    else
-        QVERIFY(qobject_cast<QLineEdit*>(control));
+    CheckDesignedControl(dialog, designed);
     dialog->close();
 }
 
