@@ -23,7 +23,8 @@ std::optional<FilePair> DroppedPair(const Main& main, const QMimeData* data) {
     return PairOfFiles(paths);
 }
 
-// Watches the main window's drag and drop events.
+// Watches the drag and drop events of the main window and of its controls that
+// take drops themselves.
 class DocumentDropTarget : public QObject {
 public:
     DocumentDropTarget(Main& main, GlobalModule& state)
@@ -31,34 +32,26 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto* drag = static_cast<QDropEvent*>(event);
-            if (DroppedPair(main_, drag->mimeData()))
-                drag->acceptProposedAction();
-            else
-                drag->ignore();
+        const QEvent::Type type = event->type();
+        if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+            return QObject::eventFilter(watched, event);
+        auto* drag = static_cast<QDropEvent*>(event);
+        const std::optional<FilePair> pair = DroppedPair(main_, drag->mimeData());
+        if (!pair) {
+            if (watched != &main_)
+                return false; // the control's own drop, such as text into a field
+            drag->ignore();
             return true;
         }
-        case QEvent::Drop: {
-            auto* drop = static_cast<QDropEvent*>(event);
-            const std::optional<FilePair> pair = DroppedPair(main_, drop->mimeData());
-            if (!pair) {
-                drop->ignore();
-                return true;
-            }
-            drop->acceptProposedAction();
+        drag->acceptProposedAction();
+        if (type == QEvent::Drop) {
             // The questions and messages wait for the user; the drop itself
             // ends first, so the program the files came from is not held up.
             QTimer::singleShot(0, &main_, [this, pair] {
                 OpenDocumentPair(main_, state_, &main_, pair->palette, pair->colorMap);
             });
-            return true;
         }
-        default:
-            return QObject::eventFilter(watched, event);
-        }
+        return true;
     }
 
 private:
@@ -70,7 +63,14 @@ private:
 
 void AcceptDocumentDrops(Main& main, GlobalModule& state) {
     main.setAcceptDrops(true);
-    main.installEventFilter(new DocumentDropTarget(main, state));
+    auto* target = new DocumentDropTarget(main, state);
+    main.installEventFilter(target);
+    // The window system sends a drag to the control under the pointer when that
+    // control takes drops itself (the Replace fields take text), so the pairs
+    // are watched for there too; other drags reach the control as before.
+    for (QWidget* control : main.findChildren<QWidget*>())
+        if (control->acceptDrops())
+            control->installEventFilter(target);
 }
 
 } // namespace tintory

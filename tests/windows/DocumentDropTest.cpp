@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -25,18 +26,19 @@ QMimeData* FilesData(const QStringList& names) {
     return data;
 }
 
-// Drags `names` over the main window; true when the window would take them.
-bool DragOver(Main& main, const QMimeData* data) {
-    QDragEnterEvent enter(QPoint(400, 200), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&main, &enter);
+// Drags `data` over `target` (the main window or a control of it, the one
+// the window system sends the drag to); true when it would be taken.
+bool DragOver(QWidget& target, const QMimeData* data) {
+    QDragEnterEvent enter(QPoint(4, 4), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &enter);
     return enter.isAccepted();
 }
 
-// A drag over the window that ends with the drop, as the window system sends it.
-void Drop(Main& main, const QMimeData* data) {
-    DragOver(main, data);
-    QDropEvent drop(QPointF(400, 200), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&main, &drop);
+// A drag over `target` that ends with the drop, as the window system sends it.
+void Drop(QWidget& target, const QMimeData* data) {
+    DragOver(target, data);
+    QDropEvent drop(QPointF(4, 4), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &drop);
 }
 
 } // namespace
@@ -47,6 +49,7 @@ private slots:
     void droppedFilesOpenAsAPair_data();
     void droppedFilesOpenAsAPair();
     void aMissingPartnerIsAskedAbout();
+    void filesDroppedOnATextFieldOpenTooAndTextStillDropsInIt();
     void dragsWithoutAPairAreRefused();
 };
 
@@ -118,6 +121,30 @@ void DocumentDropTest::aMissingPartnerIsAskedAbout() {
             QCOMPARE(editor.state.ColorMap, ColorMapOfFile(ColorMapFileBytes(4)));
         }
     }
+}
+
+void DocumentDropTest::filesDroppedOnATextFieldOpenTooAndTextStillDropsInIt() {
+    WorkFolder folder;
+    WriteFile(Here("SECBASE.PAL"), PaletteFileBytes(1));
+    WriteFile(Here("SECBASE.CMP"), ColorMapFileBytes(1));
+    StartedEditor editor;
+    ScriptedToolkit toolkit;
+    // A Replace field takes drags of text itself, and file managers send the
+    // path as text beside the file.
+    auto* field = editor.main().findChild<QLineEdit*>("Text1");
+    const std::unique_ptr<QMimeData> files(FilesData({"SECBASE.PAL"}));
+    files->setText(Here("SECBASE.PAL"));
+    QVERIFY(DragOver(*field, files.get()));
+    Drop(*field, files.get());
+    QTRY_COMPARE(editor.state.PaletteFileName, QString("SECBASE.PAL"));
+    QCOMPARE(editor.state.ColorMapFileName, QString("SECBASE.CMP"));
+    QCOMPARE(field->text(), QString("0")); // no path typed into the field
+
+    auto text = std::make_unique<QMimeData>();
+    text->setText("12");
+    QVERIFY(DragOver(*field, text.get()));
+    QDragLeaveEvent leave; // the drag goes on elsewhere, as every drag ends
+    QCoreApplication::sendEvent(field, &leave);
 }
 
 void DocumentDropTest::dragsWithoutAPairAreRefused() {
