@@ -1,12 +1,11 @@
 #include "windows/DialogWindow.h"
 
+#include "toolkit/ControlLooks.h"
 #include "windows/Main.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
 
 namespace tintory {
@@ -34,12 +33,27 @@ DialogWindow* DialogWindow::current() {
 
 void DialogWindow::setFixedClientSizeCentred(int width, int height) {
     setFixedSize(width, height);
-    const QScreen* screen = main_.screen() ? main_.screen() : QGuiApplication::primaryScreen();
-    if (!screen)
+    CentreOnScreen(this);
+}
+
+void DialogWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    centreFramedWindow();
+}
+
+void DialogWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    centreFramedWindow();
+}
+
+void DialogWindow::centreFramedWindow() {
+    // Centring is by the outer size, frame included, which is known only once
+    // the window manager has framed the dialog: at its first showing on some
+    // systems, on the move that framing brings about on others (X11).
+    if (centredWithFrame_ || frameGeometry().size() == size())
         return;
-    const QRect available = screen->geometry();
-    move(available.x() + (available.width() - width) / 2,
-         available.y() + (available.height() - height) / 2);
+    centredWithFrame_ = true;
+    CentreOnScreen(this);
 }
 
 void DialogWindow::removeCloseBox() {

@@ -44,6 +44,8 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
     Main& main_;
     GlobalModule& state_;
@@ -52,9 +54,11 @@ private:
     template <typename T, typename... Arguments>
     friend T* OpenDialog(Main& main, GlobalModule& state, Arguments&&... arguments);
     void showBesideMain();
+    void centreFramedWindow();
 
     QPushButton* defaultButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
+    bool centredWithFrame_ = false;
 };
 
 // Opens a new dialog of type T unless one is open already (then nothing
