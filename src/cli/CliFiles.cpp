@@ -2,8 +2,6 @@
 
 #include "document/DocumentFiles.h"
 
-#include <QBuffer>
-
 namespace tintory::cli {
 
 int FileFailure(const QString& command, const QString& message, CliIo& io) {
@@ -17,14 +15,6 @@ std::optional<Palette> ReadPaletteInput(const QString& command, const QString& p
     if (!read.palette)
         FileFailure(command, read.error, io);
     return read.palette;
-}
-
-FileError WritePngFile(const QString& path, const QImage& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
-        return QString("Cannot write \"%1\": the picture could not be encoded.").arg(path);
-    return WriteWholeFile(path, bytes);
 }
 
 int TransformPaletteFile(const QString& command, const QString& input, const QString& output,

@@ -6,7 +6,6 @@
 #include "document/FileBytes.h"
 #include "tools/ColorTables.h"
 
-#include <QImage>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -17,9 +16,6 @@ namespace tintory::cli {
 int FileFailure(const QString& command, const QString& message, CliIo& io);
 
 std::optional<Palette> ReadPaletteInput(const QString& command, const QString& path, CliIo& io);
-
-// Writes `picture` as a PNG file, whole or not at all.
-FileError WritePngFile(const QString& path, const QImage& picture);
 
 // Reads the palette at `input`, lets `change` work on it and writes it to
 // `output`; returns the exit status. Nothing is written when the read fails.

@@ -5,9 +5,12 @@
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
 #include "document/DocumentFiles.h"
+#include "document/DocumentPictureFile.h"
 #include "document/PictureFile.h"
 #include "tools/LightPicture.h"
 #include "tools/PictureMapping.h"
+
+#include <QImage>
 
 namespace tintory::cli {
 

@@ -9,6 +9,14 @@
 
 namespace tintory {
 
+FileError WritePngFile(const QString& path, const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+        return QString("Cannot write \"%1\": the picture could not be encoded.").arg(path);
+    return WriteWholeFile(path, bytes);
+}
+
 FileError WriteDocumentPicture(const QString& path, const Palette& palette,
                                const std::optional<ColorMap>& colorMap, int scale) {
     QImage picture(kPictureWidth, DocumentPictureHeight(colorMap.has_value()),
@@ -18,11 +26,7 @@ FileError WriteDocumentPicture(const QString& path, const Palette& palette,
     if (scale != 1)
         picture =
             picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
-        return QString("Cannot write \"%1\": the picture could not be encoded.").arg(path);
-    return WriteWholeFile(path, bytes);
+    return WritePngFile(path, picture);
 }
 
 } // namespace tintory

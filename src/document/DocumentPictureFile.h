@@ -1,6 +1,7 @@
 #pragma once
-// Saving the document picture (tools/DocumentPicture.h) as a PNG file, for
-// tintory-cli render and the editor's File > Export picture.
+// Saving pictures as PNG files: the document picture (tools/DocumentPicture.h)
+// for tintory-cli render and the editor's File > Export picture, and any
+// picture made elsewhere, such as tintory-cli preview's.
 
 #include "document/FileBytes.h"
 #include "tools/ColorTables.h"
@@ -8,9 +9,14 @@
 #include <QString>
 #include <optional>
 
+class QImage;
+
 namespace tintory {
 
 constexpr int kLargestPictureScale = 16;
+
+// Writes `picture` to `path` as a PNG: the file is the complete picture or the old file.
+FileError WritePngFile(const QString& path, const QImage& picture);
 
 // Draws the picture of `palette` and, when given, `colorMap` with the standard
 // digit glyphs, enlarges every pixel to a `scale` x `scale` square (1..16), and
