@@ -11,7 +11,6 @@
 #include "windows/Main.h"
 #include "windows/SaveAs.h"
 
-#include <QAction>
 #include <QPushButton>
 #include <functional>
 
@@ -60,27 +59,21 @@ void OpenRecent(Main& main, GlobalModule& state, int entry) {
                      colorMap.folder, colorMap.fileName);
 }
 
-void OnTriggered(Main& main, const char* entry, const std::function<void()>& command) {
-    QObject::connect(main.findChild<QAction*>(entry), &QAction::triggered, &main,
-                     [command] { command(); });
-}
-
 } // namespace
 
 void ConnectFileCommands(Main& main, GlobalModule& state) {
-    OnTriggered(main, "file_new", [&] {
+    OnMenuEntry(main, "file_new", [&] {
         ApplyDocumentChange(main, state, "New",
                             [](GlobalModule& document) { ResetDocument(document); });
     });
-    OnTriggered(main, "file_open", [&] { OpenDialog<FileOpen>(main, state); });
-    OnTriggered(main, "file_save", [&] { Save(main, state, {}); });
-    OnTriggered(main, "file_save_as", [&] { OpenDialog<SaveAs>(main, state); });
-    OnTriggered(main, "file_revert", [&] { Revert(main, state); });
-    const char* const recentEntries[kRecentMenuCount] = {"file_one", "file_two", "file_three",
-                                                         "file_four"};
+    OnMenuEntry(main, "file_open", [&] { OpenDialog<FileOpen>(main, state); });
+    OnMenuEntry(main, "file_save", [&] { Save(main, state, {}); });
+    OnMenuEntry(main, "file_save_as", [&] { OpenDialog<SaveAs>(main, state); });
+    OnMenuEntry(main, "file_revert", [&] { Revert(main, state); });
     for (int k = 1; k <= kRecentMenuCount; ++k)
-        OnTriggered(main, recentEntries[k - 1], [&main, &state, k] { OpenRecent(main, state, k); });
-    OnTriggered(main, "file_exit", [] { EndProgram(); });
+        OnMenuEntry(main, kRecentEntryNames[k - 1],
+                    [&main, &state, k] { OpenRecent(main, state, k); });
+    OnMenuEntry(main, "file_exit", [] { EndProgram(); });
     QObject::connect(main.findChild<QPushButton*>("Command2"), &QPushButton::clicked, &main,
                      [&] { Save(main, state, [] { EndProgram(); }); });
 

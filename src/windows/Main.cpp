@@ -207,13 +207,11 @@ void Main::installKeyPreview() {
 }
 
 void Main::setRecentEntries() {
-    static const char* const names[kRecentMenuCount] = {"file_one", "file_two", "file_three",
-                                                        "file_four"};
     // Only the digit is the access key: an ampersand in a path ("Maps & Mods")
     // is shown as itself.
     auto shownPath = [](QString path) { return path.replace('&', "&&"); };
     for (int k = 1; k <= kRecentMenuCount; ++k) {
-        QAction* entry = findChild<QAction*>(names[k - 1]);
+        QAction* entry = findChild<QAction*>(kRecentEntryNames[k - 1]);
         entry->setText(QString("&%1   ").arg(k) + shownPath(state_.RecentPalettes[k]) + " ; " +
                        shownPath(state_.RecentColorMaps[k]));
         entry->setVisible(state_.RecentCount >= k);
@@ -349,6 +347,10 @@ void Main::replaceCell() {
     }
     ApplyDocumentChange(*this, state_, "Replace",
                         [&](GlobalModule& state) { state.ColorMap = edited; });
+}
+
+void OnMenuEntry(Main& main, const char* name, const std::function<void()>& command) {
+    QObject::connect(main.findChild<QAction*>(name), &QAction::triggered, &main, command);
 }
 
 } // namespace tintory

@@ -18,6 +18,7 @@
 #include "document/GlobalModule.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <string>
 
 class QLabel;
@@ -27,6 +28,10 @@ class QPushButton;
 namespace tintory {
 
 class DrawingSurface;
+
+// The object names of the File menu's recent entries "&1" to "&4".
+inline constexpr const char* kRecentEntryNames[kRecentMenuCount] = {"file_one", "file_two",
+                                                                    "file_three", "file_four"};
 
 class Main : public QMainWindow {
     Q_OBJECT
@@ -82,5 +87,8 @@ private:
     QLineEdit* indexField_ = nullptr;      // Text3
     QPushButton* replaceButton_ = nullptr; // Command1
 };
+
+// Runs `command` each time the menu entry named `name` of `main` is chosen.
+void OnMenuEntry(Main& main, const char* name, const std::function<void()>& command);
 
 } // namespace tintory

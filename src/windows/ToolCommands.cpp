@@ -11,18 +11,7 @@
 #include "windows/Main.h"
 #include "windows/PaletteTone.h"
 
-#include <QAction>
-#include <functional>
-
 namespace tintory {
-
-namespace {
-
-void OnMenuEntry(Main& main, const char* name, const std::function<void()>& command) {
-    QObject::connect(main.findChild<QAction*>(name), &QAction::triggered, &main, command);
-}
-
-} // namespace
 
 void ConnectToolCommands(Main& main, GlobalModule& state) {
     OnMenuEntry(main, "palette_tone", [&] { OpenDialog<PaletteTone>(main, state); });
