@@ -4,7 +4,6 @@
 #include "toolkit/MessageBox.h"
 #include "tools/CalculationFields.h"
 #include "tools/ColorMapCalculation.h"
-#include "tools/ProgressTitle.h"
 #include "windows/DialogControls.h"
 #include "windows/DocumentChange.h"
 #include "windows/Main.h"
@@ -114,9 +113,8 @@ void ColorCalc::run() {
 
     // The run first, then, as the dialog closes, the change with its redraw.
     ColorMap computed = state_.ColorMap;
-    CalculateColorMap(state_.Palette, computed, parameters, [this](int percent) {
-        setWindowTitle(QString::fromStdString(ProgressTitle(percent)));
-    });
+    CalculateColorMap(state_.Palette, computed, parameters,
+                      [this](int percent) { showProgress(percent); });
     close();
     ApplyDocumentChange(main_, state_, "Calculate color map",
                         [&](GlobalModule& state) { state.ColorMap = computed; });

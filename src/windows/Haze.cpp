@@ -1,7 +1,6 @@
 #include "windows/Haze.h"
 
 #include "tools/DistanceHaze.h"
-#include "tools/ProgressTitle.h"
 #include "windows/ColorRangeFields.h"
 #include "windows/ColorSliderPanel.h"
 #include "windows/DialogControls.h"
@@ -50,11 +49,9 @@ void Haze::run() {
     parameters.hazeColor = hazePanel_->color();
     parameters.ignoreLowColors = ignoreLowColors_->isChecked();
     parameters.skipZeroLight = skipZeroLight_->isChecked();
-    const auto showProgress = [this](int percent) {
-        setWindowTitle(QString::fromStdString(ProgressTitle(percent)));
-    };
     ApplyDocumentChange(main_, state_, "Distance haze", [&](GlobalModule& document) {
-        AddDistanceHaze(document.Palette, document.ColorMap, parameters, showProgress);
+        AddDistanceHaze(document.Palette, document.ColorMap, parameters,
+                        [this](int percent) { showProgress(percent); });
     });
     close();
 }

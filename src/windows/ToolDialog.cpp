@@ -1,6 +1,7 @@
 #include "windows/ToolDialog.h"
 
 #include "toolkit/ControlLooks.h"
+#include "tools/ProgressTitle.h"
 #include "windows/DialogControls.h"
 
 #include <QPushButton>
@@ -23,6 +24,10 @@ void ToolDialog::addCancelAndRunButtons(int top, const char* cancelName, const c
     connect(runButton, &QPushButton::clicked, this, [this] { run(); });
     setCancelButton(cancel);
     setDefaultButton(runButton);
+}
+
+void ToolDialog::showProgress(int percent) {
+    setWindowTitle(QString::fromStdString(ProgressTitle(percent)));
 }
 
 } // namespace tintory

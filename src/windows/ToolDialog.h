@@ -24,6 +24,9 @@ protected:
 
     // Reads the controls, runs the operation through ApplyDocumentChange, closes.
     virtual void run() = 0;
+
+    // The title during a long run: "42% complete".
+    void showProgress(int percent);
 };
 
 } // namespace tintory
