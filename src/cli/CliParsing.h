@@ -14,8 +14,8 @@ namespace tintory::cli {
 
 // Parses the arguments after the command name. Returns an exit status when the
 // command must stop here (--help printed: 0; a usage error printed with the
-// usage: 2), or nothing when the command should run. `positional` is the
-// number of positional arguments accepted, from `minimum` to `maximum`.
+// usage: 2), or nothing when the command should run. From `minimum` to
+// `maximum` positional arguments are accepted.
 std::optional<int> ParseCommandArguments(QCommandLineParser& parser, const QString& command,
                                          const QStringList& arguments, int minimum, int maximum,
                                          CliIo& io);

@@ -15,12 +15,6 @@ namespace tintory {
 
 namespace {
 
-template <typename Control> Control* Place(Control* control, const char* name, const QRect& place) {
-    control->setObjectName(name);
-    control->setGeometry(place);
-    return control;
-}
-
 QString PercentText(int percent) {
     return QString::fromStdString(ShortestNumberText(double(percent))) + "%";
 }
@@ -28,29 +22,29 @@ QString PercentText(int percent) {
 } // namespace
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QRect& place, const QString& text) {
-    return Place(new QLabel(text, parent), name, place);
+    return PlaceControl(new QLabel(text, parent), name, place);
 }
 
 QLineEdit* AddTextBox(QWidget* parent, const char* name, const QRect& place, const QString& text) {
-    auto* field = Place(new QLineEdit(text, parent), name, place);
+    auto* field = PlaceControl(new QLineEdit(text, parent), name, place);
     field->setTextMargins(0, 0, 0, 0);
     return field;
 }
 
 QPushButton* AddButton(QWidget* parent, const char* name, const QRect& place,
                        const QString& caption) {
-    return Place(new QPushButton(caption, parent), name, place);
+    return PlaceControl(new QPushButton(caption, parent), name, place);
 }
 
 QCheckBox* AddCheckBox(QWidget* parent, const char* name, const QRect& place,
                        const QString& caption, bool checked) {
-    auto* box = Place(new QCheckBox(caption, parent), name, place);
+    auto* box = PlaceControl(new QCheckBox(caption, parent), name, place);
     box->setChecked(checked);
     return box;
 }
 
 DrawingSurface* AddBox(QWidget* parent, const char* name, const QRect& place, DrawingColor fill) {
-    auto* box = Place(new DrawingSurface(parent), name, place);
+    auto* box = PlaceControl(new DrawingSurface(parent), name, place);
     box->setBackgroundColor(fill);
     box->clear();
     return box;
@@ -58,14 +52,14 @@ DrawingSurface* AddBox(QWidget* parent, const char* name, const QRect& place, Dr
 
 QRadioButton* AddOptionButton(QWidget* parent, const char* name, const QRect& place,
                               const QString& caption, bool selected) {
-    auto* option = Place(new QRadioButton(caption, parent), name, place);
+    auto* option = PlaceControl(new QRadioButton(caption, parent), name, place);
     option->setChecked(selected);
     return option;
 }
 
 QSlider* AddHorizontalSlider(QWidget* parent, const char* name, const QRect& place,
                              const SliderSettings& settings) {
-    auto* slider = Place(new QSlider(Qt::Horizontal, parent), name, place);
+    auto* slider = PlaceControl(new QSlider(Qt::Horizontal, parent), name, place);
     slider->setRange(settings.minimum, settings.maximum);
     slider->setValue(settings.value);
     slider->setTickInterval(settings.tickInterval);

@@ -20,6 +20,14 @@ namespace tintory {
 
 class DrawingSurface;
 
+// Gives `control` its name and its place in the parent's client area; returns it.
+template <typename Control>
+Control* PlaceControl(Control* control, const char* name, const QRect& place) {
+    control->setObjectName(name);
+    control->setGeometry(place);
+    return control;
+}
+
 QLabel* AddLabel(QWidget* parent, const char* name, const QRect& place, const QString& text);
 QLineEdit* AddTextBox(QWidget* parent, const char* name, const QRect& place, const QString& text);
 QPushButton* AddButton(QWidget* parent, const char* name, const QRect& place,

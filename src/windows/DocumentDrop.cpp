@@ -67,7 +67,7 @@ void AcceptDocumentDrops(Main& main, GlobalModule& state) {
     main.installEventFilter(target);
     // The window system sends a drag to the control under the pointer when that
     // control takes drops itself (the Replace fields take text), so the pairs
-    // are watched for there too; other drags reach the control as before.
+    // are watched for there too; other drags go on to the control itself.
     for (QWidget* control : main.findChildren<QWidget*>())
         if (control->acceptDrops())
             control->installEventFilter(target);

@@ -30,14 +30,6 @@ namespace {
 constexpr int kWidth = 616;
 constexpr int kHeight = 592;
 
-// The lists, which the other dialogs do not have, placed as DialogControls places the rest.
-template <typename Control>
-Control* Placed(Control* control, const char* name, const QRect& place) {
-    control->setObjectName(name);
-    control->setGeometry(place);
-    return control;
-}
-
 QFileSystemModel* FilesOf(QListView* list) {
     return static_cast<QFileSystemModel*>(list->model());
 }
@@ -69,10 +61,10 @@ FileOpen::FileOpen(Main& main, GlobalModule& state) : DialogWindow(main, state) 
 
 void FileOpen::buildLocation() {
     AddLabel(this, "Label1", QRect(8, 12, 44, 13), "Location:");
-    drives_ = Placed(new QComboBox(this), "Drive1", QRect(65, 9, 161, 21));
+    drives_ = PlaceControl(new QComboBox(this), "Drive1", QRect(65, 9, 161, 21));
     connect(drives_, &QComboBox::activated, this, &FileOpen::chooseDrive);
 
-    folders_ = Placed(new QTreeView(this), "Dir1", QRect(8, 38, 217, 306));
+    folders_ = PlaceControl(new QTreeView(this), "Dir1", QRect(8, 38, 217, 306));
     folderModel_ = new QFileSystemModel(folders_);
     folderModel_->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
     folderModel_->setRootPath(QDir::rootPath());
@@ -95,7 +87,7 @@ void FileOpen::buildLocation() {
 }
 
 QListView* FileOpen::makeFileList(const char* name, const QRect& place, const char* pattern) {
-    auto* list = Placed(new QListView(this), name, place);
+    auto* list = PlaceControl(new QListView(this), name, place);
     auto* files = new QFileSystemModel(list);
     files->setFilter(QDir::Files); // ordinary, visible files; patterns without regard to case
     files->setNameFilters({pattern});
