@@ -7,11 +7,12 @@
 
 #include "tools/ColorTables.h"
 #include "tools/PreviewPicture.h"
+#include "tools/ReservedColors.h"
 
 namespace tintory {
 
-// The entries a colour picture is mapped to: kFirstMappedEntry..255.
-constexpr int kFirstMappedEntry = 32;
+// The entries a colour picture is mapped to, the ordinary colours: kFirstMappedEntry..255.
+constexpr int kFirstMappedEntry = kFirstOrdinaryColor;
 
 // Every pixel's colour replaced by FindNearestColor(palette, its red, green,
 // blue, kFirstMappedEntry).
