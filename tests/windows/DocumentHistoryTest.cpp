@@ -1,6 +1,7 @@
 // Undo and redo: every change made through ApplyDocumentChange is one step of
 // the Edit menu, named after it, and each undo or redo redraws the window.
 #include "windows/DocumentChange.h"
+#include "windows/support/DocumentFixtures.h"
 #include "windows/support/EditorFixture.h"
 
 #include <QAction>
@@ -12,17 +13,6 @@
 
 using namespace tintory;
 using namespace tintory::testing;
-
-namespace {
-
-QAction* Action(Main& main, const char* name) {
-    QAction* action = main.findChild<QAction*>(name);
-    if (!action)
-        qFatal("no menu entry %s", name);
-    return action;
-}
-
-} // namespace
 
 class DocumentHistoryTest : public QObject {
     Q_OBJECT
@@ -43,11 +33,11 @@ void DocumentHistoryTest::theEditMenuStandsBetweenFileAndPalette() {
     for (QAction* menu : editor.main().menuBar()->actions())
         titles << menu->text();
     QCOMPARE(titles.mid(0, 3), (QStringList{"&File", "&Edit", "&Palette"}));
-    QCOMPARE(Action(editor.main(), "edit_undo")->text(), QString("&Undo"));
-    QCOMPARE(Action(editor.main(), "edit_undo")->shortcut(), QKeySequence("Ctrl+Z"));
-    QCOMPARE(Action(editor.main(), "edit_redo")->shortcuts(),
+    QCOMPARE(MenuEntry(editor.main(), "edit_undo")->text(), QString("&Undo"));
+    QCOMPARE(MenuEntry(editor.main(), "edit_undo")->shortcut(), QKeySequence("Ctrl+Z"));
+    QCOMPARE(MenuEntry(editor.main(), "edit_redo")->shortcuts(),
              (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
-    QVERIFY(!Action(editor.main(), "edit_undo")->isEnabled());
+    QVERIFY(!MenuEntry(editor.main(), "edit_undo")->isEnabled());
 }
 
 void DocumentHistoryTest::stepsAreUndoneAndRedoneInOrderWithARedraw() {
@@ -61,22 +51,22 @@ void DocumentHistoryTest::stepsAreUndoneAndRedoneInOrderWithARedraw() {
         state.ColorMap(3, 4) = 5;
     });
     QVERIFY(main.windowTitle().startsWith("LEVEL.PAL & "));
-    QCOMPARE(Action(main, "edit_undo")->text(), QString("&Undo Open"));
+    QCOMPARE(MenuEntry(main, "edit_undo")->text(), QString("&Undo Open"));
 
-    Action(main, "edit_undo")->trigger();
+    MenuEntry(main, "edit_undo")->trigger();
     QCOMPARE(editor.state.PaletteFileName, QString("Untitled.PAL"));
     QCOMPARE(editor.state.ColorMap(3, 4), int16_t(0));
     QCOMPARE(editor.state.Palette(1, Red), int16_t(40));
     QVERIFY(main.windowTitle().startsWith("Untitled.PAL & ")); // redrawn
-    QCOMPARE(Action(main, "edit_undo")->text(), QString("&Undo Desaturate"));
-    QCOMPARE(Action(main, "edit_redo")->text(), QString("&Redo Open"));
+    QCOMPARE(MenuEntry(main, "edit_undo")->text(), QString("&Undo Desaturate"));
+    QCOMPARE(MenuEntry(main, "edit_redo")->text(), QString("&Redo Open"));
 
-    Action(main, "edit_undo")->trigger();
+    MenuEntry(main, "edit_undo")->trigger();
     QCOMPARE(editor.state.Palette, Palette{});
-    QVERIFY(!Action(main, "edit_undo")->isEnabled());
+    QVERIFY(!MenuEntry(main, "edit_undo")->isEnabled());
 
-    Action(main, "edit_redo")->trigger();
-    Action(main, "edit_redo")->trigger();
+    MenuEntry(main, "edit_redo")->trigger();
+    MenuEntry(main, "edit_redo")->trigger();
     QCOMPARE(editor.state.PaletteFileName, QString("LEVEL.PAL"));
     QCOMPARE(editor.state.ColorMap(3, 4), int16_t(5));
 }
@@ -97,8 +87,8 @@ void DocumentHistoryTest::replaceIsOneStep() {
     main.findChild<QLineEdit*>("Text3")->setText("99");
     main.findChild<QPushButton*>("Command1")->click();
     QCOMPARE(editor.state.ColorMap(3, 7), int16_t(99));
-    QCOMPARE(Action(main, "edit_undo")->text(), QString("&Undo Replace"));
-    Action(main, "edit_undo")->trigger();
+    QCOMPARE(MenuEntry(main, "edit_undo")->text(), QString("&Undo Replace"));
+    MenuEntry(main, "edit_undo")->trigger();
     QCOMPARE(editor.state.ColorMap(3, 7), int16_t(0));
 }
 
@@ -154,14 +144,14 @@ void DocumentHistoryTest::undoingAnEditKeepsTheNamesTheFilesHaveNow() {
                         [](GlobalModule& state) { state.Palette(0, Red) = 4; });
     editor.state.PaletteFileName = "SAVED.PAL"; // as a Save as leaves it: no step
 
-    Action(main, "edit_undo")->trigger(); // the edit: tables back, names as saved
+    MenuEntry(main, "edit_undo")->trigger(); // the edit: tables back, names as saved
     QCOMPARE(editor.state.Palette(0, Red), int16_t(8));
     QCOMPARE(editor.state.PaletteFileName, QString("SAVED.PAL"));
-    Action(main, "edit_redo")->trigger();
+    MenuEntry(main, "edit_redo")->trigger();
     QCOMPARE(editor.state.PaletteFileName, QString("SAVED.PAL"));
 
-    Action(main, "edit_undo")->trigger();
-    Action(main, "edit_undo")->trigger(); // the load: its names go too
+    MenuEntry(main, "edit_undo")->trigger();
+    MenuEntry(main, "edit_undo")->trigger(); // the load: its names go too
     QCOMPARE(editor.state.PaletteFileName, QString("Untitled.PAL"));
     QVERIFY(main.windowTitle().startsWith("Untitled.PAL & "));
 }

@@ -2,6 +2,7 @@
 // main window's load step and the first drawing.
 #include "document/DocumentState.h"
 #include "toolkit/DrawingSurface.h"
+#include "windows/support/DocumentFixtures.h"
 #include "windows/support/EditorFixture.h"
 
 #include <QAction>
@@ -18,13 +19,6 @@ using namespace tintory::testing;
 namespace {
 
 const char* const kRecentEntries[] = {"file_one", "file_two", "file_three", "file_four"};
-
-QAction* Action(Main& main, const char* name) {
-    QAction* action = main.findChild<QAction*>(name);
-    if (!action)
-        qFatal("no menu entry %s", name);
-    return action;
-}
 
 } // namespace
 
@@ -57,10 +51,10 @@ void StartUpTest::withoutSettingsTheUntitledDocumentIsShown() {
     QCOMPARE(editor.state.PaletteFolder, QDir::currentPath());
     QCOMPARE(editor.state.ColorMapFolder, QDir::currentPath());
     for (const char* name : kRecentEntries)
-        QVERIFY2(!Action(editor.main(), name)->isVisible(), name);
-    QVERIFY(!Action(editor.main(), "fsep1")->isVisible());
-    QVERIFY(Action(editor.main(), "fsep2")->isVisible());
-    QVERIFY(Action(editor.main(), "file_exit")->isVisible());
+        QVERIFY2(!MenuEntry(editor.main(), name)->isVisible(), name);
+    QVERIFY(!MenuEntry(editor.main(), "fsep1")->isVisible());
+    QVERIFY(MenuEntry(editor.main(), "fsep2")->isVisible());
+    QVERIFY(MenuEntry(editor.main(), "file_exit")->isVisible());
     // Index numbers on, all black: cell 0 shows a white "0" one pixel in.
     auto* view = editor.main().findChild<DrawingSurface*>("PaletteView");
     QCOMPARE(view->pixel(2, 1), MakeDrawingColor(255, 255, 255));
@@ -113,14 +107,14 @@ void StartUpTest::recentEntriesFollowTheSettingsFile() {
     folder.write("Tintory.DAT", settings);
     StartedEditor editor;
     for (int k = 0; k < 4; ++k) {
-        QAction* entry = Action(editor.main(), kRecentEntries[k]);
+        QAction* entry = MenuEntry(editor.main(), kRecentEntries[k]);
         QCOMPARE(entry->isVisible(), k < shown);
         QCOMPARE(entry->text(), captions[k]);
         // What the menu shows: the access key's ampersand gone, doubled ones single.
         QCOMPARE(entry->iconText(), QString(captions[k]).remove(0, 1).replace("&&", "&").trimmed());
     }
-    QCOMPARE(Action(editor.main(), "fsep1")->isVisible(), shown > 0);
-    QVERIFY(Action(editor.main(), "fsep2")->isVisible());
+    QCOMPARE(MenuEntry(editor.main(), "fsep1")->isVisible(), shown > 0);
+    QVERIFY(MenuEntry(editor.main(), "fsep2")->isVisible());
     // Opening a document never happens at start-up: the caption is untitled.
     QVERIFY(editor.main().windowTitle().startsWith("Untitled.PAL & Untitled.CMP / "));
 }
@@ -189,7 +183,7 @@ void StartUpTest::menusCarryTheirCaptionsAndShortcuts() {
     StartedEditor editor;
     QMenu* owner = editor.main().findChild<QMenu*>(menu);
     QVERIFY(owner);
-    QAction* action = Action(editor.main(), qPrintable(entry));
+    QAction* action = MenuEntry(editor.main(), qPrintable(entry));
     QVERIFY(owner->actions().contains(action));
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), shortcut);
