@@ -68,13 +68,17 @@ DrawingSurface* MakeSwatch(const char* name, QWidget* parent) {
     return swatch;
 }
 
+// The file a drag brings: its first address, when that is a local file.
+std::optional<QString> DroppedFile(const QDropEvent& event) {
+    const QList<QUrl> urls = event.mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return std::nullopt;
+    return urls.first().toLocalFile();
+}
+
 void ShowSwatch(DrawingSurface* swatch, DrawingColor color) {
     swatch->setBackgroundColor(color);
     swatch->clear();
-}
-
-QString FileNameOf(const QString& path) {
-    return QFileInfo(path).fileName();
 }
 
 // The one light preview of a main window, deleted with it.
@@ -300,18 +304,19 @@ bool LightPreview::openPicture(const QString& path) {
         ShowMessage(this, {read.error, kTitle, MessageButtons::Ok, MessageIcon::Error});
         return false;
     }
+    const QFileInfo file(path);
     source_ = std::move(read.picture);
-    pictureFolder_ = QFileInfo(path).absolutePath();
+    pictureFolder_ = file.absolutePath();
     pointed_.reset();
     mapPicture();
     const bool indexed = !FollowsPalette(*source_);
     pictureInfo_->setText(
         QString("<b>%1</b> &nbsp; %2 \u00d7 %3 &nbsp; %4")
-            .arg(FileNameOf(path).toHtmlEscaped())
+            .arg(file.fileName().toHtmlEscaped())
             .arg(indices_.width)
             .arg(indices_.height)
             .arg(indexed ? "indexed: its own indices" : "colours matched to entries 32\u2013255"));
-    pictureInfo_->setToolTip(QFileInfo(path).absoluteFilePath());
+    pictureInfo_->setToolTip(file.absoluteFilePath());
     pictureStack_->setCurrentWidget(pictureScroll_);
     zoomBox_->setMaximum(LargestZoom(indices_.width, indices_.height));
     fitZoom();
@@ -458,17 +463,16 @@ void LightPreview::showEvent(QShowEvent* event) {
 }
 
 void LightPreview::dragEnterEvent(QDragEnterEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (!urls.isEmpty() && urls.first().isLocalFile())
+    if (DroppedFile(*event))
         event->acceptProposedAction();
 }
 
 void LightPreview::dropEvent(QDropEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty() || !urls.first().isLocalFile())
+    const std::optional<QString> path = DroppedFile(*event);
+    if (!path)
         return;
     event->acceptProposedAction();
-    openPicture(urls.first().toLocalFile());
+    openPicture(*path);
 }
 
 bool LightPreview::eventFilter(QObject* watched, QEvent* event) {
