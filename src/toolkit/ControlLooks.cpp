@@ -75,6 +75,10 @@ void CentreOnScreen(QWidget* window) {
                  area.top() + area.height() / 2 - outer.height() / 2);
 }
 
+bool HasWindowFrame(const QWidget* window) {
+    return window->frameGeometry().size() != window->size();
+}
+
 void PlaceBeside(QWidget* window, const QWidget* other) {
     constexpr int kGap = 8;
     const QScreen* screen = other->screen() ? other->screen() : QGuiApplication::primaryScreen();

@@ -1,8 +1,8 @@
 #pragma once
 // Small settings of controls that every window makes the same way: label texts
 // whose line breaks are character 13, text and background colours given as
-// DrawingColor or grey, the fonts the windows are designed in, and centring a
-// window on its screen.
+// DrawingColor or grey, the fonts the windows are designed in, and placing a
+// window on its screen by its outer frame.
 
 #include "tools/PixelBuffer.h"
 
@@ -35,6 +35,10 @@ QFont ArialFont(double points, bool bold = false, bool italic = false);
 // Places a window in the middle of its screen, by its outer size:
 // left = screen width / 2 - width / 2, top = screen height / 2 - height / 2.
 void CentreOnScreen(QWidget* window);
+// Whether the window manager has framed the window, so that its outer size,
+// frame included, is known: at its first showing on some systems, on the move
+// that framing brings about on others (X11).
+bool HasWindowFrame(const QWidget* window);
 // Places a window beside `other`: to its right, moved left as far as it must
 // to stay on the screen, top edges level.
 void PlaceBeside(QWidget* window, const QWidget* other);

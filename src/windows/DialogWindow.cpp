@@ -47,10 +47,8 @@ void DialogWindow::moveEvent(QMoveEvent* event) {
 }
 
 void DialogWindow::centreFramedWindow() {
-    // Centring is by the outer size, frame included, which is known only once
-    // the window manager has framed the dialog: at its first showing on some
-    // systems, on the move that framing brings about on others (X11).
-    if (centredWithFrame_ || frameGeometry().size() == size())
+    // Centring is by the outer size, frame included.
+    if (centredWithFrame_ || !HasWindowFrame(this))
         return;
     centredWithFrame_ = true;
     CentreOnScreen(this);

@@ -251,15 +251,11 @@ void Main::moveEvent(QMoveEvent* event) {
 }
 
 void Main::takeOuterOpeningSize() {
-    // The opening size is the outer size, frame included. The frame is known
-    // once the window manager has framed the window: at the first showing on
-    // some systems, on the move that framing brings about on others (X11).
-    if (outerSizeSet_)
-        return;
-    const QSize frame = frameGeometry().size() - size();
-    if (frame.width() <= 0 && frame.height() <= 0)
+    // The opening size is the outer size, frame included.
+    if (outerSizeSet_ || !HasWindowFrame(this))
         return;
     outerSizeSet_ = true;
+    const QSize frame = frameGeometry().size() - size();
     resize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
     CentreOnScreen(this);
 }
