@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace tintory {
@@ -77,6 +78,15 @@ void CentreOnScreen(QWidget* window) {
 
 bool HasWindowFrame(const QWidget* window) {
     return window->frameGeometry().size() != window->size();
+}
+
+void ShowInFrontOf(QWidget* window, const QWidget& owner) {
+    window->winId(); // the native window, to be made transient
+    if (QWindow* own = window->windowHandle(); own && owner.windowHandle())
+        own->setTransientParent(owner.windowHandle());
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void PlaceBeside(QWidget* window, const QWidget* other) {

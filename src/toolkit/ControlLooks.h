@@ -39,6 +39,9 @@ void CentreOnScreen(QWidget* window);
 // frame included, is known: at its first showing on some systems, on the move
 // that framing brings about on others (X11).
 bool HasWindowFrame(const QWidget* window);
+// Shows a window in front and active, made a transient window of `owner`, so
+// that the window system keeps it above `owner`.
+void ShowInFrontOf(QWidget* window, const QWidget& owner);
 // Places a window beside `other`: to its right, moved left as far as it must
 // to stay on the screen, top edges level.
 void PlaceBeside(QWidget* window, const QWidget* other);

@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QWindow>
 
 namespace tintory {
 
@@ -86,12 +85,7 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 
 void DialogWindow::showBesideMain() {
     main_.setEnabled(false);
-    winId(); // create the native window so that it can be made transient
-    if (QWindow* own = windowHandle(); own && main_.windowHandle())
-        own->setTransientParent(main_.windowHandle());
-    show();
-    raise();
-    activateWindow();
+    ShowInFrontOf(this, main_);
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {

@@ -32,7 +32,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
-#include <QWindow>
 #include <memory>
 
 namespace tintory {
@@ -328,14 +327,9 @@ bool LightPreview::openPicture(const QString& path) {
 void LightPreview::showBesideMain() {
     if (!placed_) {
         placed_ = true;
-        winId(); // the native window, to be made transient for the main window
-        if (QWindow* own = windowHandle(); own && main_.windowHandle())
-            own->setTransientParent(main_.windowHandle());
         PlaceBeside(this, &main_);
     }
-    show();
-    raise();
-    activateWindow();
+    ShowInFrontOf(this, main_);
 }
 
 void LightPreview::choosePicture() {
