@@ -24,14 +24,6 @@ DrawingColor FountainColor(int red, int green, int blue, int row) {
 
 namespace {
 
-std::string ChannelLine(const std::string& red, const std::string& green, const std::string& blue) {
-    return "R:" + red + " G:" + green + " B:" + blue;
-}
-
-std::string StoredQuarterText(int channel) {
-    return ShortestNumberText(float(channel) / 4.0f);
-}
-
 std::string WholeQuarterText(int channel) {
     return ShortestNumberText(std::floor(channel / 4.0));
 }
@@ -40,12 +32,14 @@ std::string WholeQuarterText(int channel) {
 
 std::string OldColorCaption(int red, int green, int blue) {
     return std::string("Original color:") + kCaptionBreak +
-           ChannelLine(StoredQuarterText(red), StoredQuarterText(green), StoredQuarterText(blue));
+           ChannelsCaption(QuarterChannelText(red), QuarterChannelText(green),
+                           QuarterChannelText(blue), " ");
 }
 
 std::string NewColorCaption(int red, int green, int blue) {
     return std::string("New color:") + kCaptionBreak +
-           ChannelLine(WholeQuarterText(red), WholeQuarterText(green), WholeQuarterText(blue));
+           ChannelsCaption(WholeQuarterText(red), WholeQuarterText(green), WholeQuarterText(blue),
+                           " ");
 }
 
 } // namespace tintory

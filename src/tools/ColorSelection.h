@@ -4,6 +4,7 @@
 // strip's rows and the two captions. The text grey over a colour is
 // ContrastLevel (tools/ContrastLevel.h).
 
+#include "tools/ChannelCaption.h"
 #include "tools/DrawingColor.h"
 
 #include <string>
@@ -26,9 +27,6 @@ int SliderChannel(int position);
 // channel scaled by (255 - row) / 256 and rounded half to even, so row 0 is
 // just below the base colour and row 255 is black.
 DrawingColor FountainColor(int red, int green, int blue, int row);
-
-// The line break of the dialog's captions: a carriage return.
-constexpr char kCaptionBreak = '\r';
 
 // "Original color:" CR "R:63.75 G:0.5 B:0": each stored channel's quarter in
 // single precision, in its shortest form.

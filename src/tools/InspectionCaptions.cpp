@@ -1,27 +1,22 @@
 #include "tools/InspectionCaptions.h"
 
+#include "tools/ChannelCaption.h"
 #include "tools/Numbers.h"
 
 namespace tintory {
 
 namespace {
 
-constexpr char kLineBreak = '\r';
-
-std::string FileScale(int16_t channel) {
-    return ShortestNumberText(float(channel) / 4.0f);
-}
-
 std::string ChannelsText(const Palette& palette, int entry, const std::string& separator) {
-    return "R:" + FileScale(palette(entry, Red)) + separator +
-           "G:" + FileScale(palette(entry, Green)) + separator +
-           "B:" + FileScale(palette(entry, Blue));
+    return ChannelsCaption(QuarterChannelText(palette(entry, Red)),
+                           QuarterChannelText(palette(entry, Green)),
+                           QuarterChannelText(palette(entry, Blue)), separator);
 }
 
 } // namespace
 
 std::string PaletteEntryCaption(const Palette& palette, int entry) {
-    return ChannelsText(palette, entry, std::string(1, kLineBreak));
+    return ChannelsText(palette, entry, std::string(1, kCaptionBreak));
 }
 
 std::string PictureIndexCaption(const Palette& palette, int index) {
@@ -37,8 +32,8 @@ std::string IndexAtLightCaption(const Palette& palette, const ColorMap& colorMap
 
 std::string ColorMapCellCaption(int colour, int light) {
     const double percent = RoundHalfEven(light * 100.0 / (kLightCount - 1));
-    return "Ref:" + std::to_string(colour) + kLineBreak + "Lig:" + std::to_string(light) +
-           kLineBreak + "Lig(%):" + ShortestNumberText(percent);
+    return "Ref:" + std::to_string(colour) + kCaptionBreak + "Lig:" + std::to_string(light) +
+           kCaptionBreak + "Lig(%):" + ShortestNumberText(percent);
 }
 
 } // namespace tintory

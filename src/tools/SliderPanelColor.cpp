@@ -1,5 +1,6 @@
 #include "tools/SliderPanelColor.h"
 
+#include "tools/ChannelCaption.h"
 #include "tools/Numbers.h"
 
 namespace tintory {
@@ -9,9 +10,9 @@ std::array<int, kChannelCount> SliderPanelColor(const SliderValues& sliders) {
 }
 
 std::string SliderPanelCaption(const SliderValues& sliders) {
-    return "R:" + ShortestNumberText(double(sliders[Red])) +
-           " G:" + ShortestNumberText(double(sliders[Green])) +
-           " B:" + ShortestNumberText(double(sliders[Blue]));
+    return ChannelsCaption(ShortestNumberText(double(sliders[Red])),
+                           ShortestNumberText(double(sliders[Green])),
+                           ShortestNumberText(double(sliders[Blue])), " ");
 }
 
 } // namespace tintory
