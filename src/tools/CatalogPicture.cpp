@@ -75,4 +75,11 @@ PixelPicture BuildCatalogPicture() {
     return picture;
 }
 
+void DrawCatalogPicture(const PixelBuffer& buffer) {
+    const PixelPicture picture = BuildCatalogPicture();
+    for (int y = 0; y < picture.height && y < buffer.height; ++y)
+        for (int x = 0; x < picture.width && x < buffer.width; ++x)
+            buffer.row(y)[x] = PixelOf(picture.pixel(x, y));
+}
+
 } // namespace tintory

@@ -3,6 +3,7 @@
 // whiteness down.
 
 #include "tools/DrawingColor.h"
+#include "tools/PixelBuffer.h"
 
 #include <cstddef>
 #include <vector>
@@ -26,5 +27,8 @@ constexpr int kCatalogSize = 256; // the catalog is 256 x 256 pixels
 // column 217 and stays at the pink (255, 0, 149) of 325 degrees; rows 0..37
 // are white, then every column fades to its full colour, reached at row 217.
 PixelPicture BuildCatalogPicture();
+
+// The catalog picture drawn into `buffer` from its top left, clipped to it.
+void DrawCatalogPicture(const PixelBuffer& buffer);
 
 } // namespace tintory

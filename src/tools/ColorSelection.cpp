@@ -22,6 +22,11 @@ DrawingColor FountainColor(int red, int green, int blue, int row) {
     return MakeDrawingColor(scaled(red), scaled(green), scaled(blue));
 }
 
+void DrawFountain(const PixelBuffer& buffer, const RgbColor& base) {
+    for (int row = 0; row < kFountainRows; ++row)
+        DrawRow(buffer, 0, buffer.width, row, FountainColor(base.red, base.green, base.blue, row));
+}
+
 namespace {
 
 std::string WholeQuarterText(int channel) {

@@ -6,6 +6,7 @@
 
 #include "tools/ChannelCaption.h"
 #include "tools/DrawingColor.h"
+#include "tools/PixelBuffer.h"
 
 #include <string>
 
@@ -27,6 +28,9 @@ int SliderChannel(int position);
 // channel scaled by (255 - row) / 256 and rounded half to even, so row 0 is
 // just below the base colour and row 255 is black.
 DrawingColor FountainColor(int red, int green, int blue, int row);
+// The brightness strip of `base` drawn into `buffer`: each row across the
+// buffer's width in its FountainColor.
+void DrawFountain(const PixelBuffer& buffer, const RgbColor& base);
 
 // "Original color:" CR "R:63.75 G:0.5 B:0": each stored channel's quarter in
 // single precision, in its shortest form.

@@ -72,12 +72,7 @@ Laboratory::Laboratory(Main& main, GlobalModule& state)
 void Laboratory::buildPictures() {
     catalog_ =
         AddBox(this, "Catalog", QRect(8, 8, kCatalogSize, kCatalogSize), MakeDrawingColor(0, 0, 0));
-    const PixelPicture picture = BuildCatalogPicture();
-    catalog_->drawDirect([&](const PixelBuffer& buffer) {
-        for (int y = 0; y < picture.height && y < buffer.height; ++y)
-            for (int x = 0; x < picture.width && x < buffer.width; ++x)
-                buffer.row(y)[x] = PixelOf(picture.pixel(x, y));
-    });
+    catalog_->drawDirect([](const PixelBuffer& buffer) { DrawCatalogPicture(buffer); });
     PickWhileHeld(catalog_, this, [this](double x, double y) { pickCatalog(x, y); });
 
     const QColor window = palette().color(QPalette::Window);
@@ -170,13 +165,7 @@ void Laboratory::pickCatalog(double x, double y) {
     if (picked == kNoColor)
         return; // dragged beyond the picture
     const RgbColor base = SplitColor(picked);
-    fountain_->drawDirect([&](const PixelBuffer& buffer) {
-        for (int i = 0; i < kFountainRows; ++i) {
-            const int row = kFountainRows - 1 - i;
-            DrawRow(buffer, 0, kFountainWidth, row,
-                    FountainColor(base.red, base.green, base.blue, row));
-        }
-    });
+    fountain_->drawDirect([&](const PixelBuffer& buffer) { DrawFountain(buffer, base); });
 }
 
 void Laboratory::pickFountain(double x, double y) {
