@@ -1,7 +1,6 @@
 #include "document/DocumentState.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>

@@ -7,7 +7,6 @@
 #include "windows/DocumentChange.h"
 
 #include <QCheckBox>
-#include <QPushButton>
 #include <QRadioButton>
 
 namespace tintory {

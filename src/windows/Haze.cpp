@@ -7,8 +7,6 @@
 #include "windows/DocumentChange.h"
 
 #include <QCheckBox>
-#include <QLabel>
-#include <QPushButton>
 #include <QSlider>
 
 namespace tintory {
