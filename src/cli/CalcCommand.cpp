@@ -64,8 +64,8 @@ int RunCalc(const QStringList& arguments, CliIo& io) {
 
     QString error;
     const auto colorRange = ParseEntryRange("colors", parser.value(colors), error);
-    const auto lightRange = ParseWholeRange("lights", parser.value(lights), kEntryRangeLowest,
-                                            kEntryRangeHighest, true, error);
+    const auto lightRange = ParseWholeRange("lights", parser.value(lights), kLowestRangeEnd,
+                                            kHighestRangeEnd, true, error);
     const auto gammaSetting = ParseWholeNumber("gamma", parser.value(gamma), -100, 100, error);
     if (!colorRange || !lightRange || !gammaSetting)
         return UsageError(parser, kCommand, error, io);

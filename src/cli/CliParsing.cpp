@@ -104,7 +104,7 @@ std::optional<WholeRange> ParseWholeRange(const QString& option, const QString& 
 
 std::optional<WholeRange> ParseEntryRange(const QString& option, const QString& text,
                                           QString& error) {
-    return ParseWholeRange(option, text, kEntryRangeLowest, kEntryRangeHighest, true, error);
+    return ParseWholeRange(option, text, kLowestRangeEnd, kHighestRangeEnd, true, error);
 }
 
 bool ReachesNoEntry(const WholeRange& range) {

@@ -4,6 +4,7 @@
 // Every refusal names the option and the allowed values.
 
 #include "cli/CliCommand.h"
+#include "tools/ColorRange.h"
 
 #include <QCommandLineParser>
 #include <QString>
@@ -45,11 +46,10 @@ std::optional<int> ParseWholeNumber(const QString& option, const QString& text, 
 // "A-B" with minimum <= A, B <= maximum (A may exceed B only when allowReversed).
 std::optional<WholeRange> ParseWholeRange(const QString& option, const QString& text, int minimum,
                                           int maximum, bool allowReversed, QString& error);
-// The ends of a range of palette entries or colour map columns: whole numbers,
-// which may lie outside 0..255 and may be reversed, as in the dialogs, where
-// such ends simply reach fewer entries or none.
-constexpr int kEntryRangeLowest = -32768;
-constexpr int kEntryRangeHighest = 32767;
+// The ends of a range of palette entries or colour map columns: whole numbers
+// from kLowestRangeEnd to kHighestRangeEnd, which may lie outside 0..255 and
+// may be reversed, as in the dialogs, where such ends simply reach fewer
+// entries or none.
 std::optional<WholeRange> ParseEntryRange(const QString& option, const QString& text,
                                           QString& error);
 // True when no entry 0..255 lies in first..last.

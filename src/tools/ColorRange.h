@@ -9,6 +9,11 @@
 
 namespace tintory {
 
+// As far as a typed end of a colour range reaches, in the dialogs and in
+// tintory-cli alike: every colour lies well inside.
+constexpr int kLowestRangeEnd = -32768;
+constexpr int kHighestRangeEnd = 32767;
+
 struct ColorRange {
     int first;
     int last;

@@ -9,12 +9,8 @@ namespace tintory {
 
 namespace {
 
-// As far as a range end can usefully reach: every colour lies well inside.
-constexpr int kLowestEnd = -32768;
-constexpr int kHighestEnd = 32767;
-
 int RangeEnd(const QLineEdit* field) {
-    return WholeNumberAtStart(field->text().toStdString(), kLowestEnd, kHighestEnd);
+    return WholeNumberAtStart(field->text().toStdString(), kLowestRangeEnd, kHighestRangeEnd);
 }
 
 } // namespace
