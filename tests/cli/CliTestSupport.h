@@ -38,15 +38,22 @@ protected:
         return result;
     }
 
-    // Runs a command that must be refused: exit 2, a message naming `option`,
-    // and no file written or changed.
-    void expectRefused(const QStringList& arguments, const QString& option) const {
+    // Runs a command that must fail with `exitCode`: a message naming `named`,
+    // and no file written or changed. Returns the run for further checks.
+    CliRun expectFailure(const QStringList& arguments, int exitCode, const QString& named) const {
         const QStringList before = files();
         const auto result = run(arguments);
         const std::string shown = arguments.join(' ').toStdString();
-        EXPECT_EQ(result.exitCode, 2) << shown;
-        EXPECT_TRUE(result.err.contains(option)) << shown << "\n" << result.err.toStdString();
+        EXPECT_EQ(result.exitCode, exitCode) << shown;
+        EXPECT_TRUE(result.err.contains(named)) << shown << "\n" << result.err.toStdString();
         EXPECT_EQ(files(), before) << shown;
+        return result;
+    }
+
+    // Runs a command that must be refused for its arguments: exit 2, a
+    // message naming `option`, and no file written or changed.
+    void expectRefused(const QStringList& arguments, const QString& option) const {
+        expectFailure(arguments, 2, option);
     }
 
     QString file(const QString& name) const { return folder_.path() + "/" + name; }

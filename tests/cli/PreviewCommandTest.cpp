@@ -145,14 +145,10 @@ TEST_F(PreviewCommand, RefusalsNameTheirCauseAndWriteNothing) {
          "nowhere/O.png"},
     };
     for (const auto& c : cases) {
-        const QStringList before = files();
-        const auto result = run(c.arguments);
-        const std::string shown = c.arguments.join(' ').toStdString();
-        EXPECT_EQ(result.exitCode, c.exitCode) << shown;
-        EXPECT_TRUE(result.err.contains(c.named)) << shown << "\n" << result.err.toStdString();
+        const auto result = expectFailure(c.arguments, c.exitCode, c.named);
         if (c.exitCode == 1) // one line that names the file, no library's complaint beside it
-            EXPECT_EQ(result.err.count('\n'), 1) << shown << "\n" << result.err.toStdString();
-        EXPECT_EQ(files(), before) << shown;
+            EXPECT_EQ(result.err.count('\n'), 1) << c.arguments.join(' ').toStdString() << "\n"
+                                                 << result.err.toStdString();
     }
     // One light of the same picture is small enough.
     EXPECT_EQ(run({"preview", "GAME.PAL", "GAME.CMP", "HUGE.png", "-o", "O.png", "--light", "5"})

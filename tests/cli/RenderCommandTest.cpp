@@ -98,14 +98,8 @@ TEST_F(RenderCommand, RefusalsNameTheirCauseAndWriteNothing) {
         {{"render", "IN.PAL", "SHORT.CMP", "-o", "OUT.png"}, 1, "SHORT.CMP"},
         {{"render", "IN.PAL", "-o", "nowhere/OUT.png"}, 1, "nowhere/OUT.png"},
     };
-    for (const auto& c : cases) {
-        const QStringList before = files();
-        const auto result = run(c.arguments);
-        const std::string shown = c.arguments.join(' ').toStdString();
-        EXPECT_EQ(result.exitCode, c.exitCode) << shown;
-        EXPECT_TRUE(result.err.contains(c.named)) << shown << "\n" << result.err.toStdString();
-        EXPECT_EQ(files(), before) << shown;
-    }
+    for (const auto& c : cases)
+        expectFailure(c.arguments, c.exitCode, c.named);
 }
 
 } // namespace
