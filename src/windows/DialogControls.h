@@ -1,5 +1,5 @@
 #pragma once
-// The controls of the tool dialogs, made the same way everywhere: each at its
+// The controls of the windows, made the same way everywhere: each at its
 // place in the client area, with its name as objectName and its caption or
 // initial value.
 

@@ -2,6 +2,7 @@
 
 #include "document/DocumentState.h"
 #include "toolkit/ControlLooks.h"
+#include "windows/DialogControls.h"
 #include "windows/Main.h"
 
 #include <QLabel>
@@ -12,9 +13,7 @@ namespace {
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, const QString& text,
                   int grey, const QFont& font) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
+    QLabel* label = AddLabel(parent, name, place, text);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(font);
     SetTextGrey(label, grey);

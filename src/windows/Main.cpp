@@ -13,6 +13,7 @@
 #include "tools/ViewCells.h"
 #include "tools/ViewDrawing.h"
 #include "tools/ViewLayout.h"
+#include "windows/DialogControls.h"
 #include "windows/DocumentChange.h"
 #include "windows/FileCommands.h"
 #include "windows/LightPreview.h"
@@ -57,19 +58,14 @@ void AddMenu(QMenuBar* bar, const char* name, const char* title,
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
+    QLabel* label = AddLabel(parent, name, place, text);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
 
 QLineEdit* MakeTextBox(QWidget* parent, const char* name, const QRect& place) {
-    auto* field = new QLineEdit("0", parent);
-    field->setObjectName(name);
-    field->setGeometry(place);
+    QLineEdit* field = AddTextBox(parent, name, place, "0");
     field->setAlignment(Qt::AlignCenter);
-    field->setTextMargins(0, 0, 0, 0);
     return field;
 }
 
