@@ -4,6 +4,7 @@
 #include "document/PictureFile.h"
 #include "toolkit/ControlLooks.h"
 #include "toolkit/DrawingSurface.h"
+#include "toolkit/FileChooser.h"
 #include "toolkit/MessageBox.h"
 #include "tools/InspectionCaptions.h"
 #include "tools/LightPicture.h"
@@ -15,7 +16,6 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -47,11 +47,11 @@ constexpr int kWindowGap = 8;     // between the main window and this one
 const QColor kPictureBackground(46, 46, 50);
 const QColor kPlaceholderText(200, 200, 204);
 
-QString PictureFilter() {
+QStringList PictureFilters() {
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns << "*." + QString::fromLatin1(format);
-    return "Pictures (" + patterns.join(' ') + ");;All files (*)";
+    return {"Pictures (" + patterns.join(' ') + ")", "All files (*)"};
 }
 
 QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent) {
@@ -333,10 +333,10 @@ void LightPreview::showBesideMain() {
 }
 
 void LightPreview::choosePicture() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, "Open picture", pictureFolder_, PictureFilter());
-    if (!path.isEmpty())
-        openPicture(path);
+    const auto choice =
+        ChooseFile(this, {FileChooserMode::Read, "Open picture", pictureFolder_, PictureFilters()});
+    if (choice)
+        openPicture(choice->path);
 }
 
 void LightPreview::followDocument() {

@@ -90,6 +90,7 @@ private slots:
     void aColorMapCellChangeRedraws();
     void theRampIsTheFilesOrTheStandardOne();
     void anUnreadablePictureIsRefusedAndTheShownOneStays();
+    void theOpenButtonOpensThePictureChosenInTheFileDialog();
 
 private:
     Main& main() { return editor_->main(); }
@@ -408,6 +409,29 @@ void LightPreviewTest::anUnreadablePictureIsRefusedAndTheShownOneStays() {
     QVERIFY(text("PictureInfo").contains("sign.png"));
     setZoom(1);
     checkPicture(SignIndex, 4, 2, 31);
+}
+
+void LightPreviewTest::theOpenButtonOpensThePictureChosenInTheFileDialog() {
+    ScriptedToolkit toolkit;
+    openPreview();
+    const QString sign = savePicture(IndexedSign(), "sign.png");
+    toolkit.chooseFileNext(sign);
+    QTest::mouseClick(Control<QPushButton>(preview_, "OpenPicture"), Qt::LeftButton);
+    QCOMPARE(toolkit.fileRequests().size(), 1);
+    const FileChooserRequest& request = toolkit.fileRequests().at(0);
+    QCOMPARE(request.mode, FileChooserMode::Read);
+    QCOMPARE(request.caption, QString("Open picture"));
+    QVERIFY(request.filters.first().startsWith("Pictures ("));
+    QVERIFY(request.filters.first().contains("*.png"));
+    QCOMPARE(request.filters.last(), QString("All files (*)"));
+    QVERIFY(text("PictureInfo").contains("sign.png"));
+
+    // Cancelled the next time: the picture stays, and the dialog started in its folder.
+    QTest::mouseClick(Control<QPushButton>(preview_, "OpenPicture"), Qt::LeftButton);
+    QCOMPARE(toolkit.fileRequests().size(), 2);
+    QCOMPARE(toolkit.fileRequests().at(1).start, folder_->path());
+    QVERIFY(text("PictureInfo").contains("sign.png"));
+    QVERIFY(toolkit.messages().isEmpty());
 }
 
 QTEST_MAIN(LightPreviewTest)
