@@ -57,9 +57,7 @@ int RunCalc(const QStringList& arguments, CliIo& io) {
     const QCommandLineOption noFixed(
         "no-fixed", "Calculate colours 24..31 too instead of holding each at its own index.");
     parser.addOptions({colors, lights, gamma, reverse, searchAll, noLuminescent, noFixed});
-    if (auto stop = ParseCommandArguments(parser, kCommand, arguments, 1, 2, io))
-        return *stop;
-    if (auto stop = RequireOutput(parser, output, kCommand, io))
+    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, 1, 2, output, io))
         return *stop;
 
     QString error;

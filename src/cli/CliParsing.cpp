@@ -58,8 +58,11 @@ QCommandLineOption AddOutputOption(QCommandLineParser& parser, const QString& va
     return output;
 }
 
-std::optional<int> RequireOutput(const QCommandLineParser& parser, const QCommandLineOption& output,
-                                 const QString& command, CliIo& io) {
+std::optional<int> ParseCommandWithOutput(QCommandLineParser& parser, const QString& command,
+                                          const QStringList& arguments, int minimum, int maximum,
+                                          const QCommandLineOption& output, CliIo& io) {
+    if (auto stop = ParseCommandArguments(parser, command, arguments, minimum, maximum, io))
+        return stop;
     if (parser.isSet(output) && !parser.value(output).isEmpty())
         return std::nullopt;
     return UsageError(parser, command,

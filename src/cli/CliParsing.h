@@ -30,9 +30,11 @@ int UsageError(const QCommandLineParser& parser, const QString& command, const Q
 // in the help (OUT.PAL, OUT.CMP, OUT.png).
 QCommandLineOption AddOutputOption(QCommandLineParser& parser, const QString& valueName,
                                    const QString& description);
-// The usage error when -o was not given, or nothing when it was.
-std::optional<int> RequireOutput(const QCommandLineParser& parser, const QCommandLineOption& output,
-                                 const QString& command, CliIo& io);
+// ParseCommandArguments for a command that writes the file named by -o: also
+// a usage error when -o was not given.
+std::optional<int> ParseCommandWithOutput(QCommandLineParser& parser, const QString& command,
+                                          const QStringList& arguments, int minimum, int maximum,
+                                          const QCommandLineOption& output, CliIo& io);
 
 struct WholeRange {
     int first;

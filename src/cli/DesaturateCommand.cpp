@@ -16,9 +16,7 @@ int RunDesaturate(const QStringList& arguments, CliIo& io) {
     parser.addPositionalArgument("PALETTE", "The palette file to read (.PAL).");
     const QCommandLineOption output =
         AddOutputOption(parser, "OUT.PAL", "The palette file to write (required).");
-    if (auto stop = ParseCommandArguments(parser, command, arguments, 1, 1, io))
-        return *stop;
-    if (auto stop = RequireOutput(parser, output, command, io))
+    if (auto stop = ParseCommandWithOutput(parser, command, arguments, 1, 1, output, io))
         return *stop;
     return TransformPaletteFile(command, parser.positionalArguments()[0], parser.value(output),
                                 DesaturatePalette, io);

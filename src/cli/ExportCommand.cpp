@@ -35,9 +35,7 @@ int RunExport(const QStringList& arguments, CliIo& io) {
         "format", "The format of FILE. Default: by FILE's extension (.pal, .gpl, .act, .png).",
         formatNames.join('|'));
     parser.addOption(format);
-    if (auto stop = ParseCommandArguments(parser, command, arguments, 1, 1, io))
-        return *stop;
-    if (auto stop = RequireOutput(parser, output, command, io))
+    if (auto stop = ParseCommandWithOutput(parser, command, arguments, 1, 1, output, io))
         return *stop;
 
     const QString path = parser.value(output);

@@ -41,9 +41,7 @@ int RunFilter(const QStringList& arguments, CliIo& io) {
     const QCommandLineOption includeLow(
         "include-low", "Filter colours 0..31 (the luminescent and engine-fixed colours) too.");
     parser.addOptions({color, absolute, colors, includeLow});
-    if (auto stop = ParseCommandArguments(parser, kCommand, arguments, 2, 2, io))
-        return *stop;
-    if (auto stop = RequireOutput(parser, output, kCommand, io))
+    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, 2, 2, output, io))
         return *stop;
 
     QString error;

@@ -39,9 +39,7 @@ int RunHaze(const QStringList& arguments, CliIo& io) {
         "include-low", "Haze columns 0..31 (the luminescent and engine-fixed colours) too.");
     const QCommandLineOption skipZeroLight("skip-zero-light", "Leave light 0 as it is.");
     parser.addOptions({color, amount, colors, includeLow, skipZeroLight});
-    if (auto stop = ParseCommandArguments(parser, kCommand, arguments, 2, 2, io))
-        return *stop;
-    if (auto stop = RequireOutput(parser, output, kCommand, io))
+    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, 2, 2, output, io))
         return *stop;
 
     QString error;

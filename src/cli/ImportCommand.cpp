@@ -21,9 +21,7 @@ int RunImport(const QStringList& arguments, CliIo& io) {
     parser.addPositionalArgument("FILE", "The palette to import (.pal, .gpl, .act or .png).");
     const QCommandLineOption output =
         AddOutputOption(parser, "OUT.PAL", "The palette file to write (required).");
-    if (auto stop = ParseCommandArguments(parser, command, arguments, 1, 1, io))
-        return *stop;
-    if (auto stop = RequireOutput(parser, output, command, io))
+    if (auto stop = ParseCommandWithOutput(parser, command, arguments, 1, 1, output, io))
         return *stop;
 
     const PaletteRead imported = ImportPalette(parser.positionalArguments()[0]);

@@ -68,9 +68,7 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
             .arg(kLightCount - 1),
         "L");
     parser.addOption(lightOption);
-    if (auto stop = ParseCommandArguments(parser, kCommand, arguments, 3, 3, io))
-        return *stop;
-    if (auto stop = RequireOutput(parser, output, kCommand, io))
+    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, 3, 3, output, io))
         return *stop;
     std::optional<int> light;
     if (parser.isSet(lightOption)) {

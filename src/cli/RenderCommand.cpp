@@ -37,9 +37,7 @@ int RunRender(const QStringList& arguments, CliIo& io) {
             .arg(kLargestPictureScale),
         "N", "1");
     parser.addOption(scale);
-    if (auto stop = ParseCommandArguments(parser, kCommand, arguments, 1, 2, io))
-        return *stop;
-    if (auto stop = RequireOutput(parser, output, kCommand, io))
+    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, 1, 2, output, io))
         return *stop;
     QString error;
     const auto factor =

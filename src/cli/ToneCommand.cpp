@@ -45,9 +45,7 @@ int RunTone(const QStringList& arguments, CliIo& io) {
         "which leaves the special colours 0..31 alone.",
         "A-B", "32-255");
     parser.addOptions({mode, color, amount, range});
-    if (auto stop = ParseCommandArguments(parser, kCommand, arguments, 1, 1, io))
-        return *stop;
-    if (auto stop = RequireOutput(parser, output, kCommand, io))
+    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, 1, 1, output, io))
         return *stop;
 
     // Each refusal leaves its text in `error`; one of them is shown.
