@@ -23,14 +23,14 @@ WholeRange Clamped(const WholeRange& range, int highest) {
 
 int RunCalc(const QStringList& arguments, CliIo& io) {
     QCommandLineParser parser;
+    const QList<FileArgument> files = {
+        {"PALETTE", "The palette file to read (.PAL)."},
+        {"COLORMAP", "The colour map to start from (.CMP); optional.", true}};
     parser.setApplicationDescription(
         "Calculate colour map cells from the palette and write the colour map to OUT.CMP: each "
         "chosen colour at each chosen light points at the palette entry nearest to the colour "
         "scaled by the light's brightness, (light / 31)^e with e = 2^(gamma / -50). Cells "
         "outside the chosen colours and lights keep the values of COLORMAP, or 0 without one.");
-    parser.addPositionalArgument("PALETTE", "The palette file to read (.PAL).");
-    parser.addPositionalArgument("COLORMAP", "The colour map to start from (.CMP); optional.",
-                                 "[COLORMAP]");
     const QCommandLineOption output =
         AddOutputOption(parser, "OUT.CMP", "The colour map file to write (required).");
     const QCommandLineOption colors(
@@ -57,7 +57,7 @@ int RunCalc(const QStringList& arguments, CliIo& io) {
     const QCommandLineOption noFixed(
         "no-fixed", "Calculate colours 24..31 too instead of holding each at its own index.");
     parser.addOptions({colors, lights, gamma, reverse, searchAll, noLuminescent, noFixed});
-    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, 1, 2, output, io))
+    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io))
         return *stop;
 
     QString error;

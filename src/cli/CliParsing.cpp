@@ -29,8 +29,14 @@ int UsageError(const QCommandLineParser& parser, const QString& command, const Q
 }
 
 std::optional<int> ParseCommandArguments(QCommandLineParser& parser, const QString& command,
-                                         const QStringList& arguments, int minimum, int maximum,
-                                         CliIo& io) {
+                                         const QStringList& arguments,
+                                         const QList<FileArgument>& files, CliIo& io) {
+    int required = 0;
+    for (const FileArgument& file : files) {
+        parser.addPositionalArgument(file.name, file.description,
+                                     file.optional ? "[" + file.name + "]" : file.name);
+        required += file.optional ? 0 : 1;
+    }
     const QCommandLineOption help(QStringList{"h", "help"}, "Show this help.");
     parser.addOption(help);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -41,13 +47,16 @@ std::optional<int> ParseCommandArguments(QCommandLineParser& parser, const QStri
         io.out.flush();
         return kExitOk;
     }
-    const int count = int(parser.positionalArguments().size());
-    if (count < minimum)
+    const QStringList given = parser.positionalArguments();
+    if (given.size() < required)
         return UsageError(parser, command, "missing arguments", io);
-    if (count > maximum)
-        return UsageError(
-            parser, command,
-            "unexpected argument '" + parser.positionalArguments().value(maximum) + "'", io);
+    if (given.size() > files.size())
+        return UsageError(parser, command,
+                          "unexpected argument '" + given.value(files.size()) + "'", io);
+    for (int i = 0; i < given.size(); ++i)
+        if (given[i].isEmpty())
+            return UsageError(parser, command,
+                              files[i].name + " is an empty name: it must name a file", io);
     return std::nullopt;
 }
 
@@ -59,9 +68,10 @@ QCommandLineOption AddOutputOption(QCommandLineParser& parser, const QString& va
 }
 
 std::optional<int> ParseCommandWithOutput(QCommandLineParser& parser, const QString& command,
-                                          const QStringList& arguments, int minimum, int maximum,
+                                          const QStringList& arguments,
+                                          const QList<FileArgument>& files,
                                           const QCommandLineOption& output, CliIo& io) {
-    if (auto stop = ParseCommandArguments(parser, command, arguments, minimum, maximum, io))
+    if (auto stop = ParseCommandArguments(parser, command, arguments, files, io))
         return stop;
     if (parser.isSet(output) && !parser.value(output).isEmpty())
         return std::nullopt;

@@ -7,19 +7,28 @@
 #include "tools/ColorRange.h"
 
 #include <QCommandLineParser>
+#include <QList>
 #include <QString>
 #include <array>
 #include <optional>
 
 namespace tintory::cli {
 
-// Parses the arguments after the command name. Returns an exit status when the
-// command must stop here (--help printed: 0; a usage error printed with the
-// usage: 2), or nothing when the command should run. From `minimum` to
-// `maximum` positional arguments are accepted.
+// A file named on the command line, in the order the command takes them.
+struct FileArgument {
+    QString name; // as the help shows it: PALETTE, COLORMAP, ...
+    QString description;
+    bool optional = false; // only the last ones may be optional
+};
+
+// Parses the arguments after the command name, taking the files `files`.
+// Returns an exit status when the command must stop here (--help printed: 0;
+// a usage error printed with the usage: 2), or nothing when the command should
+// run. Too few or too many files are usage errors, and so is an empty name,
+// which names no file.
 std::optional<int> ParseCommandArguments(QCommandLineParser& parser, const QString& command,
-                                         const QStringList& arguments, int minimum, int maximum,
-                                         CliIo& io);
+                                         const QStringList& arguments,
+                                         const QList<FileArgument>& files, CliIo& io);
 
 // Prints "tintory-cli COMMAND: message" and the command's usage on stderr;
 // returns the usage exit status.
@@ -33,7 +42,8 @@ QCommandLineOption AddOutputOption(QCommandLineParser& parser, const QString& va
 // ParseCommandArguments for a command that writes the file named by -o: also
 // a usage error when -o was not given.
 std::optional<int> ParseCommandWithOutput(QCommandLineParser& parser, const QString& command,
-                                          const QStringList& arguments, int minimum, int maximum,
+                                          const QStringList& arguments,
+                                          const QList<FileArgument>& files,
                                           const QCommandLineOption& output, CliIo& io);
 
 struct WholeRange {

@@ -11,15 +11,15 @@ namespace tintory::cli {
 
 int RunCopy(const QStringList& arguments, CliIo& io) {
     QCommandLineParser parser;
+    const QList<FileArgument> files = {{"PALETTE", "The palette file to read (.PAL)."},
+                                       {"COLORMAP", "The colour map file to read (.CMP)."},
+                                       {"OUT_PALETTE", "The palette file to write."},
+                                       {"OUT_COLORMAP", "The colour map file to write."}};
     parser.setApplicationDescription(
         "Load PALETTE and COLORMAP as the editor opens them and save them as OUT_PALETTE and "
         "OUT_COLORMAP as the editor saves them (palette bytes rounded to quarters, the colour "
         "map's 128-byte tail kept).");
-    parser.addPositionalArgument("PALETTE", "The palette file to read (.PAL).");
-    parser.addPositionalArgument("COLORMAP", "The colour map file to read (.CMP).");
-    parser.addPositionalArgument("OUT_PALETTE", "The palette file to write.");
-    parser.addPositionalArgument("OUT_COLORMAP", "The colour map file to write.");
-    if (auto stop = ParseCommandArguments(parser, "copy", arguments, 4, 4, io))
+    if (auto stop = ParseCommandArguments(parser, "copy", arguments, files, io))
         return *stop;
     const QStringList paths = parser.positionalArguments();
 

@@ -22,20 +22,20 @@ int RunExport(const QStringList& arguments, CliIo& io) {
     const QString command = "export";
     const QStringList formatNames = FormatNames();
     QCommandLineParser parser;
+    const QList<FileArgument> files = {{"PALETTE", "The palette file to read (.PAL)."}};
     parser.setApplicationDescription(
         "Write the palette file PALETTE as FILE for a paint program: jasc a JASC-PAL palette, "
         "gpl a GIMP palette, act a 768-byte Adobe colour table, png an indexed PNG picture "
         "whose colour table is the palette, drawn as a 16 x 16 grid of swatches. Each 6-bit "
         "value x becomes the 8-bit channel (x << 2) | (x >> 4), so 63 becomes 255 and "
         "importing the file gives back every byte of PALETTE.");
-    parser.addPositionalArgument("PALETTE", "The palette file to read (.PAL).");
     const QCommandLineOption output =
         AddOutputOption(parser, "FILE", "The file to write (required).");
     const QCommandLineOption format(
         "format", "The format of FILE. Default: by FILE's extension (.pal, .gpl, .act, .png).",
         formatNames.join('|'));
     parser.addOption(format);
-    if (auto stop = ParseCommandWithOutput(parser, command, arguments, 1, 1, output, io))
+    if (auto stop = ParseCommandWithOutput(parser, command, arguments, files, output, io))
         return *stop;
 
     const QString path = parser.value(output);

@@ -17,13 +17,13 @@ const QString kCommand = "filter";
 
 int RunFilter(const QStringList& arguments, CliIo& io) {
     QCommandLineParser parser;
+    const QList<FileArgument> files = {{"PALETTE", "The palette file to read (.PAL)."},
+                                       {"COLORMAP", "The colour map file to filter (.CMP)."}};
     parser.setApplicationDescription(
         "Rewrite light 0 of the colour map: each chosen colour points at the entry of 32..255 "
         "nearest to its own palette entry multiplied by the filter colour (channel by channel, "
         "each product divided by 256), and write the colour map to OUT.CMP. Lights 1..31 are "
         "not touched.");
-    parser.addPositionalArgument("PALETTE", "The palette file to read (.PAL).");
-    parser.addPositionalArgument("COLORMAP", "The colour map file to filter (.CMP).");
     const QCommandLineOption output =
         AddOutputOption(parser, "OUT.CMP", "The colour map file to write (required).");
     const QCommandLineOption color(
@@ -41,7 +41,7 @@ int RunFilter(const QStringList& arguments, CliIo& io) {
     const QCommandLineOption includeLow(
         "include-low", "Filter colours 0..31 (the luminescent and engine-fixed colours) too.");
     parser.addOptions({color, absolute, colors, includeLow});
-    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, 2, 2, output, io))
+    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io))
         return *stop;
 
     QString error;

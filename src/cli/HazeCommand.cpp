@@ -17,12 +17,12 @@ const QString kCommand = "haze";
 
 int RunHaze(const QStringList& arguments, CliIo& io) {
     QCommandLineParser parser;
+    const QList<FileArgument> files = {{"PALETTE", "The palette file to read (.PAL)."},
+                                       {"COLORMAP", "The colour map file to haze (.CMP)."}};
     parser.setApplicationDescription(
         "Blend the colour map toward a haze colour, AMOUNT percent at light 0 and nothing at "
         "light 31, pointing each cell at the entry of 32..255 nearest to the blend, and write "
         "the colour map to OUT.CMP.");
-    parser.addPositionalArgument("PALETTE", "The palette file to read (.PAL).");
-    parser.addPositionalArgument("COLORMAP", "The colour map file to haze (.CMP).");
     const QCommandLineOption output =
         AddOutputOption(parser, "OUT.CMP", "The colour map file to write (required).");
     const QCommandLineOption color(
@@ -39,7 +39,7 @@ int RunHaze(const QStringList& arguments, CliIo& io) {
         "include-low", "Haze columns 0..31 (the luminescent and engine-fixed colours) too.");
     const QCommandLineOption skipZeroLight("skip-zero-light", "Leave light 0 as it is.");
     parser.addOptions({color, amount, colors, includeLow, skipZeroLight});
-    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, 2, 2, output, io))
+    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io))
         return *stop;
 
     QString error;

@@ -11,6 +11,8 @@ namespace tintory::cli {
 int RunImport(const QStringList& arguments, CliIo& io) {
     const QString command = "import";
     QCommandLineParser parser;
+    const QList<FileArgument> files = {
+        {"FILE", "The palette to import (.pal, .gpl, .act or .png)."}};
     parser.setApplicationDescription(
         "Read the palette in FILE and write it as the palette file OUT.PAL. FILE's extension "
         "names its format: .pal a JASC-PAL palette, .gpl a GIMP palette, .act an Adobe colour "
@@ -18,10 +20,9 @@ int RunImport(const QStringList& arguments, CliIo& io) {
         "gives its colour table, any other picture its distinct colours in reading order, at "
         "most 256). Each 8-bit channel keeps its six high bits; a file of fewer than 256 "
         "colours fills the rest of the palette with black.");
-    parser.addPositionalArgument("FILE", "The palette to import (.pal, .gpl, .act or .png).");
     const QCommandLineOption output =
         AddOutputOption(parser, "OUT.PAL", "The palette file to write (required).");
-    if (auto stop = ParseCommandWithOutput(parser, command, arguments, 1, 1, output, io))
+    if (auto stop = ParseCommandWithOutput(parser, command, arguments, files, output, io))
         return *stop;
 
     const PaletteRead imported = ImportPalette(parser.positionalArguments()[0]);

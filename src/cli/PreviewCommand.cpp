@@ -42,6 +42,9 @@ QImage PreviewImage(const IndexedPicture& picture, const Palette& palette, const
 
 int RunPreview(const QStringList& arguments, CliIo& io) {
     QCommandLineParser parser;
+    const QList<FileArgument> files = {{"PALETTE", "The palette file (.PAL)."},
+                                       {"COLORMAP", "The colour map file (.CMP)."},
+                                       {"PICTURE", "The picture: PNG, BMP, GIF, JPEG, ..."}};
     parser.setApplicationDescription(
         QString("Draw PICTURE as the game shows it under PALETTE and COLORMAP: each pixel of "
                 "index i in the colour of palette entry COLORMAP(light, i). An indexed picture "
@@ -57,9 +60,6 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
             .arg(kLightCount)
             .arg(kSheetColumns)
             .arg(kSheetRows));
-    parser.addPositionalArgument("PALETTE", "The palette file (.PAL).");
-    parser.addPositionalArgument("COLORMAP", "The colour map file (.CMP).");
-    parser.addPositionalArgument("PICTURE", "The picture: PNG, BMP, GIF, JPEG, ...");
     const QCommandLineOption output =
         AddOutputOption(parser, "OUT.png", "The PNG picture to write (required).");
     const QCommandLineOption lightOption(
@@ -68,7 +68,7 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
             .arg(kLightCount - 1),
         "L");
     parser.addOption(lightOption);
-    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, 3, 3, output, io))
+    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io))
         return *stop;
     std::optional<int> light;
     if (parser.isSet(lightOption)) {

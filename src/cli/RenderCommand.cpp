@@ -17,6 +17,9 @@ const QString kCommand = "render";
 
 int RunRender(const QStringList& arguments, CliIo& io) {
     QCommandLineParser parser;
+    const QList<FileArgument> files = {
+        {"PALETTE", "The palette file to draw (.PAL)."},
+        {"COLORMAP", "The colour map file to draw below it (.CMP).", true}};
     parser.setApplicationDescription(
         QString("Draw PALETTE as the editor shows it, 32 x 8 cells of 16 x 16 pixels with their "
                 "index numbers, and, when COLORMAP is given, the colour map below it as 256 "
@@ -25,9 +28,6 @@ int RunRender(const QStringList& arguments, CliIo& io) {
             .arg(kPictureWidth)
             .arg(DocumentPictureHeight(false))
             .arg(DocumentPictureHeight(true)));
-    parser.addPositionalArgument("PALETTE", "The palette file to draw (.PAL).");
-    parser.addPositionalArgument("COLORMAP", "The colour map file to draw below it (.CMP).",
-                                 "[COLORMAP]");
     const QCommandLineOption output =
         AddOutputOption(parser, "OUT.png", "The PNG picture to write (required).");
     const QCommandLineOption scale(
@@ -37,7 +37,7 @@ int RunRender(const QStringList& arguments, CliIo& io) {
             .arg(kLargestPictureScale),
         "N", "1");
     parser.addOption(scale);
-    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, 1, 2, output, io))
+    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io))
         return *stop;
     QString error;
     const auto factor =

@@ -21,11 +21,11 @@ constexpr ToneMode kModes[] = {ToneMode::Add, ToneMode::Subtract, ToneMode::Medi
 
 int RunTone(const QStringList& arguments, CliIo& io) {
     QCommandLineParser parser;
+    const QList<FileArgument> files = {{"PALETTE", "The palette file to read (.PAL)."}};
     parser.setApplicationDescription(
         "Add a tone colour to a range of palette entries, subtract it from them, or blend them "
         "towards it, and write the palette to OUT.PAL. Channels are clamped to 0..255 by add "
         "and subtract; entries outside the range are left as they are.");
-    parser.addPositionalArgument("PALETTE", "The palette file to read (.PAL).");
     const QCommandLineOption output =
         AddOutputOption(parser, "OUT.PAL", "The palette file to write (required).");
     const QCommandLineOption mode(
@@ -45,7 +45,7 @@ int RunTone(const QStringList& arguments, CliIo& io) {
         "which leaves the special colours 0..31 alone.",
         "A-B", "32-255");
     parser.addOptions({mode, color, amount, range});
-    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, 1, 1, output, io))
+    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io))
         return *stop;
 
     // Each refusal leaves its text in `error`; one of them is shown.

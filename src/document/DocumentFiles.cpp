@@ -1,6 +1,7 @@
 #include "document/DocumentFiles.h"
 
 #include "document/FileBytes.h"
+#include "document/FileIdentity.h"
 #include "tools/Numbers.h"
 
 #include <QDir>
@@ -15,13 +16,28 @@ char ClampedByte(double value) {
     return char(uint8_t(std::clamp(value, 0.0, 255.0)));
 }
 
-// Whether two paths name the same file, whether it exists yet or not.
-bool IsSameFile(const QString& first, const QString& second) {
-    const QFileInfo a(first);
-    const QFileInfo b(second);
-    if (a.exists() && b.exists())
-        return a.canonicalFilePath() == b.canonicalFilePath();
-    return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
+QByteArray PaletteFileBytes(const Palette& palette) {
+    QByteArray bytes(kPaletteFileSize, '\0');
+    for (int c = 0; c < kPaletteSize; ++c)
+        for (int k = 0; k < kChannelCount; ++k)
+            bytes[3 * c + k] = char(PaletteFileByte(palette(c, k)));
+    return bytes;
+}
+
+QByteArray ColorMapFileBytes(const ColorMap& colorMap, const std::optional<ColorMapTail>& tail) {
+    QByteArray bytes(kColorMapFileSize, '\0');
+    for (int l = 0; l < kLightCount; ++l)
+        for (int c = 0; c < kPaletteSize; ++c)
+            bytes[kPaletteSize * l + c] = ClampedByte(colorMap(l, c));
+    const ColorMapTail& written = tail ? *tail : StandardColorMapTail();
+    std::copy(written.begin(), written.end(), bytes.begin() + kColorMapRowsSize);
+    return bytes;
+}
+
+QString NotWrittenEither(const QString& path) {
+    return QString("\"%1\" was not written either: the palette and the colour map are saved "
+                   "together or not at all.")
+        .arg(path);
 }
 
 } // namespace
@@ -62,11 +78,7 @@ uint8_t PaletteFileByte(int16_t value) {
 }
 
 FileError WritePaletteFile(const QString& path, const Palette& palette) {
-    QByteArray bytes(kPaletteFileSize, '\0');
-    for (int c = 0; c < kPaletteSize; ++c)
-        for (int k = 0; k < kChannelCount; ++k)
-            bytes[3 * c + k] = char(PaletteFileByte(palette(c, k)));
-    return WriteWholeFile(path, bytes);
+    return WriteWholeFile(path, PaletteFileBytes(palette));
 }
 
 const ColorMapTail& StandardColorMapTail() {
@@ -81,13 +93,7 @@ const ColorMapTail& StandardColorMapTail() {
 
 FileError WriteColorMapFile(const QString& path, const ColorMap& colorMap,
                             const std::optional<ColorMapTail>& tail) {
-    QByteArray bytes(kColorMapFileSize, '\0');
-    for (int l = 0; l < kLightCount; ++l)
-        for (int c = 0; c < kPaletteSize; ++c)
-            bytes[kPaletteSize * l + c] = ClampedByte(colorMap(l, c));
-    const ColorMapTail& written = tail ? *tail : StandardColorMapTail();
-    std::copy(written.begin(), written.end(), bytes.begin() + kColorMapRowsSize);
-    return WriteWholeFile(path, bytes);
+    return WriteWholeFile(path, ColorMapFileBytes(colorMap, tail));
 }
 
 SplitResult SplitPath(const QString& path) {
@@ -133,19 +139,45 @@ QString SaveResult::message() const {
     return errors().join('\n');
 }
 
+SaveResult CommitPair(PreparedWrite& palette, PreparedWrite& colorMap) {
+    SaveResult result;
+    if ((result.palette = palette.commit())) {
+        result.colorMap = NotWrittenEither(colorMap.path());
+        return result;
+    }
+    const bool colorMapExisted = QFileInfo(WhereNameLeads(colorMap.path())).isFile();
+    if (FileError error = colorMap.commit())
+        result.colorMap = *error + QString(" \"%1\" now holds the new palette; \"%2\" %3.")
+                                       .arg(palette.path(), colorMap.path(),
+                                            colorMapExisted ? "still holds the old colour map"
+                                                            : "was not created");
+    return result;
+}
+
 SaveResult SaveDocument(const GlobalModule& state) {
     SaveResult result;
     const QString palettePath = JoinPath(state.PaletteFolder, state.PaletteFileName);
     const QString colorMapPath = JoinPath(state.ColorMapFolder, state.ColorMapFileName);
-    if (IsSameFile(palettePath, colorMapPath)) {
+    if (NamesMeet(palettePath, colorMapPath)) {
         result.palette = result.colorMap =
-            QString("Cannot write \"%1\": the palette and the colour map need a file each.")
-                .arg(palettePath);
+            QString("Cannot write \"%1\": the palette and the colour map need a file each, "
+                    "and \"%2\" leads to the same file.")
+                .arg(palettePath, colorMapPath);
         return result;
     }
-    result.palette = WritePaletteFile(palettePath, state.Palette);
-    result.colorMap = WriteColorMapFile(colorMapPath, state.ColorMap, state.ColorMapTail);
-    return result;
+    // Both files are made complete beside their targets before either replaces
+    // its target, so that a pair is saved whole or not at all.
+    PreparedWrite palette(palettePath);
+    PreparedWrite colorMap(colorMapPath);
+    result.palette = palette.prepare(PaletteFileBytes(state.Palette));
+    result.colorMap = colorMap.prepare(ColorMapFileBytes(state.ColorMap, state.ColorMapTail));
+    if (result.palette && !result.colorMap)
+        result.colorMap = NotWrittenEither(colorMapPath);
+    if (result.colorMap && !result.palette)
+        result.palette = NotWrittenEither(palettePath);
+    if (!result.ok())
+        return result;
+    return CommitPair(palette, colorMap);
 }
 
 } // namespace tintory

@@ -56,6 +56,7 @@ FileError LoadDocument(GlobalModule& state, const QString& paletteFolder,
                        const QString& paletteFileName, const QString& colorMapFolder,
                        const QString& colorMapFileName);
 
+// Why each file of a pair was not written; both empty when both were.
 struct SaveResult {
     FileError palette;
     FileError colorMap;
@@ -65,9 +66,16 @@ struct SaveResult {
     // The errors joined into one text for a message, empty when ok().
     QString message() const;
 };
-// Writes both files under the document's names; the colour map is tried even
-// when the palette failed. Names that lead to one and the same file write
-// neither: the colour map would replace the palette just written.
+// Writes both files under the document's names, whole or not at all: both new
+// files are prepared in full first and put in place only when both are ready;
+// when either cannot be written, neither file changes and the result names
+// both. Names that lead to one and the same file (through links too, files not
+// there yet included) write neither.
 SaveResult SaveDocument(const GlobalModule& state);
+
+// Puts two prepared files of a pair in place, the palette first. Should the
+// colour map's commit fail after the palette's, its error says which file now
+// holds what.
+SaveResult CommitPair(PreparedWrite& palette, PreparedWrite& colorMap);
 
 } // namespace tintory

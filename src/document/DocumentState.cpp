@@ -1,9 +1,11 @@
 #include "document/DocumentState.h"
 
+#include "document/FileBytes.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <climits>
 
 namespace tintory {
 
@@ -124,19 +126,27 @@ private:
     int position_ = 0;
 };
 
+// The real file holds a few hundred bytes; whatever lies beyond this is not
+// read, so a huge or endless file costs nothing.
+constexpr qint64 kLargestSettingsFile = 64 * 1024;
+
+// A longer path cannot name a file; cut, it keeps a menu entry of sane size.
+QString CutToPathLimit(const QString& path) {
+    return path.left(PATH_MAX);
+}
+
 } // namespace
 
 void ReadSettingsFile(GlobalModule& state) {
     const QString name = "Tintory.DAT";
     if (!FileIsPresent(name, ".DAT"))
         return;
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
+    QString error; // the settings file is optional: a failed read keeps the settings
+    const auto bytes = ReadFilePrefix(name, 0, kLargestSettingsFile, error);
+    if (!bytes)
         return;
-    const QByteArray bytes = file.readAll();
-    file.close();
     QStringDecoder decoder(QStringDecoder::System);
-    SettingsReader reader(decoder.decode(bytes));
+    SettingsReader reader(decoder.decode(*bytes));
 
     if (auto flag = reader.numericField())
         state.ShowIndexNumbers = *flag;
@@ -144,9 +154,9 @@ void ReadSettingsFile(GlobalModule& state) {
         state.RecentCount = *count;
     for (int i = 1; i <= state.RecentCount && i <= kRecentPairCount; ++i) {
         if (auto palette = reader.wholeLine())
-            state.RecentPalettes[i] = *palette;
+            state.RecentPalettes[i] = CutToPathLimit(*palette);
         if (auto colorMap = reader.wholeLine())
-            state.RecentColorMaps[i] = *colorMap;
+            state.RecentColorMaps[i] = CutToPathLimit(*colorMap);
     }
 }
 

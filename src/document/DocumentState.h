@@ -25,7 +25,9 @@ bool FileIsPresent(const QString& pattern, const QString& extension);
 
 // Reads "Tintory.DAT" from the current directory into ShowIndexNumbers,
 // RecentCount, RecentPalettes and RecentColorMaps. Every step that fails keeps
-// the value it would have set; nothing is reported.
+// the value it would have set; nothing is reported. Only an ordinary file is
+// read, and only its first 64 KiB; a recent path is cut to the system's path
+// limit.
 void ReadSettingsFile(GlobalModule& state);
 
 } // namespace tintory

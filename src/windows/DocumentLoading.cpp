@@ -6,6 +6,7 @@
 #include "windows/DocumentChange.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <optional>
 
 namespace tintory {
@@ -21,11 +22,19 @@ struct PairFile {
     QString defaultName;
 };
 
+// A FIFO, device or socket: there is something of that name, just no file to
+// read, so the load is left to refuse it by name instead of asking for the
+// default file.
+bool IsSpecialFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile() && !info.isDir();
+}
+
 // The folder and name to load the file from: its own when it is present, the
 // default file when it is not and the user takes it, nothing when the user
 // declines.
 std::optional<SplitResult> ResolvePairFile(QWidget* over, const PairFile& file) {
-    if (FileIsPresent(file.path, file.extension))
+    if (FileIsPresent(file.path, file.extension) || IsSpecialFile(file.path))
         return SplitPath(file.path);
     const MessageAnswer answer =
         ShowMessage(over, {"The specified " + file.kind + " file " + file.path +

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,8 @@ constexpr int kOuterWidth = 863;
 constexpr int kOuterHeight = 521;
 // The separator lines reach far beyond any client area's right edge.
 constexpr int kSeparatorLineLength = 32000;
+// How much of a recent path the File menu shows, in average characters.
+constexpr int kShownPathCharacters = 60;
 
 // One menu entry; a null caption makes a separator.
 struct MenuEntry {
@@ -203,9 +206,14 @@ void Main::installKeyPreview() {
 }
 
 void Main::setRecentEntries() {
-    // Only the digit is the access key: an ampersand in a path ("Maps & Mods")
-    // is shown as itself.
-    auto shownPath = [](QString path) { return path.replace('&', "&&"); };
+    // A long path is shown with its middle left out, so that the menu keeps a
+    // sane width. Only the digit is the access key: an ampersand in a path
+    // ("Maps & Mods") is shown as itself.
+    const QFontMetrics metrics(findChild<QMenu*>("file")->font());
+    const int widest = kShownPathCharacters * metrics.averageCharWidth();
+    auto shownPath = [&](const QString& path) {
+        return metrics.elidedText(path, Qt::ElideMiddle, widest).replace('&', "&&");
+    };
     for (int k = 1; k <= kRecentMenuCount; ++k) {
         QAction* entry = findChild<QAction*>(kRecentEntryNames[k - 1]);
         entry->setText(QString("&%1   ").arg(k) + shownPath(state_.RecentPalettes[k]) + " ; " +

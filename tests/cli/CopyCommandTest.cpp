@@ -58,7 +58,10 @@ TEST_F(CopyCommand, AnUnwritableTargetIsAnErrorThatNamesIt) {
     const auto result = run({"copy", "IN.PAL", "IN.CMP", "nowhere/OUT.PAL", "OUT.CMP"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.err.contains("nowhere/OUT.PAL")) << result.err.toStdString();
-    EXPECT_EQ(readBytes("OUT.CMP"), readBytes("IN.CMP")); // the colour map is still written
+    // A pair is written whole or not at all: the colour map is not written
+    // either, and the message says so.
+    EXPECT_TRUE(result.err.contains("OUT.CMP\" was not written")) << result.err.toStdString();
+    EXPECT_FALSE(exists("OUT.CMP"));
 
     // Both targets unwritable: one line for each, each naming the command.
     const auto both = run({"copy", "IN.PAL", "IN.CMP", "nowhere/OUT.PAL", "nowhere/OUT.CMP"});

@@ -226,14 +226,15 @@ TEST_F(LoadAndSave, AFailedLoadLeavesTheWholeDocumentAsItWas) {
     EXPECT_FALSE(QFileInfo::exists(file("none.CMP")));
 }
 
-TEST_F(LoadAndSave, ASaveTriesTheColorMapWhenThePaletteFails) {
+TEST_F(LoadAndSave, ASaveWritesNeitherFileWhenThePaletteFails) {
     state.PaletteFolder = path() + "/missing";
     const SaveResult result = SaveDocument(state);
     ASSERT_TRUE(result.palette);
-    EXPECT_FALSE(result.colorMap);
+    ASSERT_TRUE(result.colorMap);
     EXPECT_FALSE(result.ok());
     EXPECT_TRUE(result.message().contains("missing/Untitled.PAL"));
-    EXPECT_EQ(QFileInfo(file("Untitled.CMP")).size(), kColorMapFileSize);
+    EXPECT_TRUE(result.colorMap->contains("Untitled.CMP\" was not written"));
+    EXPECT_FALSE(QFileInfo::exists(file("Untitled.CMP")));
 }
 
 TEST_F(LoadAndSave, NamesThatLeadToOneFileWriteNeither) {
