@@ -1,7 +1,9 @@
 #include "DocumentTestSupport.h"
 #include "document/DocumentState.h"
+#include "support/FileSystemTraps.h"
 
 #include <QFileInfo>
+#include <climits>
 #include <vector>
 
 namespace tintory {
@@ -95,6 +97,38 @@ TEST_F(SettingsFile, AMissingOrUnusableFileChangesNothing) {
     QDir().mkdir("Tintory.DAT"); // a folder of that name is not the file
     ReadSettingsFile(state);
     EXPECT_EQ(state.ShowIndexNumbers, 1);
+}
+
+TEST_F(SettingsFile, HostileFilesAreReadBoundedOrNotAtAll) {
+    // Something that is no file leaves the settings alone, without waiting or
+    // reading without end.
+    for (const char* kind : {"link to /dev/zero", "FIFO"}) {
+        QFile::remove("Tintory.DAT");
+        ASSERT_TRUE(kind[0] == 'l' ? QFile::link("/dev/zero", "Tintory.DAT")
+                                   : testing::MakeFifo(file("Tintory.DAT")))
+            << kind;
+        GlobalModule state = startState();
+        ReadSettingsFile(state);
+        EXPECT_EQ(state.ShowIndexNumbers, 1) << kind;
+        EXPECT_EQ(state.RecentCount, 0) << kind;
+    }
+
+    // A sparse file over 2 GiB is read from its start only.
+    QFile::remove("Tintory.DAT");
+    writeBytes(file("Tintory.DAT"), "0\r\n1\r\nA.PAL\r\nA.CMP\r\n");
+    ASSERT_TRUE(QFile::resize(file("Tintory.DAT"), (qint64(1) << 31) + 4096));
+    GlobalModule sparse = startState();
+    ReadSettingsFile(sparse);
+    EXPECT_EQ(sparse.ShowIndexNumbers, 0);
+    EXPECT_EQ(sparse.RecentPalettes[1], "A.PAL");
+    EXPECT_EQ(sparse.RecentColorMaps[1], "A.CMP");
+
+    // A path far beyond the system's limit cannot name a file: it is cut there.
+    QFile::remove("Tintory.DAT");
+    writeBytes(file("Tintory.DAT"), "1\r\n1\r\n" + QByteArray(200000, 'x') + "\r\nB.CMP\r\n");
+    GlobalModule longPath = startState();
+    ReadSettingsFile(longPath);
+    EXPECT_EQ(longPath.RecentPalettes[1], QString(PATH_MAX, 'x'));
 }
 
 TEST_F(SettingsFile, PathsAreReadInTheLocalEightBitCodePage) {

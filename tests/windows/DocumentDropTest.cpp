@@ -1,5 +1,6 @@
 // Dropping palette and colour map files onto the main window opens them as a
 // pair, by the open dialog's linking rule and with its questions.
+#include "support/FileSystemTraps.h"
 #include "windows/FileOpen.h"
 #include "windows/support/DocumentFixtures.h"
 #include "windows/support/EditorFixture.h"
@@ -51,6 +52,7 @@ private slots:
     void aMissingPartnerIsAskedAbout();
     void filesDroppedOnATextFieldOpenTooAndTextStillDropsInIt();
     void dragsWithoutAPairAreRefused();
+    void aDroppedFifoIsRefusedWithoutWaiting();
 };
 
 void DocumentDropTest::droppedFilesOpenAsAPair_data() {
@@ -170,4 +172,21 @@ void DocumentDropTest::dragsWithoutAPairAreRefused() {
 }
 
 QTEST_MAIN(DocumentDropTest)
+void DocumentDropTest::aDroppedFifoIsRefusedWithoutWaiting() {
+    WorkFolder folder;
+    QVERIFY(MakeFifo(Here("PIPE.PAL")));
+    WriteFile(Here("PIPE.CMP"), ColorMapFileBytes(1));
+    StartedEditor editor;
+    ScriptedToolkit toolkit;
+    const std::unique_ptr<QMimeData> data(FilesData({"PIPE.PAL"}));
+    Drop(editor.main(), data.get());
+    QTRY_COMPARE(toolkit.messages().size(), 1);
+    QCOMPARE(toolkit.messages()[0].title, QString("Error"));
+    QVERIFY2(toolkit.messages()[0].text.contains(Here("PIPE.PAL")) &&
+                 toolkit.messages()[0].text.contains("not an ordinary file"),
+             qPrintable(toolkit.messages()[0].text));
+    QCOMPARE(editor.state.PaletteFileName, QString("Untitled.PAL"));
+    QCOMPARE(editor.state.ColorMap, ColorMap{});
+}
+
 #include "DocumentDropTest.moc"

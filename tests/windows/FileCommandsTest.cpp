@@ -1,6 +1,7 @@
 // The File menu's commands and "Save and &Quit": New, Save and its turn to
 // Save as, Revert, the recent entries, Exit, and the failures they report.
 #include "document/DocumentFiles.h"
+#include "support/FileSystemTraps.h"
 #include "windows/SaveAs.h"
 #include "windows/support/DocumentFixtures.h"
 #include "windows/support/EditorFixture.h"
@@ -47,6 +48,7 @@ private slots:
     void saveTurnsToSaveAsExactlyWhenBothNamesAreUntitled_data();
     void saveTurnsToSaveAsExactlyWhenBothNamesAreUntitled();
     void aFailedSaveIsReported();
+    void aSaveOnAFullDiskKeepsBothFilesAndSaysWhy();
     void revertReadsBothFilesAgainUnderTheSameNames();
     void recentEntriesOpenTheirPair_data();
     void recentEntriesOpenTheirPair();
@@ -130,8 +132,33 @@ void FileCommandsTest::aFailedSaveIsReported() {
     QVERIFY2(toolkit.messages()[0].text.contains(Here("removed/LEVEL.PAL")),
              qPrintable(toolkit.messages()[0].text));
     QVERIFY(!QFileInfo::exists(Here("removed")));
-    // The colour map, whose folder is there, is written all the same.
-    QCOMPARE(FileBytes(Here("LEVEL.CMP"))->left(8192), ColorMapFileBytes(1).left(8192));
+    // A pair is saved whole or not at all: the colour map, whose folder is
+    // there, keeps its old bytes, and the message names it too.
+    QVERIFY2(toolkit.messages()[0].text.contains(Here("LEVEL.CMP")),
+             qPrintable(toolkit.messages()[0].text));
+    QCOMPARE(*FileBytes(Here("LEVEL.CMP")), ColorMapFileBytes(1));
+}
+
+void FileCommandsTest::aSaveOnAFullDiskKeepsBothFilesAndSaysWhy() {
+    FullDisk disk;
+    if (!disk.ready())
+        QSKIP(qPrintable(disk.skipReason()));
+    WorkFolder folder;
+    StartedEditor editor;
+    ScriptedToolkit toolkit;
+    WriteFile(disk.file("A.PAL"), PaletteFileBytes(2));
+    WriteFile(disk.file("A.CMP"), ColorMapFileBytes(2));
+    QVERIFY(!LoadDocument(editor.state, disk.file(""), "A.PAL", disk.file(""), "A.CMP"));
+    editor.state.Palette(1, Red) = 40;
+    QVERIFY(disk.fill());
+    MenuEntry(editor.main(), "file_save")->trigger();
+    QCOMPARE(toolkit.messages().size(), 1);
+    QCOMPARE(toolkit.messages()[0].title, QString("Error"));
+    QVERIFY2(toolkit.messages()[0].text.contains("No space left on device"),
+             qPrintable(toolkit.messages()[0].text));
+    QCOMPARE(*FileBytes(disk.file("A.PAL")), PaletteFileBytes(2));
+    QCOMPARE(*FileBytes(disk.file("A.CMP")), ColorMapFileBytes(2));
+    QCOMPARE(disk.names(), QStringList({"A.CMP", "A.PAL"}));
 }
 
 void FileCommandsTest::revertReadsBothFilesAgainUnderTheSameNames() {
@@ -196,7 +223,7 @@ void FileCommandsTest::recentEntriesOpenTheirPair() {
 
 void FileCommandsTest::aFailedLoadIsReportedAndChangesNothing_data() {
     QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("paletteBytes"); // "full", "short" or "none"
+    QTest::addColumn<QString>("paletteBytes"); // "full", "short", "none" or "fifo"
     QTest::addColumn<QString>("colorMapBytes");
     QTest::addColumn<QString>("named"); // the file the message names
     QTest::newRow("revert, palette gone") << "file_revert"
@@ -223,6 +250,15 @@ void FileCommandsTest::aFailedLoadIsReportedAndChangesNothing_data() {
                                               << "full"
                                               << "short"
                                               << "R.CMP";
+    // A FIFO would keep the read waiting for a writer for ever.
+    QTest::newRow("revert, palette a FIFO") << "file_revert"
+                                            << "fifo"
+                                            << "full"
+                                            << "LEVEL.PAL";
+    QTest::newRow("recent, colour map a FIFO") << "file_one"
+                                               << "full"
+                                               << "fifo"
+                                               << "R.CMP";
 }
 
 void FileCommandsTest::aFailedLoadIsReportedAndChangesNothing() {
@@ -242,7 +278,9 @@ void FileCommandsTest::aFailedLoadIsReportedAndChangesNothing() {
     const auto place = [&](const QString& name, const QString& kind, const QByteArray& full,
                            int shortSize) {
         QFile::remove(Here(name));
-        if (kind != "none")
+        if (kind == "fifo")
+            QVERIFY(MakeFifo(Here(name)));
+        else if (kind != "none")
             WriteFile(Here(name), kind == "full" ? full : full.left(shortSize));
     };
     place(stem + ".PAL", paletteBytes, PaletteFileBytes(7), 767);

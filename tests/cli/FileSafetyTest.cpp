@@ -1,0 +1,85 @@
+// tintory-cli on a real machine's traps: a full disk, FIFOs and devices given
+// as files, output names that meet through links, and empty names. Each is
+// refused with a line naming the file (or the argument) and writes nothing.
+#include "CliTestSupport.h"
+#include "support/FileSystemTraps.h"
+
+namespace tintory {
+namespace {
+
+using testing::FullDisk;
+using testing::PseudoRandomBytes;
+
+class FileSafety : public testing::CliFixture {
+protected:
+    void SetUp() override {
+        CliFixture::SetUp();
+        writeBytes("P.PAL", PseudoRandomBytes(768, 5));
+        writeBytes("C.CMP", PseudoRandomBytes(8320, 6));
+    }
+};
+
+TEST_F(FileSafety, EmptyNamesAreUsageErrorsNamingTheArgument) {
+    const struct {
+        QStringList arguments;
+        const char* argument;
+    } cases[] = {
+        {{"haze", "P.PAL", "", "-o", "O.CMP"}, "COLORMAP"},
+        {{"calc", "P.PAL", "", "-o", "O.CMP"}, "COLORMAP"},
+        {{"desaturate", "", "-o", "O.PAL"}, "PALETTE"},
+        {{"copy", "P.PAL", "C.CMP", "O.PAL", ""}, "OUT_COLORMAP"},
+        {{"preview", "P.PAL", "C.CMP", "", "-o", "O.png"}, "PICTURE"},
+    };
+    for (const auto& c : cases)
+        expectRefused(c.arguments, QString(c.argument) + " is an empty name");
+}
+
+TEST_F(FileSafety, AFullDiskLeavesTheOldFileAndSaysWhy) {
+    FullDisk disk;
+    if (!disk.ready())
+        GTEST_SKIP() << disk.skipReason().toStdString();
+    const QByteArray old = PseudoRandomBytes(768, 7);
+    QFile target(disk.file("T.PAL"));
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly) && target.write(old) == old.size());
+    target.close();
+    ASSERT_TRUE(disk.fill());
+
+    const testing::CliRun result = run({"desaturate", "P.PAL", "-o", disk.file("T.PAL")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains(disk.file("T.PAL")) &&
+                result.err.contains("No space left on device"))
+        << result.err.toStdString();
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), old);
+    EXPECT_EQ(disk.names(), QStringList{"T.PAL"});
+}
+
+TEST_F(FileSafety, SpecialFilesAreRefusedAndNeverWaitedOn) {
+    ASSERT_TRUE(testing::MakeFifo(file("FIFO")));
+    QStringList targets{"FIFO"};
+    if (testing::MakeCharacterDevice(file("NULL"), 1, 3)) // a copy of /dev/null, as root
+        targets << "NULL";
+    for (const QString& target : targets) {
+        expectFailure({"desaturate", "P.PAL", "-o", target}, 1, "not an ordinary file");
+        expectFailure({"copy", "P.PAL", "C.CMP", "O.PAL", target}, 1, "not an ordinary file");
+        expectFailure({"desaturate", target, "-o", "O.PAL"}, 1, "not an ordinary file");
+        EXPECT_TRUE(testing::IsSpecialFile(file(target))) << target.toStdString();
+    }
+}
+
+TEST_F(FileSafety, OutputNamesThatMeetThroughLinksWriteNothing) {
+    QDir(file("")).mkdir("real");
+    ASSERT_TRUE(QFile::link("real", file("alias")));
+    ASSERT_TRUE(QFile::link("OUT.PAL", file("LINK.CMP")));
+    const QStringList cases[] = {
+        {"copy", "P.PAL", "C.CMP", "real/O.X", "alias/O.X"},
+        {"copy", "P.PAL", "C.CMP", "OUT.PAL", "LINK.CMP"},
+    };
+    for (const QStringList& arguments : cases)
+        expectFailure(arguments, 1, "need a file each");
+    EXPECT_FALSE(exists("real/O.X"));
+    EXPECT_FALSE(exists("OUT.PAL"));
+}
+
+} // namespace
+} // namespace tintory
