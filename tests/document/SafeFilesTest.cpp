@@ -93,7 +93,8 @@ TEST_F(SafeFiles, ATargetThatIsNotAnOrdinaryFileIsRefusedUntouched) {
     // Copies of /dev/null and /dev/full, where the superuser may make them.
     if (testing::MakeCharacterDevice(file("null.PAL"), 1, 3) &&
         testing::MakeCharacterDevice(file("full.CMP"), 1, 7))
-        specials << "null.PAL" << "full.CMP";
+        specials << "null.PAL"
+                 << "full.CMP";
     for (const QString& name : specials) {
         const FileError error = name.endsWith(".PAL")
                                     ? WritePaletteFile(file(name), Palette{})
@@ -133,8 +134,8 @@ TEST_F(SafeFiles, NamesThatMeetThroughLinksAreOneFile) {
         const char* second;
         bool meet;
     } cases[] = {
-        {"real/O.X", "alias/O.X", true},  {"OUT.PAL", "LINK.CMP", true},
-        {"OUT.PAL", "CHAIN.CMP", true},   {"HARD.PAL", "HARD.CMP", true},
+        {"real/O.X", "alias/O.X", true},         {"OUT.PAL", "LINK.CMP", true},
+        {"OUT.PAL", "CHAIN.CMP", true},          {"HARD.PAL", "HARD.CMP", true},
         {"alias/../real/O.X", "real/O.X", true}, {"real/O.X", "real/O.Y", false},
         {"OUT.PAL", "alias/OUT.PAL", false},
     };
@@ -180,8 +181,7 @@ TEST_F(SafeFiles, APairIsSavedWholeOrNotAtAll) {
         EXPECT_EQ(readBytes(file("A.PAL")), oldPalette) << c.palette << " " << c.colorMap;
         EXPECT_EQ(readBytes(file("A.CMP")), oldColorMap) << c.palette << " " << c.colorMap;
     }
-    EXPECT_EQ(QDir(path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList({"A.CMP", "A.PAL"}));
+    EXPECT_EQ(QDir(path()).entryList(QDir::Files | QDir::Hidden), QStringList({"A.CMP", "A.PAL"}));
 }
 
 TEST_F(SafeFiles, ASecondCommitThatFailsSaysWhichFileHoldsWhat) {

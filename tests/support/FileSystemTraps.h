@@ -25,8 +25,7 @@ inline bool MakeFifo(const QString& path) {
 // A character device with the numbers of /dev/null (1, 3) or /dev/full (1, 7)
 // at `path`; only the superuser may make one, so false elsewhere.
 inline bool MakeCharacterDevice(const QString& path, unsigned major, unsigned minor) {
-    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(major, minor)) ==
-           0;
+    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(major, minor)) == 0;
 }
 
 // Whether `path` is still the FIFO or device it was (not replaced by a file).
@@ -80,9 +79,9 @@ public:
     // The names in the disk's folder apart from the filler: a failed write
     // must leave no temporary file behind.
     QStringList names() const {
-        QStringList all = QDir(mountPoint_.path())
-                              .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                         QDir::Name);
+        QStringList all =
+            QDir(mountPoint_.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
         all.removeAll(".filler");
         return all;
     }

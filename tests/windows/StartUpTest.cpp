@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <climits>
 
 using namespace tintory;
 using namespace tintory::testing;
@@ -28,6 +29,7 @@ private slots:
     void withoutSettingsTheUntitledDocumentIsShown();
     void recentEntriesFollowTheSettingsFile_data();
     void recentEntriesFollowTheSettingsFile();
+    void aLongRecentPathIsShownWithItsMiddleLeftOut();
     void indexNumbersFollowTheSettingsFile_data();
     void indexNumbersFollowTheSettingsFile();
     void menusCarryTheirCaptionsAndShortcuts_data();
@@ -117,6 +119,23 @@ void StartUpTest::recentEntriesFollowTheSettingsFile() {
     QVERIFY(MenuEntry(editor.main(), "fsep2")->isVisible());
     // Opening a document never happens at start-up: the caption is untitled.
     QVERIFY(editor.main().windowTitle().startsWith("Untitled.PAL & Untitled.CMP / "));
+}
+
+void StartUpTest::aLongRecentPathIsShownWithItsMiddleLeftOut() {
+    // A path of 20,000 characters would make the File menu wider than any
+    // screen; its start and end stay in view.
+    const QByteArray longPath = "/start/" + QByteArray(20000, 'm') + "/END.PAL";
+    WorkFolder folder;
+    folder.write("Tintory.DAT", "1\r\n1\r\n" + longPath + "\r\nB.CMP\r\n");
+    StartedEditor editor;
+    QCOMPARE(editor.state.RecentPalettes[1].size(), PATH_MAX);
+    editor.main().findChild<QMenu*>("file")->popup(QPoint(0, 0));
+    const QString caption = MenuEntry(editor.main(), "file_one")->text();
+    QVERIFY2(caption.size() < 300, qPrintable(caption.left(300)));
+    QVERIFY(caption.startsWith("&1   /start/m"));
+    QVERIFY(caption.contains(QChar(0x2026))); // the ellipsis where the middle was
+    QVERIFY(caption.endsWith(" ; B.CMP"));
+    editor.main().findChild<QMenu*>("file")->hide();
 }
 
 void StartUpTest::indexNumbersFollowTheSettingsFile_data() {
