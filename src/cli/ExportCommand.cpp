@@ -28,7 +28,8 @@ int RunExport(const QStringList& arguments, CliIo& io) {
         "gpl a GIMP palette, act a 768-byte Adobe colour table, png an indexed PNG picture "
         "whose colour table is the palette, drawn as a 16 x 16 grid of swatches. Each 6-bit "
         "value x becomes the 8-bit channel (x << 2) | (x >> 4), so 63 becomes 255 and "
-        "importing the file gives back every byte of PALETTE.");
+        "importing the file gives back every byte 0..63 of PALETTE. A byte above 63, which no "
+        "8-bit channel can hold, is written as 255 with a warning on stderr.");
     const QCommandLineOption output =
         AddOutputOption(parser, "FILE", "The file to write (required).");
     const QCommandLineOption format(
@@ -56,8 +57,14 @@ int RunExport(const QStringList& arguments, CliIo& io) {
         ReadPaletteInput(command, parser.positionalArguments()[0], io);
     if (!palette)
         return kExitFileError;
-    if (FileError error = ExportPalette(path, *palette, chosen))
-        return FileFailure(command, *error, io);
+    const ExportResult result = ExportPalette(path, *palette, chosen);
+    if (result.error)
+        return FileFailure(command, *result.error, io);
+    if (result.clippedChannels > 0) {
+        io.err << "tintory-cli " << command
+               << ": warning: " << ClippedChannelsWarning(result.clippedChannels, *chosen) << "\n";
+        io.err.flush();
+    }
     return kExitOk;
 }
 

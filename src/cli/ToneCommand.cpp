@@ -24,8 +24,8 @@ int RunTone(const QStringList& arguments, CliIo& io) {
     const QList<FileArgument> files = {{"PALETTE", "The palette file to read (.PAL)."}};
     parser.setApplicationDescription(
         "Add a tone colour to a range of palette entries, subtract it from them, or blend them "
-        "towards it, and write the palette to OUT.PAL. Channels are clamped to 0..255 by add "
-        "and subtract; entries outside the range are left as they are.");
+        "towards it, and write the palette to OUT.PAL. Every mode keeps each channel to 0..255 "
+        "(at most 63 in the file); entries outside the range are left as they are.");
     const QCommandLineOption output =
         AddOutputOption(parser, "OUT.PAL", "The palette file to write (required).");
     const QCommandLineOption mode(

@@ -74,7 +74,13 @@ ColorMapRead ReadColorMapFile(const QString& path) {
 }
 
 uint8_t PaletteFileByte(int16_t value) {
-    return uint8_t(ClampedByte(RoundHalfEven(value / 4.0)));
+    // 253..255 would round to 64, which the game shows as black: a value a
+    // tool gives is written as 63 at most. Above that lie only file bytes
+    // above 63, which go back as they were read.
+    const double quarter = RoundHalfEven(value / 4.0);
+    if (value <= kLargestToolChannel)
+        return uint8_t(std::clamp(quarter, 0.0, double(kLargestGameByte)));
+    return uint8_t(ClampedByte(quarter));
 }
 
 FileError WritePaletteFile(const QString& path, const Palette& palette) {

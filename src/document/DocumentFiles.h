@@ -29,8 +29,15 @@ struct ColorMapRead {
 
 PaletteRead ReadPaletteFile(const QString& path);
 ColorMapRead ReadColorMapFile(const QString& path);
+// The largest byte the game shows as it is: a palette file byte above 63 is
+// outside its 6-bit channels.
+constexpr int kLargestGameByte = 63;
+
 // The byte a palette file holds for a `Palette` value: a quarter of it rounded
-// half to even, clamped to 0..255 (so 254 and 255 give 64, not 63).
+// half to even. A value of 0..255, the values tools give, is written as 0..63
+// (253, 254 and 255 as 63); a value above 255, a file byte above 63 as it was
+// read, is written back as that byte (1020 as 255), so a file read and written
+// back is the same for every byte.
 uint8_t PaletteFileByte(int16_t value);
 FileError WritePaletteFile(const QString& path, const Palette& palette);
 // Writes `tail` after the rows, or the fixed ramp (i / 4.2 rounded) when there is none.

@@ -6,14 +6,8 @@
 
 namespace tintory {
 
-namespace {
-
-constexpr int kLargestFileValue = 63;
-
-} // namespace
-
 int EightBitChannel(int fileValue) {
-    const int value = std::clamp(fileValue, 0, kLargestFileValue);
+    const int value = std::clamp(fileValue, 0, kLargestGameByte);
     return (value << 2) | (value >> 4);
 }
 
@@ -29,6 +23,14 @@ ColorList InterchangeColorsOfPalette(const Palette& palette) {
                           EightBitChannel(PaletteFileByte(palette(c, Green))),
                           EightBitChannel(PaletteFileByte(palette(c, Blue)))});
     return colors;
+}
+
+int ChannelsAboveSixBits(const Palette& palette) {
+    int count = 0;
+    for (const auto& entry : palette.entries)
+        for (const int16_t channel : entry)
+            count += PaletteFileByte(channel) > kLargestGameByte ? 1 : 0;
+    return count;
 }
 
 Palette PaletteOfInterchangeColors(const ColorList& colors) {

@@ -23,6 +23,9 @@ int FileValueOfChannel(int channel);
 
 // The 256 entries of `palette`, each channel the widened value of its file byte.
 ColorList InterchangeColorsOfPalette(const Palette& palette);
+// How many channels of `palette` have a file byte above 63, which
+// InterchangeColorsOfPalette gives as 255: they do not come back on import.
+int ChannelsAboveSixBits(const Palette& palette);
 // A palette of the given colours (at most 256) followed by black entries.
 Palette PaletteOfInterchangeColors(const ColorList& colors);
 

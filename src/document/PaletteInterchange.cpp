@@ -3,6 +3,7 @@
 #include "document/ActPalette.h"
 #include "document/FileBytes.h"
 #include "document/GimpPalette.h"
+#include "document/InterchangeColors.h"
 #include "document/JascPalette.h"
 #include "document/PngPalette.h"
 
@@ -103,17 +104,33 @@ PaletteRead ImportPalette(const QString& path) {
     return result;
 }
 
-FileError ExportPalette(const QString& path, const Palette& palette,
-                        std::optional<PaletteFormat> format) {
+ExportResult ExportPalette(const QString& path, const Palette& palette,
+                           std::optional<PaletteFormat> format) {
     if (!format)
         format = PaletteFormatOfPath(path);
     if (!format)
-        return QString("Cannot export \"%1\": %2.").arg(path, UnknownExtensionReason());
+        return {QString("Cannot export \"%1\": %2.").arg(path, UnknownExtensionReason())};
     const QByteArray bytes = FormatColors(*format, InterchangeColorsOfPalette(palette), path);
     if (bytes.isEmpty())
-        return QString("Cannot export \"%1\": the %2 could not be made.")
-            .arg(path, PaletteFormatDetails(*format).description);
-    return WriteWholeFile(path, bytes);
+        return {QString("Cannot export \"%1\": the %2 could not be made.")
+                    .arg(path, PaletteFormatDetails(*format).description)};
+    if (FileError error = WriteWholeFile(path, bytes))
+        return {error};
+    return {std::nullopt, ChannelsAboveSixBits(palette)};
+}
+
+QString ClippedChannelsWarning(int count, PaletteFormat format) {
+    if (count == 0)
+        return {};
+    const QString description = PaletteFormatDetails(format).description;
+    if (count == 1)
+        return QString("1 channel value above 63 cannot be stored in this format (%1) and was "
+                       "written as 255.")
+            .arg(description);
+    return QString("%1 channel values above 63 cannot be stored in this format (%2) and were "
+                   "written as 255.")
+        .arg(count)
+        .arg(description);
 }
 
 } // namespace tintory

@@ -3,8 +3,10 @@
 // exporting it to, JASC-PAL, GIMP, Adobe colour table and PNG files. Each
 // 8-bit channel is read as its six high bits and each 6-bit value written as
 // (x << 2) | (x >> 4), so an export followed by an import gives back every
-// byte of a palette file. Import and export each are one call that returns
-// its outcome; a failure names the file and the reason and changes nothing.
+// byte 0..63 of a palette file; a byte above 63 is exported as 255 and the
+// export says how many there were. Import and export each are one call that
+// returns its outcome; a failure names the file and the reason and changes
+// nothing.
 
 #include "document/DocumentFiles.h"
 
@@ -34,11 +36,21 @@ std::optional<PaletteFormat> PaletteFormatOfPath(const QString& path);
 // more than 256 colours, a malformed file or an unknown extension is refused.
 PaletteRead ImportPalette(const QString& path);
 
+struct ExportResult {
+    FileError error;
+    // The channels whose file byte is above 63, which an 8-bit channel cannot
+    // hold: each was written as 63 (255). 0 when the export failed.
+    int clippedChannels = 0;
+};
+
 // Writes all 256 entries of `palette` to `path` in `format`, or in the format
-// of the path's extension when none is given. File values above 63, which an
-// 8-bit channel cannot hold, are written as 63 (255). The file on disk is the
-// old one or the complete new one.
-FileError ExportPalette(const QString& path, const Palette& palette,
-                        std::optional<PaletteFormat> format = std::nullopt);
+// of the path's extension when none is given. The file on disk is the old one
+// or the complete new one.
+ExportResult ExportPalette(const QString& path, const Palette& palette,
+                           std::optional<PaletteFormat> format = std::nullopt);
+
+// The warning for an export that wrote `count` channels above 63 as 255, in
+// `format`; empty when `count` is 0.
+QString ClippedChannelsWarning(int count, PaletteFormat format);
 
 } // namespace tintory

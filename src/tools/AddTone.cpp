@@ -2,7 +2,6 @@
 
 #include "tools/Numbers.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -28,12 +27,13 @@ double FirstUsefulVisit(double first) {
     return first + std::floor(-1.0 - first);
 }
 
+// The channel before ToolChannel keeps it to 0..255.
 int TonedChannel(ToneMode mode, int channel, int tone, int amount) {
     switch (mode) {
     case ToneMode::Add:
-        return std::min(channel + tone, 255);
+        return channel + tone;
     case ToneMode::Subtract:
-        return std::max(channel - tone, 0);
+        return channel - tone;
     case ToneMode::Median:
         // In 32 bits: channels read from a file reach 1020, and 1020 x 100 does
         // not fit the 16 bits of a stored channel.
@@ -53,7 +53,7 @@ void AddTone(Palette& palette, ToneMode mode, double first, double last, const T
             continue;
         const int e = int(entry);
         for (int k = 0; k < kChannelCount; ++k)
-            palette(e, k) = int16_t(TonedChannel(mode, palette(e, k), tone[k], amount));
+            palette(e, k) = ToolChannel(TonedChannel(mode, palette(e, k), tone[k], amount));
     }
 }
 

@@ -8,6 +8,8 @@
 
 namespace tintory {
 
+// In every mode the result is kept to 0..255 (ToolChannel), so a file's
+// channel above 255 that the tone touches becomes 255 at most.
 enum class ToneMode {
     Add,      // each channel plus the tone, at most 255
     Subtract, // each channel minus the tone, at least 0

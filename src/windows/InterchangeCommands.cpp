@@ -4,6 +4,7 @@
 #include "document/DocumentPictureFile.h"
 #include "document/PaletteInterchange.h"
 #include "toolkit/FileChooser.h"
+#include "toolkit/MessageBox.h"
 #include "windows/DocumentChange.h"
 #include "windows/DocumentLoading.h"
 #include "windows/Main.h"
@@ -60,8 +61,12 @@ void ExportPaletteCommand(Main& main, const GlobalModule& state) {
         format = PaletteFormats()
                      .at(size_t(std::clamp(choice->filter, 0, int(filters.size()) - 1)))
                      .format;
-    if (FileError failure = ExportPalette(choice->path, state.Palette, format))
-        ReportFileError(&main, *failure);
+    const ExportResult result = ExportPalette(choice->path, state.Palette, format);
+    if (result.error)
+        ReportFileError(&main, *result.error);
+    else if (result.clippedChannels > 0)
+        ShowMessage(&main,
+                    {ClippedChannelsWarning(result.clippedChannels, *format), "Export palette"});
 }
 
 void ExportPictureCommand(Main& main, const GlobalModule& state) {

@@ -7,7 +7,9 @@
 //                         palette"); the names and the colour map stay, and
 //                         nothing is written until Save
 //   "E&xport palette..."  the palette written in one of those formats, chosen
-//                         by the file's extension, else by the filter chosen
+//                         by the file's extension, else by the filter chosen;
+//                         palette bytes above 63 are written as 255 and a
+//                         message under "Export palette" says how many
 //   "Export &picture..."  the PNG picture of the palette and colour map that
 //                         tintory-cli render makes
 //

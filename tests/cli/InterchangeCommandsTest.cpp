@@ -53,9 +53,33 @@ TEST_F(InterchangeCommands, ExportThenImportGivesBackEveryByteInEveryFormat) {
         const QString exported = options[1];
         const auto out = run(QStringList{"export", "IN.PAL"} + options);
         ASSERT_EQ(out.exitCode, 0) << exported.toStdString() << out.err.toStdString();
+        EXPECT_TRUE(out.err.isEmpty()) << out.err.toStdString(); // nothing to warn of
         const auto in = run({"import", exported, "-o", "BACK.PAL"});
         ASSERT_EQ(in.exitCode, 0) << exported.toStdString() << in.err.toStdString();
         EXPECT_EQ(readBytes("BACK.PAL"), readBytes("IN.PAL")) << exported.toStdString();
+    }
+}
+
+// A byte above 63 cannot travel in 8 bits: the export writes 255 for it, says
+// so in one line on stderr and still succeeds.
+TEST_F(InterchangeCommands, ExportWarnsOfBytesAbove63AndWrites255) {
+    QByteArray high = SixBitPaletteBytes(5);
+    high[0] = char(64);
+    high[4] = char(255);
+    writeBytes("HIGH.PAL", high);
+    const auto out = run({"export", "HIGH.PAL", "-o", "OUT.act"});
+    ASSERT_EQ(out.exitCode, 0) << out.err.toStdString();
+    EXPECT_EQ(out.err.toStdString(),
+              "tintory-cli export: warning: 2 channel values above 63 cannot be stored "
+              "in this format (Adobe colour table) and were written as 255.\n");
+    const QByteArray act = readBytes("OUT.act");
+    ASSERT_EQ(act.size(), 768);
+    EXPECT_EQ(uint8_t(act[0]), 255);
+    EXPECT_EQ(uint8_t(act[4]), 255);
+    for (int i = 1; i < 768; ++i) { // every other byte widened from its 6 bits
+        if (i != 4) {
+            EXPECT_EQ(uint8_t(act[i]), (uint8_t(high[i]) << 2) | (uint8_t(high[i]) >> 4)) << i;
+        }
     }
 }
 

@@ -134,6 +134,41 @@ TEST_F(PaletteCommands, DesaturateRefusesBadArguments) {
     expectRefused({"desaturate", "-o", "OUT.PAL"}, "missing");
 }
 
+// A channel that a command computes is written as 63 at most, the brightest the
+// game shows, even where the arithmetic reaches 253..255 or starts from a byte
+// above 63; a byte above 63 that the command does not touch stays as it is.
+TEST_F(PaletteCommands, ComputedChannelsAreWrittenAsAtMost63) {
+    QByteArray bytes(kPaletteFileSize, '\0');
+    const auto place = [&](int entry, const QByteArray& rgb) { bytes.replace(3 * entry, 3, rgb); };
+    place(0, QByteArray("\x40\xc8\xff", 3));  // 64, 200, 255
+    place(32, QByteArray("\x3e\x3f\x00", 3)); // 62, 63, 0
+    place(34, QByteArray("\x40\xff\x64", 3)); // 64, 255, 100
+    writeBytes("HIGH.PAL", bytes);
+    const struct {
+        QStringList arguments;
+        QByteArray entry0, entry32, entry34;
+    } cases[] = {
+        {{"tone", "HIGH.PAL", "-o", "OUT.PAL", "--mode", "add", "--color", "1,1,1"},
+         QByteArray("\x40\xc8\xff", 3), // outside 32..255: as it was
+         QByteArray("\x3f\x3f\x01", 3),
+         QByteArray("\x3f\x3f\x3f", 3)},
+        {{"desaturate", "HIGH.PAL", "-o", "OUT.PAL"},
+         QByteArray("\x3f\x3f\x3f", 3),
+         QByteArray("\x2a\x2a\x2a", 3), // (248 + 252 + 0) / 3 = 167 -> 42
+         QByteArray("\x3f\x3f\x3f", 3)},
+    };
+    for (const auto& c : cases) {
+        const std::string shown = c.arguments.join(' ').toStdString();
+        const auto result = run(c.arguments);
+        ASSERT_EQ(result.exitCode, 0) << shown << "\n" << result.err.toStdString();
+        const QByteArray out = readBytes("OUT.PAL");
+        ASSERT_EQ(out.size(), kPaletteFileSize) << shown;
+        EXPECT_EQ(out.mid(0, 3), c.entry0) << shown;
+        EXPECT_EQ(out.mid(3 * 32, 3), c.entry32) << shown;
+        EXPECT_EQ(out.mid(3 * 34, 3), c.entry34) << shown;
+    }
+}
+
 TEST_F(PaletteCommands, AnUnreadablePaletteWritesNothingAndNamesTheFile) {
     writeBytes("SHORT.PAL", PseudoRandomBytes(700, 78));
     const QStringList cases[] = {

@@ -24,13 +24,16 @@ TEST_F(DocumentFiles, PaletteBytesRoundTripForEveryByteValue) {
     EXPECT_EQ(readBytes(file("out.PAL")), original);
 }
 
+// Quarters rounded half to even; the 253..255 that tools give are written as
+// 63, the largest the game shows (254 and 255 would round to 64), while the
+// values of file bytes above 63 go back as those bytes.
 TEST_F(DocumentFiles, PaletteValuesAreWrittenAsQuartersRoundedHalfToEven) {
     const struct {
         int value;
         int byte;
-    } cases[] = {{0, 0},      {1, 0},      {2, 0},    {3, 1},    {6, 2},    {10, 2},
-                 {14, 4},     {252, 63},   {253, 63}, {254, 64}, {255, 64}, {1020, 255},
-                 {1022, 255}, {1030, 255}, {-1, 0},   {-40, 0}}; // no byte: clamped
+    } cases[] = {{0, 0},      {1, 0},      {2, 0},      {3, 1},    {6, 2},    {10, 2},
+                 {14, 4},     {252, 63},   {253, 63},   {254, 63}, {255, 63}, {256, 64},
+                 {1020, 255}, {1022, 255}, {1030, 255}, {-1, 0},   {-40, 0}}; // no byte: clamped
     Palette palette;
     for (size_t i = 0; i < std::size(cases); ++i)
         palette(int(i), Green) = int16_t(cases[i].value);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QtEndian>
+#include <algorithm>
 
 namespace tintory {
 namespace {
@@ -95,7 +96,9 @@ TEST_F(PaletteInterchange, ExportThenImportGivesBackEveryByteInEveryFormat) {
     ASSERT_TRUE(original.palette);
     for (const PaletteFormatInfo& format : PaletteFormats()) {
         const QString name = QString("out%1").arg(format.extension);
-        ASSERT_FALSE(ExportPalette(file(name), *original.palette, format.format)) << format.name;
+        const ExportResult exported = ExportPalette(file(name), *original.palette, format.format);
+        ASSERT_FALSE(exported.error) << format.name;
+        EXPECT_EQ(exported.clippedChannels, 0) << format.name;
         ASSERT_FALSE(WritePaletteFile(file("BACK.PAL"), imported(name)));
         EXPECT_EQ(readBytes(file("BACK.PAL")), readBytes(file("IN.PAL"))) << format.name;
     }
@@ -109,7 +112,9 @@ TEST_F(PaletteInterchange, SixBitValuesAreWidenedSoThatSixtyThreeBecomes255) {
             palette(c, k) = int16_t(4 * fileValues[c][k]);
     const QByteArray widened[] = {"0 4 255", "130 65 251", "255 255 8"};
 
-    ASSERT_FALSE(ExportPalette(file("w.pal"), palette));
+    const ExportResult jascResult = ExportPalette(file("w.pal"), palette);
+    ASSERT_FALSE(jascResult.error);
+    EXPECT_EQ(jascResult.clippedChannels, 1); // the 200
     const QList<QByteArray> jasc = readBytes(file("w.pal")).split('\n');
     ASSERT_EQ(jasc.size(), 3 + 256 + 1);
     EXPECT_EQ(jasc[0], "JASC-PAL\r");
@@ -119,17 +124,17 @@ TEST_F(PaletteInterchange, SixBitValuesAreWidenedSoThatSixtyThreeBecomes255) {
         EXPECT_EQ(jasc[3 + c], widened[c] + "\r");
     EXPECT_EQ(jasc[3 + 255], "0 0 0\r");
 
-    ASSERT_FALSE(ExportPalette(file("w.gpl"), palette));
+    ASSERT_FALSE(ExportPalette(file("w.gpl"), palette).error);
     const QByteArray gimp = readBytes(file("w.gpl"));
     EXPECT_TRUE(gimp.startsWith("GIMP Palette\nName: w\nColumns: 16\n")) << gimp.left(60).data();
     EXPECT_TRUE(gimp.contains("\n130  65 251\tIndex 1\n"));
 
-    ASSERT_FALSE(ExportPalette(file("w.act"), palette));
+    ASSERT_FALSE(ExportPalette(file("w.act"), palette).error);
     const QByteArray act = readBytes(file("w.act"));
     ASSERT_EQ(act.size(), 768);
     EXPECT_EQ(act.left(9), QByteArray("\x00\x04\xff\x82\x41\xfb\xff\xff\x08", 9));
 
-    ASSERT_FALSE(ExportPalette(file("w.png"), palette));
+    ASSERT_FALSE(ExportPalette(file("w.png"), palette).error);
     const QImage png(file("w.png"));
     ASSERT_EQ(png.format(), QImage::Format_Indexed8);
     EXPECT_EQ(png.colorTable().size(), 256);
@@ -137,11 +142,45 @@ TEST_F(PaletteInterchange, SixBitValuesAreWidenedSoThatSixtyThreeBecomes255) {
     EXPECT_EQ(png.color(2), qRgb(255, 255, 8));
 }
 
+// Bytes above 63 cannot travel in 8 bits: each is written as 255 and counted,
+// while the 253..255 that tools give are the 63 that the palette file holds.
+TEST_F(PaletteInterchange, BytesAbove63AreWrittenAs255AndCounted) {
+    QByteArray bytes(kPaletteFileSize, '\0');
+    const char fileBytes[] = {64, 63, char(255), 0, 100, 62};
+    std::copy(std::begin(fileBytes), std::end(fileBytes), bytes.begin());
+    writeBytes(file("HIGH.PAL"), bytes);
+    const PaletteRead read = ReadPaletteFile(file("HIGH.PAL"));
+    ASSERT_TRUE(read.palette) << read.error.toStdString();
+    Palette palette = *read.palette;
+    palette.entries[2] = {253, 254, 255}; // as add tone leaves them
+    for (const PaletteFormatInfo& format : PaletteFormats()) {
+        const QString name = QString("high%1").arg(format.extension);
+        const ExportResult exported = ExportPalette(file(name), palette, format.format);
+        ASSERT_FALSE(exported.error) << format.name;
+        EXPECT_EQ(exported.clippedChannels, 3) << format.name;
+        const Palette back = imported(name);
+        ExpectEntry(back, 0, 252, 252, 252);
+        ExpectEntry(back, 1, 0, 252, 248);
+        ExpectEntry(back, 2, 252, 252, 252);
+        ExpectBlackFrom(back, 3);
+    }
+}
+
+TEST_F(PaletteInterchange, TheWarningCountsTheChannelsAndNamesTheFormat) {
+    EXPECT_EQ(ClippedChannelsWarning(0, PaletteFormat::Gimp), QString());
+    EXPECT_EQ(ClippedChannelsWarning(1, PaletteFormat::Act),
+              "1 channel value above 63 cannot be stored in this format (Adobe colour table) "
+              "and was written as 255.");
+    EXPECT_EQ(ClippedChannelsWarning(768, PaletteFormat::Gimp),
+              "768 channel values above 63 cannot be stored in this format (GIMP palette) and "
+              "were written as 255.");
+}
+
 TEST_F(PaletteInterchange, ThePngIsA16By16GridOfSwatchesInReadingOrder) {
     Palette palette;
     for (int c = 0; c < kPaletteSize; ++c)
         palette(c, Red) = int16_t(4 * (c % 64));
-    ASSERT_FALSE(ExportPalette(file("grid.png"), palette));
+    ASSERT_FALSE(ExportPalette(file("grid.png"), palette).error);
     const QByteArray bytes = readBytes(file("grid.png"));
     EXPECT_EQ(bytes[25], 3) << "the PNG header names its own colour table";
     const QImage png(file("grid.png"));
@@ -305,17 +344,21 @@ TEST_F(PaletteInterchange, RefusalsNameTheFileAndTheReason) {
 }
 
 TEST_F(PaletteInterchange, AFailedExportSaysWhyAndWritesNothing) {
-    const FileError noFolder = ExportPalette(file("no/such/x.gpl"), Palette{});
+    Palette high;
+    high.entries.fill({1020, 1020, 1020});
+    const ExportResult failed = ExportPalette(file("no/such/x.gpl"), high);
+    EXPECT_EQ(failed.clippedChannels, 0) << "nothing was written, so nothing was changed";
+    const FileError noFolder = failed.error;
     ASSERT_TRUE(noFolder);
     EXPECT_TRUE(noFolder->contains(file("no/such/x.gpl")));
 
-    const FileError noFormat = ExportPalette(file("x.bmp"), Palette{});
+    const FileError noFormat = ExportPalette(file("x.bmp"), Palette{}).error;
     ASSERT_TRUE(noFormat);
     EXPECT_TRUE(noFormat->contains("extension is not one of")) << noFormat->toStdString();
     EXPECT_FALSE(QFileInfo::exists(file("x.bmp")));
 
     // A format given outright wins over the extension.
-    ASSERT_FALSE(ExportPalette(file("x.bmp"), Palette{}, PaletteFormat::Act));
+    ASSERT_FALSE(ExportPalette(file("x.bmp"), Palette{}, PaletteFormat::Act).error);
     EXPECT_EQ(readBytes(file("x.bmp")), QByteArray(768, '\0'));
 }
 

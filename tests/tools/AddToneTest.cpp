@@ -38,23 +38,30 @@ TEST(AddTone, ChangesEachChannelByItsMode) {
         {"add to a file's 1020 clamps", ToneMode::Add, {0, 0, 0}, 50, {1020, 0, 0}, {255, 0, 0}},
         {"subtract clamps at 0", ToneMode::Subtract, {80, 0, 0}, 50, {20, 100, 0}, {0, 100, 0}},
         {"subtract black", ToneMode::Subtract, {0, 0, 0}, 50, {255, 7, 0}, {255, 7, 0}},
+        {"subtract from a file's 1020 keeps to 255",
+         ToneMode::Subtract,
+         {4, 0, 0},
+         50,
+         {1020, 1020, 8},
+         {255, 255, 8}},
         {"blend halves to even", ToneMode::Median, {0, 0, 0}, 50, {100, 101, 3}, {50, 50, 2}},
         {"blend all the way", ToneMode::Median, {252, 4, 128}, 100, {0, 200, 17}, {252, 4, 128}},
         {"blend none", ToneMode::Median, {252, 4, 128}, 0, {0, 200, 17}, {0, 200, 17}},
         {"blend a quarter", ToneMode::Median, {252, 0, 0}, 25, {0, 100, 2}, {63, 75, 2}},
-        // 1020 x 100 does not fit 16 bits; the blend must still be exact.
+        // 1020 x 100 does not fit 16 bits; the blend must still be exact, and
+        // is then kept to 255 like every value a tool gives.
         {"blend file channels",
          ToneMode::Median,
          {252, 0, 0},
          1,
          {1020, 1020, 1020},
-         {1012, 1010, 1010}},
-        {"blend file channels halfway",
+         {255, 255, 255}},
+        {"blend file channels down to 255",
          ToneMode::Median,
          {0, 0, 0},
-         50,
+         75,
          {1020, 1018, 1022},
-         {510, 509, 511}},
+         {255, 254, 255}},
     };
     for (const auto& c : cases) {
         Palette palette = FilledWith(c.before);

@@ -10,9 +10,18 @@ TEST(DesaturatePalette, EveryEntryBecomesTheRoundedMeanGrey) {
         std::array<int16_t, kChannelCount> before;
         int16_t grey;
     } cases[] = {
-        {{252, 0, 0}, 84},          {{0, 0, 4}, 1}, {{0, 4, 4}, 3}, {{255, 255, 255}, 255},
-        {{252, 0, 4}, 85},          {{0, 0, 0}, 0}, {{8, 8, 8}, 8}, {{1020, 1020, 1016}, 1019},
-        {{1020, 1020, 1020}, 1020},
+        {{252, 0, 0}, 84},
+        {{0, 0, 4}, 1},
+        {{0, 4, 4}, 3},
+        {{255, 255, 255}, 255},
+        {{252, 0, 4}, 85},
+        {{0, 0, 0}, 0},
+        {{8, 8, 8}, 8},
+        // A file's channels above 255 give a grey of at most 255.
+        {{1020, 1020, 1016}, 255},
+        {{1020, 1020, 1020}, 255},
+        {{1020, 0, 0}, 255},
+        {{400, 0, 0}, 133},
     };
     // Entry e holds case e % size, so the special colours 0..31 are among them.
     constexpr int kCaseCount = int(sizeof cases / sizeof cases[0]);

@@ -37,6 +37,8 @@ private slots:
     void aRefusedImportIsReportedAndChangesNothing();
     void exportTakesTheFormatOfTheExtensionElseOfTheFilter_data();
     void exportTakesTheFormatOfTheExtensionElseOfTheFilter();
+    void exportSaysHowManyBytesAbove63WereWrittenAs255_data();
+    void exportSaysHowManyBytesAbove63WereWrittenAs255();
     void exportPictureWritesTheRenderedDocument();
     void aFailedExportIsReported();
 };
@@ -67,7 +69,7 @@ void InterchangeCommandsTest::importReplacesThePaletteOnlyAsOneStep() {
     QFETCH(QString, file);
     WorkFolder folder;
     const Palette imported = PaletteOfFile(PaletteFileBytes(9));
-    QVERIFY(!ExportPalette(Here(file), imported));
+    QVERIFY(!ExportPalette(Here(file), imported).error);
     StartedEditor editor;
     ScriptedToolkit toolkit;
     LoadLevelDocument(editor.main(), editor.state);
@@ -150,6 +152,39 @@ void InterchangeCommandsTest::exportTakesTheFormatOfTheExtensionElseOfTheFilter(
         const PaletteRead back = ImportPalette(Here(file));
         QVERIFY(back.palette);
         QCOMPARE(*back.palette, PaletteOfFile(PaletteFileBytes(1)));
+    }
+}
+
+void InterchangeCommandsTest::exportSaysHowManyBytesAbove63WereWrittenAs255_data() {
+    QTest::addColumn<QByteArray>("entry0"); // the first three bytes of the palette file
+    QTest::addColumn<QString>("said");
+    QTest::newRow("one") << QByteArray("\x40\x3f\x00", 3)
+                         << "1 channel value above 63 cannot be stored in this format (GIMP "
+                            "palette) and was written as 255.";
+    QTest::newRow("three") << QByteArray("\xff\x64\x40", 3)
+                           << "3 channel values above 63 cannot be stored in this format (GIMP "
+                              "palette) and were written as 255.";
+}
+
+void InterchangeCommandsTest::exportSaysHowManyBytesAbove63WereWrittenAs255() {
+    QFETCH(QByteArray, entry0);
+    QFETCH(QString, said);
+    WorkFolder folder;
+    StartedEditor editor;
+    ScriptedToolkit toolkit;
+    LoadLevelDocument(editor.main(), editor.state);
+    editor.state.Palette = PaletteOfFile(entry0 + PaletteFileBytes(1).mid(3));
+    toolkit.chooseFileNext(Here("OUT.gpl"));
+    MenuEntry(editor.main(), "file_export_palette")->trigger();
+    QCOMPARE(toolkit.messages().size(), 1);
+    QCOMPARE(toolkit.messages()[0].title, QString("Export palette"));
+    QCOMPARE(toolkit.messages()[0].text, said);
+    QCOMPARE(toolkit.messages()[0].icon, MessageIcon::None);
+    const PaletteRead back = ImportPalette(Here("OUT.gpl"));
+    QVERIFY(back.palette);
+    for (int k = 0; k < kChannelCount; ++k) {
+        const int byte = uint8_t(entry0[k]);
+        QCOMPARE((*back.palette)(0, k), byte > 63 ? 252 : 4 * byte);
     }
 }
 
