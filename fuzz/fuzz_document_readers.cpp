@@ -1,9 +1,10 @@
 // Feeds arbitrary bytes to the three readers of outside files: the settings
-// file, the palette file and the colour map file. Each input is written to a
-// scratch folder made once, then read back. The palette and colour map are
-// read by their absolute paths; the settings file is only ever read from the
-// current folder, so the scratch folder is the current folder during that one
-// read and the folder the fuzzer started in is restored before it goes on.
+// file, the palette file and the colour map file. Each input is written once,
+// as the settings file in a scratch folder made once, and all three read it:
+// the palette and colour map readers by its absolute path, whatever its name;
+// the settings reader only ever reads from the current folder, so the scratch
+// folder is the current folder during that one read and the folder the fuzzer
+// started in is restored before it goes on.
 // libFuzzer reads and writes its corpus folders outside this function, so
 // relative corpus folders keep meaning what they meant at start-up.
 
@@ -30,8 +31,8 @@ const QTemporaryDir& Scratch() {
     return scratch;
 }
 
-QString WriteInput(const QString& name, const uint8_t* data, size_t size) {
-    const QString path = Scratch().filePath(name);
+QString WriteInput(const uint8_t* data, size_t size) {
+    const QString path = Scratch().filePath("Tintory.DAT");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
@@ -57,8 +58,7 @@ private:
     const QString previous_;
 };
 
-tintory::GlobalModule ReadSettings(const uint8_t* data, size_t size) {
-    WriteInput("Tintory.DAT", data, size);
+tintory::GlobalModule ReadSettings() {
     tintory::GlobalModule state;
     state.ShowIndexNumbers = 1;
     const CurrentFolderVisit visit(Scratch().path());
@@ -107,18 +107,19 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const tintory::GlobalModule state = ReadSettings(data, size);
+    const QString input = WriteInput(data, size);
+    const tintory::GlobalModule state = ReadSettings();
     if (state.RecentCount < 1 && !state.RecentPalettes[1].isEmpty())
         std::abort(); // no pair may be read when none is announced
 
-    const tintory::PaletteRead palette =
-        tintory::ReadPaletteFile(WriteInput("FUZZ.PAL", data, size));
+    const tintory::PaletteRead palette = tintory::ReadPaletteFile(input);
     if (bool(palette.palette) != (size >= size_t(tintory::kPaletteFileSize)))
         std::abort();
 
-    const tintory::ColorMapRead colorMap =
-        tintory::ReadColorMapFile(WriteInput("FUZZ.CMP", data, size));
+    const tintory::ColorMapRead colorMap = tintory::ReadColorMapFile(input);
     if (bool(colorMap.colorMap) != (size >= size_t(tintory::kColorMapRowsSize)))
         std::abort();
+    if (bool(colorMap.tail) != (size >= size_t(tintory::kColorMapFileSize)))
+        std::abort(); // the tail is kept only when the file holds all of it
     return 0;
 }
