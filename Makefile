@@ -3,7 +3,7 @@
 #   make test SANITIZE=1 the same in build-sanitize/ with ASan and UBSan
 #   make run             build and start the editor in run/, a copy of examples/
 #   make bench           build and run the benchmarks (optimised build)
-#   make fuzz            build the libFuzzer targets with clang and run each briefly
+#   make fuzz            build the libFuzzer targets with clang and run each briefly from its seeds
 #   make package         build and make the Debian package build/tintory_<version>_<arch>.deb
 JOBS ?= $(shell nproc)
 SANITIZE ?= 0
@@ -40,12 +40,26 @@ bench: deps
 	  if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; \
 	done
 
+# Each target starts from its seeds in fuzz/corpus/<target>/, which libFuzzer only
+# reads: what it finds goes to build-fuzz/corpus/<target>/, any crash file to
+# build-fuzz/findings/<target>/. The targets' own stderr is closed: the PNG library
+# complains there about every broken picture, burying libFuzzer's lines, which,
+# like a sanitizer's report, still reach the terminal.
+FUZZ_SECONDS ?= 20
 fuzz:
 	@scripts/install-deps.sh fuzz
 	CXX=clang++ cmake -S . -B build-fuzz -DTINTORY_FUZZ=ON -DTINTORY_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build build-fuzz -j $(JOBS)
+	cmake --build build-fuzz -j $(JOBS) --target tintory_fuzz
 	@for f in build-fuzz/fuzz/fuzz_*; do \
-	  if [ -f "$$f" ] && [ -x "$$f" ]; then "$$f" -max_total_time=20 || exit 1; fi; \
+	  if [ -f "$$f" ] && [ -x "$$f" ]; then \
+	    name=$$(basename "$$f"); \
+	    mkdir -p build-fuzz/corpus/$$name build-fuzz/findings/$$name; \
+	    dict=; [ -f fuzz/$$name.dict ] && dict=-dict=fuzz/$$name.dict; \
+	    echo "== $$name"; \
+	    "$$f" -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -close_fd_mask=2 $$dict \
+	      -artifact_prefix=$(CURDIR)/build-fuzz/findings/$$name/ \
+	      build-fuzz/corpus/$$name fuzz/corpus/$$name || exit 1; \
+	  fi; \
 	done
 
 package: build

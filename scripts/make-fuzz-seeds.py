@@ -1,0 +1,260 @@
+#!/usr/bin/env python3
+"""Writes the seed files of the libFuzzer targets into fuzz/corpus/<target>/.
+
+Every seed is made here from a few formulas (grey and colour ramps, a shading
+table computed from them), so the files are the same on every run and owe
+nothing to any other program. Run it from anywhere after changing this file:
+
+    scripts/make-fuzz-seeds.py
+
+It replaces the seed folders' contents, so a seed dropped here disappears there.
+Commit the folders with it: make fuzz reads them and needs no Python.
+"""
+
+import pathlib
+import shutil
+import struct
+import zlib
+
+CORPUS = pathlib.Path(__file__).resolve().parent.parent / "fuzz" / "corpus"
+
+LIGHTS = 32  # rows of a colour map, light 0 first
+TAIL_SIZE = 128  # bytes after the rows of a colour map
+
+# Hues of the colour ramps as 6-bit (red, green, blue) at full brightness.
+HUES = [
+    (63, 12, 8), (63, 36, 6), (63, 60, 10), (30, 63, 10), (6, 50, 14),
+    (8, 63, 48), (8, 44, 63), (10, 20, 63), (28, 10, 63), (52, 10, 63),
+    (63, 10, 40), (44, 28, 16), (56, 44, 32), (36, 40, 44), (20, 36, 24),
+]
+
+
+def palette_entries():
+    """256 entries of 6-bit channels: 16 greys from black to white, then 15
+    ramps of 16 entries, each from near black up to its full hue."""
+    entries = [(g * 63 // 15,) * 3 for g in range(16)]
+    for hue in HUES:
+        for step in range(16):
+            entries.append(tuple(round(c * (step + 1) / 16) for c in hue))
+    return entries
+
+
+def nearest(entries, color):
+    """The index of the entry closest to `color`, the lowest index on a tie."""
+    def distance(i):
+        return sum((a - b) ** 2 for a, b in zip(entries[i], color))
+    return min(range(len(entries)), key=distance)
+
+
+def color_map_rows(entries):
+    """32 rows of 256 indices: row `light` maps each entry to the entry nearest
+    to it dimmed to light / 31 of its brightness, so row 0 is all black and
+    row 31 is the identity."""
+    rows = bytearray()
+    for light in range(LIGHTS):
+        for color in entries:
+            dimmed = tuple(c * light / (LIGHTS - 1) for c in color)
+            rows.append(nearest(entries, dimmed))
+    return bytes(rows)
+
+
+def color_map_tail():
+    """The 128-byte ramp that follows the rows: i / 4.2, rounded half to even."""
+    return bytes(round(i / 4.2) for i in range(TAIL_SIZE))
+
+
+def eight_bit(entries):
+    """The entries on the 0..255 scale of the interchange formats."""
+    return [tuple(c * 255 // 63 for c in color) for color in entries]
+
+
+def png_chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+
+def png(width, height, bit_depth, color_type, rows, palette=None, transparency=None):
+    """A PNG file of `rows` (each a bytes object of packed samples)."""
+    header = struct.pack(">IIBBBBB", width, height, bit_depth, color_type, 0, 0, 0)
+    chunks = png_chunk(b"IHDR", header)
+    if palette is not None:
+        chunks += png_chunk(b"PLTE", b"".join(bytes(color) for color in palette))
+    if transparency is not None:
+        chunks += png_chunk(b"tRNS", transparency)
+    raw = b"".join(b"\0" + row for row in rows)  # filter type 0 on every row
+    chunks += png_chunk(b"IDAT", zlib.compress(raw, 9))
+    chunks += png_chunk(b"IEND", b"")
+    return b"\x89PNG\r\n\x1a\n" + chunks
+
+
+def indexed_png(colors):
+    """A 16 x 16 indexed PNG, one pixel per entry in reading order."""
+    rows = [bytes(range(16 * y, 16 * y + 16)) for y in range(16)]
+    return png(16, 16, 8, 3, rows, palette=colors)
+
+
+def four_bit_png(colors):
+    """A 16 x 8 indexed PNG of 4 bits a pixel over the first 16 colours, the
+    first of them transparent."""
+    rows = [bytes(((2 * x + y) % 16) << 4 | ((2 * x + 1 + y) % 16) for x in range(8))
+            for y in range(8)]
+    return png(16, 8, 4, 3, rows, palette=colors[:16], transparency=b"\0")
+
+
+def grey_png():
+    """A 16 x 4 grey PNG of 2 bits a pixel: few grey levels, yet not indexed."""
+    rows = [bytes((x % 4) << 6 | ((x + 1) % 4) << 4 | ((x + 2) % 4) << 2 | (x + 3) % 4
+                  for x in range(4)) for _ in range(4)]
+    return png(16, 4, 2, 0, rows)
+
+
+def rgb_png(colors):
+    """A 16 x 16 true-colour PNG showing every colour once."""
+    rows = [b"".join(bytes(colors[16 * y + x]) for x in range(16)) for y in range(16)]
+    return png(16, 16, 8, 2, rows)
+
+
+def rgba_png(colors):
+    """An 8 x 8 true-colour PNG with an alpha channel that fades along each row."""
+    rows = [b"".join(bytes(colors[16 + 8 * y + x]) + bytes([x * 36]) for x in range(8))
+            for y in range(8)]
+    return png(8, 8, 8, 6, rows)
+
+
+def indexed_bmp(colors):
+    """A 16 x 16 BMP of 8 bits a pixel with a 256-entry colour table."""
+    width = height = 16
+    table = b"".join(bytes((b, g, r, 0)) for r, g, b in colors)
+    pixels = b"".join(bytes(range(16 * y, 16 * y + 16)) for y in reversed(range(height)))
+    offset = 14 + 40 + len(table)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 8, 0, len(pixels), 2835, 2835,
+                       256, 0)
+    return b"BM" + struct.pack("<IHHI", offset + len(pixels), 0, 0, offset) + info + table + \
+        pixels
+
+
+def ppm(colors):
+    """An 8 x 4 binary PPM picture."""
+    pixels = b"".join(bytes(colors[40 + i]) for i in range(32))
+    return b"P6\n8 4\n255\n" + pixels
+
+
+def gif(colors):
+    """A 16 x 16 GIF with a 256-entry colour table, one pixel per entry. Its
+    codes are all literals of 9 bits, a clear code before every 250 of them
+    keeping the code table from growing to 10 bits."""
+    codes = []
+    for start in range(0, 256, 250):
+        codes += [256] + list(range(start, min(start + 250, 256)))  # 256 clears the table
+    codes.append(257)  # end of the picture
+    bits = sum(code << (9 * i) for i, code in enumerate(codes))
+    packed = bits.to_bytes((9 * len(codes) + 7) // 8, "little")
+    blocks = b"".join(bytes([len(packed[i:i + 255])]) + packed[i:i + 255]
+                      for i in range(0, len(packed), 255))
+    screen = struct.pack("<HHBBB", 16, 16, 0xF7, 0, 0)  # global table of 2^(7+1) entries
+    table = b"".join(bytes(color) for color in colors)
+    image = b"," + struct.pack("<HHHHB", 0, 0, 16, 16, 0)
+    return b"GIF89a" + screen + table + image + bytes([8]) + blocks + b"\0;"
+
+
+def xpm(colors):
+    """An 8 x 4 XPM picture of four colours."""
+    keys = " .+@"
+    lines = ['"8 4 4 1",']
+    lines += ['"%s c #%02X%02X%02X",' % ((keys[i],) + colors[16 * (4 * i + 3) + 12])
+              for i in range(4)]
+    lines += ['"%s",' % "".join(keys[(x // 2 + y) % 4] for x in range(8)) for y in range(4)]
+    return ("/* XPM */\nstatic char *ramps[] = {\n" + "\n".join(lines) + "\n};\n").encode()
+
+
+def xbm():
+    """A 16 x 4 XBM picture: a checkerboard of two-pixel squares."""
+    rows = [0x33, 0x33, 0xCC, 0xCC] * 2
+    return ("#define checks_width 16\n#define checks_height 4\n"
+            "static unsigned char checks_bits[] = {\n  " +
+            ", ".join("0x%02x" % b for b in rows) + " };\n").encode()
+
+
+def jasc(colors, line_end):
+    lines = ["JASC-PAL", "0100", str(len(colors))] + ["%d %d %d" % c for c in colors]
+    return "".join(line + line_end for line in lines).encode()
+
+
+def gimp(colors):
+    lines = ["GIMP Palette", "Name: Ramps", "Columns: 16", "# greys first, then 15 ramps"]
+    for i, (r, g, b) in enumerate(colors):
+        if i % 16 == 0:
+            lines.append("")
+        lines.append("%3d %3d %3d\tRamp %d step %d" % (r, g, b, i // 16, i % 16))
+    return "".join(line + "\n" for line in lines).encode()
+
+
+def act(colors, count=None, transparent=None):
+    table = b"".join(bytes(color) for color in colors[:256])
+    table += bytes(768 - len(table))
+    if count is None:
+        return table
+    return table + struct.pack(">HH", count, transparent)
+
+
+def settings(flag, pairs, line_end):
+    lines = [str(flag), str(len(pairs))]
+    for palette, color_map in pairs:
+        lines += [palette, color_map]
+    return "".join(line + line_end for line in lines).encode()
+
+
+def seeds():
+    entries = palette_entries()
+    palette_file = bytes(c for color in entries for c in color)
+    rows = color_map_rows(entries)
+    colors = eight_bit(entries)
+    pictures = {
+        "indexed.png": indexed_png(colors),
+        "four-bit.png": four_bit_png(colors),
+        "grey.png": grey_png(),
+        "rgb.png": rgb_png(colors),
+        "rgba.png": rgba_png(colors),
+    }
+    recent = [("/home/user/levels/RAMPS.PAL", "/home/user/levels/RAMPS.CMP"),
+              ("/home/user/levels/dusk.pal", "/home/user/levels/dusk.cmp"),
+              ("Untitled.PAL", "Untitled.CMP")]
+    return {
+        "fuzz_document_readers": {
+            "ramps.pal": palette_file,
+            "ramps.cmp": rows + color_map_tail(),
+            "rows-only.cmp": rows,
+            "Tintory-lf.dat": settings(1, recent, "\n"),
+            "Tintory-crlf.dat": settings(0, recent * 2, "\r\n"),
+        },
+        "fuzz_palette_interchange": {
+            "ramps-crlf.jasc.pal": jasc(colors, "\r\n"),
+            "greys-lf.jasc.pal": jasc(colors[:16], "\n"),
+            "ramps.gpl": gimp(colors),
+            "ramps.act": act(colors),
+            "greys-counted.act": act(colors[:16], 16, 0),
+            **pictures,
+        },
+        "fuzz_picture_reader": {
+            **pictures,
+            "indexed.bmp": indexed_bmp(colors),
+            "colors.ppm": ppm(colors),
+            "indexed.gif": gif(colors),
+            "colors.xpm": xpm(colors),
+            "checks.xbm": xbm(),
+        },
+    }
+
+
+def main():
+    for target, files in seeds().items():
+        folder = CORPUS / target
+        shutil.rmtree(folder, ignore_errors=True)
+        folder.mkdir(parents=True)
+        for name, data in files.items():
+            (folder / name).write_bytes(data)
+        print("%s: %d seeds" % (folder.relative_to(CORPUS.parent.parent), len(files)))
+
+
+if __name__ == "__main__":
+    main()
