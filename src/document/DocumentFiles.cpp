@@ -34,8 +34,8 @@ QByteArray ColorMapFileBytes(const ColorMap& colorMap, const std::optional<Color
     return bytes;
 }
 
-QString NotWrittenEither(const QString& path) {
-    return QString("\"%1\" was not written either: the palette and the colour map are saved "
+QString HeldBack(const QString& path) {
+    return QString("\"%1\" was not written: the palette and the colour map are saved "
                    "together or not at all.")
         .arg(path);
 }
@@ -148,7 +148,7 @@ QString SaveResult::message() const {
 SaveResult CommitPair(PreparedWrite& palette, PreparedWrite& colorMap) {
     SaveResult result;
     if ((result.palette = palette.commit())) {
-        result.colorMap = NotWrittenEither(colorMap.path());
+        result.colorMap = HeldBack(colorMap.path());
         return result;
     }
     const bool colorMapExisted = QFileInfo(WhereNameLeads(colorMap.path())).isFile();
@@ -178,9 +178,9 @@ SaveResult SaveDocument(const GlobalModule& state) {
     result.palette = palette.prepare(PaletteFileBytes(state.Palette));
     result.colorMap = colorMap.prepare(ColorMapFileBytes(state.ColorMap, state.ColorMapTail));
     if (result.palette && !result.colorMap)
-        result.colorMap = NotWrittenEither(colorMapPath);
+        result.colorMap = HeldBack(colorMapPath);
     if (result.colorMap && !result.palette)
-        result.palette = NotWrittenEither(palettePath);
+        result.palette = HeldBack(palettePath);
     if (!result.ok())
         return result;
     return CommitPair(palette, colorMap);
