@@ -259,6 +259,14 @@ void Main::takeOuterOpeningSize() {
 bool Main::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_ && event->type() == QEvent::Resize)
         layoutViews();
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (key && !isEnabled()) {
+        // A dialog is open: no key of this window's, and no menu entry's, may
+        // act (Escape would end the program under it). Accepting the override
+        // keeps the keys from the shortcuts too.
+        event->accept();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && previewKey(static_cast<QKeyEvent*>(event)))
         return true;
     // Left unaccepted, the keys of Undo and Redo go on to the Edit menu's entries

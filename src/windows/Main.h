@@ -13,7 +13,9 @@
 // Key presses in any of this window's controls reach the window first: Escape
 // ends the program, Enter clicks the focused button or else "&Replace". While a
 // text box has the focus, its editing keys (Ctrl+X cut, Ctrl+A select all, ...)
-// stay with it and do not trigger the menu entries on the same keys.
+// stay with it and do not trigger the menu entries on the same keys. While a
+// dialog is open (the window is disabled), every key is dropped, shortcuts
+// included, even where the user has clicked the window to the front.
 
 #include "document/GlobalModule.h"
 
