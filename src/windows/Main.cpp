@@ -14,13 +14,16 @@
 #include "tools/ViewDrawing.h"
 #include "tools/ViewLayout.h"
 #include "windows/DialogControls.h"
+#include "windows/DialogWindow.h"
 #include "windows/DocumentChange.h"
+#include "windows/DocumentSaving.h"
 #include "windows/FileCommands.h"
 #include "windows/LightPreview.h"
 #include "windows/MainIcon.h"
 #include "windows/ToolCommands.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -256,6 +259,23 @@ void Main::takeOuterOpeningSize() {
     CentreOnScreen(this);
 }
 
+void Main::closeEvent(QCloseEvent* event) {
+    if (DialogWindow* dialog = DialogWindow::current()) {
+        // The window takes no input while a dialog is open: the dialog comes
+        // to the front instead, to be finished or cancelled first.
+        event->ignore();
+        dialog->raise();
+        dialog->activateWindow();
+        return;
+    }
+    if (!HasUnsavedChanges(*this)) {
+        QMainWindow::closeEvent(event); // the window closes and the program ends with it
+        return;
+    }
+    event->ignore();
+    ProceedPastUnsavedChanges(*this, state_, EndProgram);
+}
+
 bool Main::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_ && event->type() == QEvent::Resize)
         layoutViews();
@@ -279,7 +299,7 @@ bool Main::eventFilter(QObject* watched, QEvent* event) {
 
 bool Main::previewKey(QKeyEvent* key) {
     if (key->key() == Qt::Key_Escape) {
-        EndProgram();
+        ProceedPastUnsavedChanges(*this, state_, EndProgram);
         return true;
     }
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

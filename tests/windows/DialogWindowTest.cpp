@@ -8,6 +8,7 @@
 #include "windows/support/ScriptedToolkit.h"
 #include "windows/support/ToolDialogs.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QLineEdit>
 #include <QPointer>
@@ -48,6 +49,7 @@ private slots:
     void enterAndEscapeClickTheirButtons();
     void theMainWindowTakesNoKeyWhileADialogIsOpen_data();
     void theMainWindowTakesNoKeyWhileADialogIsOpen();
+    void theMainWindowsCloseBoxWaitsForTheDialog();
 };
 
 void DialogWindowTest::theMainWindowWaitsWhileADialogIsOpen() {
@@ -172,6 +174,24 @@ void DialogWindowTest::theMainWindowTakesNoKeyWhileADialogIsOpen() {
     QTest::keyClick(dialog, Qt::Key_Escape);
     QVERIFY(!DialogWindow::current());
     QVERIFY(main.isEnabled());
+    QCOMPARE(toolkit.endRequests(), 0);
+}
+
+void DialogWindowTest::theMainWindowsCloseBoxWaitsForTheDialog() {
+    // As with a modal dialog: the main window neither closes nor asks about
+    // its unsaved changes under the open dialog.
+    ToolDialogEditor editor;
+    ScriptedToolkit toolkit;
+    Main& main = editor.main();
+    ApplyDocumentChange(main, editor.state(), "Desaturate",
+                        [](GlobalModule& state) { state.Palette(1, Red) = 40; });
+    QPointer<DialogWindow> dialog = OpenFromMenu(main, "palette_tone");
+    QVERIFY(dialog);
+    QCloseEvent close; // the close box, as the window system delivers it
+    QCoreApplication::sendEvent(main.windowHandle(), &close);
+    QVERIFY(main.isVisible());
+    QCOMPARE(DialogWindow::current(), dialog.data());
+    QVERIFY(toolkit.messages().isEmpty());
     QCOMPARE(toolkit.endRequests(), 0);
 }
 
