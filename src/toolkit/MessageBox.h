@@ -1,7 +1,8 @@
 #pragma once
 // The modal message box every window reports through: a text, a title, either
-// a single OK button or Yes and No (Yes the default), and optionally the error
-// icon. It waits for the user and returns the button chosen.
+// a single OK button, Yes and No (Yes the default), or Save, Discard and Cancel
+// (Save the default), and optionally the error icon. It waits for the user and
+// returns the button chosen.
 //
 // Tests cannot sit through a modal box, so the box can be replaced: install a
 // handler with SetMessageHandler and every ShowMessage call goes to it instead
@@ -16,9 +17,9 @@ class QWidget;
 
 namespace tintory {
 
-enum class MessageButtons { Ok, YesNo };
+enum class MessageButtons { Ok, YesNo, SaveDiscardCancel };
 enum class MessageIcon { None, Error };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageAnswer { Ok, Yes, No, Save, Discard, Cancel };
 
 struct MessageRequest {
     QString text;
@@ -28,7 +29,8 @@ struct MessageRequest {
 };
 
 // Shows the box over `parent` (which may be null) and returns the answer:
-// Ok for an OK box; Yes or No for a Yes/No box (closing it counts as No).
+// Ok for an OK box; Yes or No for a Yes/No box (closing it counts as No); Save,
+// Discard or Cancel for a Save/Discard/Cancel box (closing it counts as Cancel).
 MessageAnswer ShowMessage(QWidget* parent, const MessageRequest& request);
 
 using MessageHandler = std::function<MessageAnswer(const MessageRequest&)>;

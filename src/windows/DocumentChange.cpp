@@ -77,6 +77,14 @@ public:
     void undo() override { show(before_); }
     void redo() override { show(after_); }
 
+    // The document saved as `to` is no longer found under `from`: the side of
+    // the step that holds `from` takes `to`.
+    void rename(const DocumentNames& from, const DocumentNames& to) {
+        for (DocumentSnapshot* snapshot : {&before_, &after_})
+            if (snapshot->names == from)
+                snapshot->names = to;
+    }
+
 private:
     void show(const DocumentSnapshot& snapshot) {
         snapshot.tables.restoreInto(state_);
@@ -126,6 +134,25 @@ void ApplyDocumentChange(Main& main, GlobalModule& state, const QString& stepNam
     // Pushing runs the step's redo, which stores `after` again and redraws.
     DocumentHistory(main).push(
         new DocumentStep(main, state, stepName, std::move(before), std::move(after)));
+}
+
+void MarkDocumentSaved(Main& main) {
+    DocumentHistory(main).setClean();
+}
+
+void RenameSavedDocument(Main& main, GlobalModule& state,
+                         const std::function<void(GlobalModule&)>& rename) {
+    const DocumentNames from = DocumentNames::Of(state);
+    rename(state);
+    const DocumentNames to = DocumentNames::Of(state);
+    QUndoStack& history = DocumentHistory(main);
+    // Every step in the history is a DocumentStep (ApplyDocumentChange pushes
+    // nothing else); the stack hands them out read-only.
+    for (int k = 0; k < history.count(); ++k)
+        const_cast<DocumentStep*>(static_cast<const DocumentStep*>(history.command(k)))
+            ->rename(from, to);
+    MarkDocumentSaved(main);
+    main.Regen();
 }
 
 void InstallEditMenu(Main& main, const char* beforeMenu) {

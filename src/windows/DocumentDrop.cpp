@@ -2,6 +2,7 @@
 
 #include "document/LinkedFilePath.h"
 #include "windows/DocumentLoading.h"
+#include "windows/DocumentSaving.h"
 #include "windows/Main.h"
 
 #include <QDropEvent>
@@ -47,8 +48,11 @@ protected:
         if (type == QEvent::Drop) {
             // The questions and messages wait for the user; the drop itself
             // ends first, so the program the files came from is not held up.
+            // Unsaved changes are asked about before the files replace them.
             QTimer::singleShot(0, &main_, [this, pair] {
-                OpenDocumentPair(main_, state_, &main_, pair->palette, pair->colorMap);
+                ProceedPastUnsavedChanges(main_, state_, [this, pair] {
+                    OpenDocumentPair(main_, state_, &main_, pair->palette, pair->colorMap);
+                });
             });
         }
         return true;

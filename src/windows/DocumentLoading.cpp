@@ -59,9 +59,12 @@ bool LoadDocumentStep(Main& main, GlobalModule& state, QWidget* over, const QStr
         failure = LoadDocument(document, paletteFolder, paletteFileName, colorMapFolder,
                                colorMapFileName);
     });
-    if (failure)
+    if (failure) {
         ReportFileError(over, *failure);
-    return !failure;
+        return false;
+    }
+    MarkDocumentSaved(main);
+    return true;
 }
 
 bool OpenDocumentPair(Main& main, GlobalModule& state, QWidget* over, const QString& palettePath,

@@ -2,8 +2,9 @@
 // Loading the document from files, as every File command that reads does it
 // (Open, dropped files, Revert, the recent entries): both files are read, and
 // only when both reads succeed do the tables and the four names change, as one
-// undoable step; a failure is shown under the title "Error" with the file's
-// name and the reason, and leaves the document as it was.
+// undoable step, and the document counts as saved (MarkDocumentSaved); a
+// failure is shown under the title "Error" with the file's name and the
+// reason, and leaves the document and its history as they were.
 
 #include "document/GlobalModule.h"
 

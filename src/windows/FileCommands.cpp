@@ -6,6 +6,7 @@
 #include "windows/DocumentChange.h"
 #include "windows/DocumentDrop.h"
 #include "windows/DocumentLoading.h"
+#include "windows/DocumentSaving.h"
 #include "windows/FileOpen.h"
 #include "windows/InterchangeCommands.h"
 #include "windows/Main.h"
@@ -17,31 +18,6 @@
 namespace tintory {
 
 namespace {
-
-// A document without files of its own yet: both names begin with "Untitled",
-// compared as written (case counts).
-bool IsUntitled(const GlobalModule& state) {
-    const QString untitled = "Untitled";
-    return state.PaletteFileName.startsWith(untitled) &&
-           state.ColorMapFileName.startsWith(untitled);
-}
-
-// Writes both files, or asks for names first; `afterSaved` runs once both
-// files are written.
-void Save(Main& main, GlobalModule& state, const std::function<void()>& afterSaved) {
-    if (IsUntitled(state)) {
-        OpenDialog<SaveAs>(main, state, afterSaved);
-        return;
-    }
-    const SaveResult saved = SaveDocument(state);
-    main.Regen();
-    if (!saved.ok()) {
-        ReportFileError(&main, saved.message());
-        return;
-    }
-    if (afterSaved)
-        afterSaved();
-}
 
 void Revert(Main& main, GlobalModule& state) {
     const QString paletteFolder = state.PaletteFolder;
@@ -62,20 +38,26 @@ void OpenRecent(Main& main, GlobalModule& state, int entry) {
 } // namespace
 
 void ConnectFileCommands(Main& main, GlobalModule& state) {
-    OnMenuEntry(main, "file_new", [&] {
-        ApplyDocumentChange(main, state, "New",
-                            [](GlobalModule& document) { ResetDocument(document); });
-    });
-    OnMenuEntry(main, "file_open", [&] { OpenDialog<FileOpen>(main, state); });
-    OnMenuEntry(main, "file_save", [&] { Save(main, state, {}); });
+    // The commands that would replace the document or end the program ask
+    // first when it has unsaved changes.
+    const auto askingFirst = [&main, &state](std::function<void()> command) {
+        return [&main, &state, command] { ProceedPastUnsavedChanges(main, state, command); };
+    };
+    OnMenuEntry(main, "file_new", askingFirst([&] {
+                    ApplyDocumentChange(main, state, "New",
+                                        [](GlobalModule& document) { ResetDocument(document); });
+                    MarkDocumentSaved(main);
+                }));
+    OnMenuEntry(main, "file_open", askingFirst([&] { OpenDialog<FileOpen>(main, state); }));
+    OnMenuEntry(main, "file_save", [&] { SaveDocumentThen(main, state, {}); });
     OnMenuEntry(main, "file_save_as", [&] { OpenDialog<SaveAs>(main, state); });
     OnMenuEntry(main, "file_revert", [&] { Revert(main, state); });
     for (int k = 1; k <= kRecentMenuCount; ++k)
         OnMenuEntry(main, kRecentEntryNames[k - 1],
-                    [&main, &state, k] { OpenRecent(main, state, k); });
-    OnMenuEntry(main, "file_exit", [] { EndProgram(); });
+                    askingFirst([&main, &state, k] { OpenRecent(main, state, k); }));
+    OnMenuEntry(main, "file_exit", askingFirst(EndProgram));
     QObject::connect(main.findChild<QPushButton*>("Command2"), &QPushButton::clicked, &main,
-                     [&] { Save(main, state, [] { EndProgram(); }); });
+                     [&] { SaveDocumentThen(main, state, EndProgram); });
 
     AddInterchangeCommands(main, state);
     AcceptDocumentDrops(main, state);

@@ -8,15 +8,18 @@
 //   Save as    the save-as dialog (SaveAs)
 //   Revert     both files read again under the current names ("Revert")
 //   1 to 4     the recent pairs of the settings file ("Open recent")
-//   Exit       ends the program at once, nothing saved or asked
-//   Save and Quit  Save, then Exit once both files are written; for an
-//              untitled document once the save-as dialog has saved (its
-//              Cancel cancels the quit); a failed write cancels it too
+//   Exit       ends the program
+//   Save and Quit  Save, then ends the program once both files are written;
+//              for an untitled document once the save-as dialog has saved
+//              (its Cancel cancels the quit); a failed write cancels it too
 //
-// Every read or write that fails is shown under "Error" with the file and the
-// reason, and a failed read leaves the document as it was. The palette
-// interchange and picture entries (InterchangeCommands.h) and dropping files
-// onto the window (DocumentDrop.h) are connected here as well.
+// New, Open, the recent entries and Exit ask first when the document has
+// unsaved changes, whether to save them, discard them or cancel the command
+// (ProceedPastUnsavedChanges); Save and Quit asks nothing. Every read or write
+// that fails is shown under "Error" with the file and the reason, and a failed
+// read leaves the document as it was. The palette interchange and picture
+// entries (InterchangeCommands.h) and dropping files onto the window
+// (DocumentDrop.h) are connected here as well.
 
 #include "document/GlobalModule.h"
 

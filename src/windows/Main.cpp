@@ -14,13 +14,16 @@
 #include "tools/ViewDrawing.h"
 #include "tools/ViewLayout.h"
 #include "windows/DialogControls.h"
+#include "windows/DialogWindow.h"
 #include "windows/DocumentChange.h"
+#include "windows/DocumentSaving.h"
 #include "windows/FileCommands.h"
 #include "windows/LightPreview.h"
 #include "windows/MainIcon.h"
 #include "windows/ToolCommands.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -264,9 +267,34 @@ void Main::takeOuterOpeningSize() {
     CentreOnScreen(this);
 }
 
+void Main::closeEvent(QCloseEvent* event) {
+    if (DialogWindow* dialog = DialogWindow::current()) {
+        // The window takes no input while a dialog is open: the dialog comes
+        // to the front instead, to be finished or cancelled first.
+        event->ignore();
+        dialog->raise();
+        dialog->activateWindow();
+        return;
+    }
+    if (!HasUnsavedChanges(*this)) {
+        QMainWindow::closeEvent(event); // the window closes and the program ends with it
+        return;
+    }
+    event->ignore();
+    ProceedPastUnsavedChanges(*this, state_, EndProgram);
+}
+
 bool Main::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_ && event->type() == QEvent::Resize)
         layoutViews();
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (key && !isEnabled()) {
+        // A dialog is open: no key of this window's, and no menu entry's, may
+        // act (Escape would end the program under it). Accepting the override
+        // keeps the keys from the shortcuts too.
+        event->accept();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && previewKey(static_cast<QKeyEvent*>(event)))
         return true;
     // Left unaccepted, the keys of Undo and Redo go on to the Edit menu's entries
@@ -279,7 +307,7 @@ bool Main::eventFilter(QObject* watched, QEvent* event) {
 
 bool Main::previewKey(QKeyEvent* key) {
     if (key->key() == Qt::Key_Escape) {
-        EndProgram();
+        ProceedPastUnsavedChanges(*this, state_, EndProgram);
         return true;
     }
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

@@ -13,7 +13,13 @@
 // Key presses in any of this window's controls reach the window first: Escape
 // ends the program, Enter clicks the focused button or else "&Replace". While a
 // text box has the focus, its editing keys (Ctrl+X cut, Ctrl+A select all, ...)
-// stay with it and do not trigger the menu entries on the same keys.
+// stay with it and do not trigger the menu entries on the same keys. While a
+// dialog is open (the window is disabled), every key is dropped, shortcuts
+// included, even where the user has clicked the window to the front.
+//
+// Escape and the close box ask first when the document has unsaved changes
+// (ProceedPastUnsavedChanges). While a dialog is open the close box only
+// brings the dialog to the front, as a modal dialog would.
 
 #include "document/GlobalModule.h"
 
@@ -55,6 +61,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 

@@ -4,6 +4,7 @@
 #include "toolkit/ControlLooks.h"
 #include "toolkit/FitToText.h"
 #include "windows/DialogControls.h"
+#include "windows/DocumentChange.h"
 #include "windows/DocumentLoading.h"
 #include "windows/Main.h"
 
@@ -77,9 +78,8 @@ void SaveAs::save() {
         ReportFileError(this, saved.message());
         return;
     }
-    // Saving is no step of the history: the names change, the document does not.
-    rename(state_);
-    main_.Regen();
+    // Saving is no step of the history: the names change, the tables do not.
+    RenameSavedDocument(main_, state_, rename);
     const std::function<void()> afterSaved = afterSaved_;
     close();
     if (afterSaved)

@@ -1,6 +1,8 @@
 // Dropping palette and colour map files onto the main window opens them as a
-// pair, by the open dialog's linking rule and with its questions.
+// pair, by the open dialog's linking rule and with its questions, the one
+// about unsaved changes first.
 #include "support/FileSystemTraps.h"
+#include "windows/DocumentChange.h"
 #include "windows/FileOpen.h"
 #include "windows/support/DocumentFixtures.h"
 #include "windows/support/EditorFixture.h"
@@ -53,6 +55,7 @@ private slots:
     void filesDroppedOnATextFieldOpenTooAndTextStillDropsInIt();
     void dragsWithoutAPairAreRefused();
     void aDroppedFifoIsRefusedWithoutWaiting();
+    void aDropOverUnsavedChangesAsksFirst();
 };
 
 void DocumentDropTest::droppedFilesOpenAsAPair_data() {
@@ -169,6 +172,30 @@ void DocumentDropTest::dragsWithoutAPairAreRefused() {
     QVERIFY(toolkit.messages().isEmpty());
     QCOMPARE(editor.state.PaletteFileName, QString("Untitled.PAL"));
     DialogWindow::current()->close();
+}
+
+void DocumentDropTest::aDropOverUnsavedChangesAsksFirst() {
+    for (MessageAnswer answer :
+         {MessageAnswer::Save, MessageAnswer::Discard, MessageAnswer::Cancel}) {
+        WorkFolder folder;
+        WriteFile(Here("SECBASE.PAL"), PaletteFileBytes(2));
+        WriteFile(Here("SECBASE.CMP"), ColorMapFileBytes(2));
+        StartedEditor editor;
+        ScriptedToolkit toolkit;
+        LoadLevelDocument(editor.main(), editor.state);
+        ApplyDocumentChange(editor.main(), editor.state, "Replace",
+                            [](GlobalModule& state) { state.Palette(0, Red) = 252; });
+        toolkit.answerNext(answer);
+        const std::unique_ptr<QMimeData> data(FilesData({"SECBASE.PAL"}));
+        Drop(editor.main(), data.get());
+        QTRY_COMPARE(toolkit.messages().size(), 1);
+        QCOMPARE(toolkit.messages()[0].text, QString("Save changes to LEVEL.PAL & LEVEL.CMP?"));
+        QCOMPARE(toolkit.messages()[0].buttons, MessageButtons::SaveDiscardCancel);
+        const bool saved = answer == MessageAnswer::Save;
+        QCOMPARE(FileBytes(Here("LEVEL.PAL"))->at(0), saved ? char(63) : PaletteFileBytes(1)[0]);
+        QCOMPARE(editor.state.PaletteFileName,
+                 answer == MessageAnswer::Cancel ? "LEVEL.PAL" : "SECBASE.PAL");
+    }
 }
 
 QTEST_MAIN(DocumentDropTest)

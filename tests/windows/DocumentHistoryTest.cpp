@@ -142,7 +142,9 @@ void DocumentHistoryTest::undoingAnEditKeepsTheNamesTheFilesHaveNow() {
     });
     ApplyDocumentChange(main, editor.state, "Desaturate",
                         [](GlobalModule& state) { state.Palette(0, Red) = 4; });
-    editor.state.PaletteFileName = "SAVED.PAL"; // as a Save as leaves it: no step
+    RenameSavedDocument(main, editor.state, // as Save as renames it: no step
+                        [](GlobalModule& state) { state.PaletteFileName = "SAVED.PAL"; });
+    QCOMPARE(MenuEntry(main, "edit_undo")->text(), QString("&Undo Desaturate"));
 
     MenuEntry(main, "edit_undo")->trigger(); // the edit: tables back, names as saved
     QCOMPARE(editor.state.Palette(0, Red), int16_t(8));
@@ -154,6 +156,9 @@ void DocumentHistoryTest::undoingAnEditKeepsTheNamesTheFilesHaveNow() {
     MenuEntry(main, "edit_undo")->trigger(); // the load: its names go too
     QCOMPARE(editor.state.PaletteFileName, QString("Untitled.PAL"));
     QVERIFY(main.windowTitle().startsWith("Untitled.PAL & "));
+    MenuEntry(main, "edit_redo")->trigger(); // and come back as saved, not as loaded
+    QCOMPARE(editor.state.PaletteFileName, QString("SAVED.PAL"));
+    QVERIFY(main.windowTitle().startsWith("SAVED.PAL & "));
 }
 
 QTEST_MAIN(DocumentHistoryTest)

@@ -1,7 +1,9 @@
 // The File menu's commands and "Save and &Quit": New, Save and its turn to
-// Save as, Revert, the recent entries, Exit, and the failures they report.
+// Save as, Revert, the recent entries, and the failures they report. Exit and
+// the questions about unsaved changes: UnsavedChangesTest.
 #include "document/DocumentFiles.h"
 #include "support/FileSystemTraps.h"
+#include "windows/DocumentChange.h"
 #include "windows/SaveAs.h"
 #include "windows/support/DocumentFixtures.h"
 #include "windows/support/EditorFixture.h"
@@ -54,7 +56,6 @@ private slots:
     void recentEntriesOpenTheirPair();
     void aFailedLoadIsReportedAndChangesNothing_data();
     void aFailedLoadIsReportedAndChangesNothing();
-    void exitEndsTheProgramAtOnce();
     void saveAndQuitEndsOnlyOnceBothFilesAreWritten_data();
     void saveAndQuitEndsOnlyOnceBothFilesAreWritten();
 };
@@ -295,17 +296,6 @@ void FileCommandsTest::aFailedLoadIsReportedAndChangesNothing() {
     QVERIFY(!MenuEntry(editor.main(), "edit_undo")->isEnabled());
 }
 
-void FileCommandsTest::exitEndsTheProgramAtOnce() {
-    WorkFolder folder;
-    StartedEditor editor;
-    ScriptedToolkit toolkit;
-    editor.state.Palette(1, Red) = 8;
-    MenuEntry(editor.main(), "file_exit")->trigger();
-    QCOMPARE(toolkit.endRequests(), 1);
-    QVERIFY(toolkit.messages().isEmpty());
-    QCOMPARE(QDir().entryList(QDir::Files), QStringList()); // nothing saved
-}
-
 void FileCommandsTest::saveAndQuitEndsOnlyOnceBothFilesAreWritten_data() {
     QTest::addColumn<bool>("named");
     QTest::addColumn<QString>("inTheDialog"); // "Save", "Cancel", or "" when none opens
@@ -327,7 +317,9 @@ void FileCommandsTest::saveAndQuitEndsOnlyOnceBothFilesAreWritten() {
     ScriptedToolkit toolkit;
     if (named)
         LoadLevelDocument(editor.main(), editor.state);
-    editor.state.Palette(0, Red) = 40;
+    // An unsaved edit, about which Save and Quit asks nothing: it saves.
+    ApplyDocumentChange(editor.main(), editor.state, "Replace",
+                        [](GlobalModule& state) { state.Palette(0, Red) = 40; });
     if (!writable)
         editor.state.ColorMapFolder = Here("removed");
     PressSaveAndQuit(editor.main());

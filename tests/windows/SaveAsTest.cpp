@@ -2,6 +2,8 @@
 // both files under the new names, and what a failed write leaves behind.
 #include "windows/SaveAs.h"
 #include "document/DocumentFiles.h"
+#include "windows/DocumentChange.h"
+#include "windows/DocumentLoading.h"
 #include "windows/support/DesignedLayout.h"
 #include "windows/support/DocumentFixtures.h"
 #include "windows/support/EditorFixture.h"
@@ -76,6 +78,8 @@ private slots:
     void aFailedWriteKeepsTheDialogAndTheNames_data();
     void aFailedWriteKeepsTheDialogAndTheNames();
     void cancelChangesNothing();
+    void undoAndRedoAfterwardsKeepTheNewNames_data();
+    void undoAndRedoAfterwardsKeepTheNewNames();
 };
 
 void SaveAsTest::showsTheDocumentsFoldersAndNames() {
@@ -268,6 +272,47 @@ void SaveAsTest::cancelChangesNothing() {
         QCOMPARE(editor.state.PaletteFolder, QDir::currentPath());
         QCOMPARE(QDir().entryList(QDir::Files), QStringList());
     }
+}
+
+void SaveAsTest::undoAndRedoAfterwardsKeepTheNewNames_data() {
+    QTest::addColumn<QString>("keys"); // Z for Ctrl+Z, Y for Ctrl+Y
+    QTest::addColumn<bool>("edited");  // whether the edit is in the document at the end
+    QTest::newRow("undo both steps, redo both") << "ZZYY" << true;
+    QTest::newRow("undo the edit") << "Z" << false;
+    QTest::newRow("undo both steps, redo the open") << "ZZY" << false;
+    QTest::newRow("undo the edit, redo it") << "ZY" << true;
+}
+
+void SaveAsTest::undoAndRedoAfterwardsKeepTheNewNames() {
+    // Open U, change it, save it as U2, then walk the history: U2 stays the
+    // document's name, and Save writes U2 and leaves U as it was.
+    QFETCH(QString, keys);
+    QFETCH(bool, edited);
+    WorkFolder folder;
+    WriteFile(Here("U.PAL"), PaletteFileBytes(5));
+    WriteFile(Here("U.CMP"), ColorMapFileBytes(5));
+    StartedEditor editor;
+    Main& main = editor.main();
+    QVERIFY(LoadDocumentStep(main, editor.state, &main, "Open", QDir::currentPath(), "U.PAL",
+                             QDir::currentPath(), "U.CMP"));
+    ApplyDocumentChange(main, editor.state, "Replace",
+                        [](GlobalModule& state) { state.Palette(0, Red) = 252; });
+    SaveAs* dialog = OpenTheDialog(main);
+    Type(dialog, QDir::currentPath(), "U2.PAL", QDir::currentPath(), "U2.CMP");
+    ClickSave(dialog);
+    QVERIFY(!DialogWindow::current());
+    QCOMPARE(FileBytes(Here("U2.PAL"))->at(0), char(63));
+
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    for (QChar key : keys)
+        QTest::keyClick(&main, key == 'Z' ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(main.windowTitle(), QString("U2.PAL & U2.CMP / Tintory Version 0.77 beta"));
+    QTest::keyClick(&main, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!DialogWindow::current());
+    QCOMPARE(FileBytes(Here("U.PAL")), PaletteFileBytes(5));
+    QCOMPARE(FileBytes(Here("U.CMP")), ColorMapFileBytes(5));
+    QCOMPARE(FileBytes(Here("U2.PAL"))->at(0), edited ? char(63) : PaletteFileBytes(5).at(0));
+    QCOMPARE(FileBytes(Here("U2.CMP"))->left(8192), ColorMapFileBytes(5).left(8192));
 }
 
 QTEST_MAIN(SaveAsTest)

@@ -21,6 +21,7 @@ private slots:
     void surfaceReportsPointerPositionsAndButtons();
     void messageBoxOffersItsButtons_data();
     void messageBoxOffersItsButtons();
+    void closingTheSaveQuestionCancels();
 };
 
 void ToolkitTest::surfaceDrawsBoxesRowsAndPixels() {
@@ -95,12 +96,23 @@ void ToolkitTest::messageBoxOffersItsButtons_data() {
     QTest::addColumn<int>("icon");
     QTest::addColumn<bool>("pressDefault"); // else Escape
     QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("offered"); // sorted
+    QTest::addColumn<QString>("defaultButton");
+    const QStringList ok{"OK"};
+    const QStringList yesNo{"No", "Yes"};
+    const QStringList saveDiscardCancel{"Cancel", "Discard", "Save"};
     QTest::newRow("OK, no icon") << int(MessageButtons::Ok) << int(MessageIcon::None) << true
-                                 << int(MessageAnswer::Ok);
-    QTest::newRow("Yes is the default")
-        << int(MessageButtons::YesNo) << int(MessageIcon::Error) << true << int(MessageAnswer::Yes);
-    QTest::newRow("Escape answers No")
-        << int(MessageButtons::YesNo) << int(MessageIcon::None) << false << int(MessageAnswer::No);
+                                 << int(MessageAnswer::Ok) << ok << "OK";
+    QTest::newRow("Yes is the default") << int(MessageButtons::YesNo) << int(MessageIcon::Error)
+                                        << true << int(MessageAnswer::Yes) << yesNo << "Yes";
+    QTest::newRow("Escape answers No") << int(MessageButtons::YesNo) << int(MessageIcon::None)
+                                       << false << int(MessageAnswer::No) << yesNo << "Yes";
+    QTest::newRow("Save is the default")
+        << int(MessageButtons::SaveDiscardCancel) << int(MessageIcon::None) << true
+        << int(MessageAnswer::Save) << saveDiscardCancel << "Save";
+    QTest::newRow("Escape answers Cancel")
+        << int(MessageButtons::SaveDiscardCancel) << int(MessageIcon::None) << false
+        << int(MessageAnswer::Cancel) << saveDiscardCancel << "Save";
 }
 
 void ToolkitTest::messageBoxOffersItsButtons() {
@@ -108,6 +120,8 @@ void ToolkitTest::messageBoxOffersItsButtons() {
     QFETCH(int, icon);
     QFETCH(bool, pressDefault);
     QFETCH(int, answer);
+    QFETCH(QStringList, offered);
+    QFETCH(QString, defaultButton);
     QString seenTitle;
     QString seenText;
     QStringList seenButtons;
@@ -132,12 +146,22 @@ void ToolkitTest::messageBoxOffersItsButtons() {
     QCOMPARE(seenTitle, QString("Open"));
     QCOMPARE(seenText, QString("Missing file!"));
     seenButtons.sort();
-    const bool okBox = MessageButtons(buttons) == MessageButtons::Ok;
-    const QStringList offered = okBox ? QStringList{"OK"} : QStringList{"No", "Yes"};
     QCOMPARE(seenButtons, offered);
-    QCOMPARE(seenDefault, QString(okBox ? "OK" : "Yes"));
+    QCOMPARE(seenDefault, defaultButton);
     QCOMPARE(seenIcon,
              MessageIcon(icon) == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon);
+}
+
+void ToolkitTest::closingTheSaveQuestionCancels() {
+    // Closed by its frame's close box rather than a button.
+    QTimer::singleShot(0, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    const MessageAnswer given =
+        ShowMessage(nullptr, {"Save changes?", "Tintory", MessageButtons::SaveDiscardCancel,
+                              MessageIcon::None});
+    QCOMPARE(given, MessageAnswer::Cancel);
 }
 
 QTEST_MAIN(ToolkitTest)

@@ -9,7 +9,14 @@ ScriptedToolkit::ScriptedToolkit() {
         messages_.append(request);
         if (!answers_.isEmpty())
             return answers_.takeFirst();
-        return request.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+        switch (request.buttons) {
+        case MessageButtons::YesNo:
+            return MessageAnswer::Yes;
+        case MessageButtons::SaveDiscardCancel:
+            return MessageAnswer::Save;
+        default:
+            return MessageAnswer::Ok;
+        }
     });
     SetFileChooserHandler([this](const FileChooserRequest& request) -> std::optional<FileChoice> {
         fileRequests_.append(request);

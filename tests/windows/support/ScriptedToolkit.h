@@ -2,7 +2,8 @@
 // Stands in for the things a test cannot sit through: modal message boxes,
 // the file dialog and the end of the program. While an instance lives, every
 // message box is recorded instead of shown and answered from a queue (when the
-// queue is empty: OK for an OK box, Yes for a Yes/No box, its default), every
+// queue is empty: its default, OK for an OK box, Yes for a Yes/No box, Save
+// for a Save/Discard/Cancel box), every
 // file dialog is recorded and answered from its own queue (when empty: the
 // user cancels), and a request to end the program is counted instead of
 // ending it.

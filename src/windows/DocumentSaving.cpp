@@ -1,0 +1,66 @@
+#include "windows/DocumentSaving.h"
+
+#include "document/DocumentFiles.h"
+#include "toolkit/MessageBox.h"
+#include "windows/DocumentChange.h"
+#include "windows/DocumentLoading.h"
+#include "windows/Main.h"
+#include "windows/SaveAs.h"
+
+#include <QUndoStack>
+
+namespace tintory {
+
+namespace {
+
+// A document without files of its own yet: both names begin with "Untitled",
+// compared as written (case counts).
+bool IsUntitled(const GlobalModule& state) {
+    const QString untitled = "Untitled";
+    return state.PaletteFileName.startsWith(untitled) &&
+           state.ColorMapFileName.startsWith(untitled);
+}
+
+} // namespace
+
+void SaveDocumentThen(Main& main, GlobalModule& state, const std::function<void()>& afterSaved) {
+    if (IsUntitled(state)) {
+        OpenDialog<SaveAs>(main, state, afterSaved);
+        return;
+    }
+    const SaveResult saved = SaveDocument(state);
+    main.Regen();
+    if (!saved.ok()) {
+        ReportFileError(&main, saved.message());
+        return;
+    }
+    MarkDocumentSaved(main);
+    if (afterSaved)
+        afterSaved();
+}
+
+bool HasUnsavedChanges(Main& main) {
+    return !DocumentHistory(main).isClean();
+}
+
+void ProceedPastUnsavedChanges(Main& main, GlobalModule& state,
+                               const std::function<void()>& proceed) {
+    if (!HasUnsavedChanges(main)) {
+        proceed();
+        return;
+    }
+    const QString text =
+        "Save changes to " + state.PaletteFileName + " & " + state.ColorMapFileName + "?";
+    switch (ShowMessage(&main, {text, "Tintory", MessageButtons::SaveDiscardCancel})) {
+    case MessageAnswer::Save:
+        SaveDocumentThen(main, state, proceed);
+        break;
+    case MessageAnswer::Discard:
+        proceed();
+        break;
+    default:
+        break; // Cancel: the command does not run
+    }
+}
+
+} // namespace tintory
