@@ -1,11 +1,11 @@
 #include "windows/ColorCalc.h"
+#include "document/Document.h"
 
 #include "toolkit/DrawingSurface.h"
 #include "toolkit/MessageBox.h"
 #include "tools/CalculationFields.h"
 #include "tools/ColorMapCalculation.h"
 #include "windows/DialogControls.h"
-#include "windows/DocumentChange.h"
 #include "windows/Main.h"
 
 #include <QCheckBox>
@@ -116,8 +116,8 @@ void ColorCalc::run() {
     CalculateColorMap(state_.Palette, computed, parameters,
                       [this](int percent) { showProgress(percent); });
     close();
-    ApplyDocumentChange(main_, state_, "Calculate color map",
-                        [&](GlobalModule& state) { state.ColorMap = computed; });
+    main_.document().apply("Calculate color map",
+                           [&](GlobalModule& state) { state.ColorMap = computed; });
     main_.setFocus();
 }
 

@@ -1,9 +1,10 @@
 #include "windows/DocumentLoading.h"
+#include "document/Document.h"
+#include "windows/Main.h"
 
 #include "document/DocumentFiles.h"
 #include "document/DocumentState.h"
 #include "toolkit/MessageBox.h"
-#include "windows/DocumentChange.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,7 +56,7 @@ bool LoadDocumentStep(Main& main, GlobalModule& state, QWidget* over, const QStr
                       const QString& paletteFolder, const QString& paletteFileName,
                       const QString& colorMapFolder, const QString& colorMapFileName) {
     FileError failure;
-    ApplyDocumentChange(main, state, stepName, [&](GlobalModule& document) {
+    main.document().apply(stepName, [&](GlobalModule& document) {
         failure = LoadDocument(document, paletteFolder, paletteFileName, colorMapFolder,
                                colorMapFileName);
     });
@@ -63,7 +64,7 @@ bool LoadDocumentStep(Main& main, GlobalModule& state, QWidget* over, const QStr
         ReportFileError(over, *failure);
         return false;
     }
-    MarkDocumentSaved(main);
+    main.document().markSaved();
     return true;
 }
 

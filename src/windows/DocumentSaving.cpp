@@ -1,8 +1,8 @@
 #include "windows/DocumentSaving.h"
+#include "document/Document.h"
 
 #include "document/DocumentFiles.h"
 #include "toolkit/MessageBox.h"
-#include "windows/DocumentChange.h"
 #include "windows/DocumentLoading.h"
 #include "windows/Main.h"
 #include "windows/SaveAs.h"
@@ -34,18 +34,14 @@ void SaveDocumentThen(Main& main, GlobalModule& state, const std::function<void(
         ReportFileError(&main, saved.message());
         return;
     }
-    MarkDocumentSaved(main);
+    main.document().markSaved();
     if (afterSaved)
         afterSaved();
 }
 
-bool HasUnsavedChanges(Main& main) {
-    return !DocumentHistory(main).isClean();
-}
-
 void ProceedPastUnsavedChanges(Main& main, GlobalModule& state,
                                const std::function<void()>& proceed) {
-    if (!HasUnsavedChanges(main)) {
+    if (!main.document().hasUnsavedChanges()) {
         proceed();
         return;
     }

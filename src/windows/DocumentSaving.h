@@ -4,7 +4,7 @@
 //
 // A document has unsaved changes when its history stands away from the point
 // of the last Open (or any load), New, Revert, Save or Save as: the history's
-// clean state (MarkDocumentSaved).
+// clean state (Document::markSaved).
 
 #include "document/GlobalModule.h"
 
@@ -19,8 +19,6 @@ class Main;
 // files are written (for an untitled document once the dialog has saved; its
 // Cancel runs nothing). A failed write is shown under "Error" and runs nothing.
 void SaveDocumentThen(Main& main, GlobalModule& state, const std::function<void()>& afterSaved);
-
-bool HasUnsavedChanges(Main& main);
 
 // Runs `proceed` (a command that replaces the document or ends the program)
 // at once when nothing is unsaved; otherwise asks "Save changes to NAME.PAL &

@@ -1,9 +1,9 @@
 #include "windows/FileCommands.h"
+#include "document/Document.h"
 
 #include "document/DocumentFiles.h"
 #include "document/DocumentState.h"
 #include "toolkit/ProgramEnd.h"
-#include "windows/DocumentChange.h"
 #include "windows/DocumentDrop.h"
 #include "windows/DocumentLoading.h"
 #include "windows/DocumentSaving.h"
@@ -44,9 +44,9 @@ void ConnectFileCommands(Main& main, GlobalModule& state) {
         return [&main, &state, command] { ProceedPastUnsavedChanges(main, state, command); };
     };
     OnMenuEntry(main, "file_new", askingFirst([&] {
-                    ApplyDocumentChange(main, state, "New",
-                                        [](GlobalModule& document) { ResetDocument(document); });
-                    MarkDocumentSaved(main);
+                    main.document().apply("New",
+                                          [](GlobalModule& document) { ResetDocument(document); });
+                    main.document().markSaved();
                 }));
     OnMenuEntry(main, "file_open", askingFirst([&] { OpenDialog<FileOpen>(main, state); }));
     OnMenuEntry(main, "file_save", [&] { SaveDocumentThen(main, state, {}); });

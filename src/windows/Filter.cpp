@@ -1,10 +1,11 @@
 #include "windows/Filter.h"
+#include "document/Document.h"
+#include "windows/Main.h"
 
 #include "tools/ZeroLightFilter.h"
 #include "windows/ColorRangeFields.h"
 #include "windows/ColorSliderPanel.h"
 #include "windows/DialogControls.h"
-#include "windows/DocumentChange.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -42,7 +43,7 @@ void Filter::run() {
     parameters.filterColor = filterPanel_->color();
     parameters.absolute = absoluteOption_->isChecked();
     parameters.ignoreLowColors = ignoreLowColors_->isChecked();
-    ApplyDocumentChange(main_, state_, "Zero-light filter", [&](GlobalModule& document) {
+    main_.document().apply("Zero-light filter", [&](GlobalModule& document) {
         ApplyZeroLightFilter(document.Palette, document.ColorMap, parameters);
     });
     close();

@@ -1,10 +1,11 @@
 #include "windows/Haze.h"
+#include "document/Document.h"
+#include "windows/Main.h"
 
 #include "tools/DistanceHaze.h"
 #include "windows/ColorRangeFields.h"
 #include "windows/ColorSliderPanel.h"
 #include "windows/DialogControls.h"
-#include "windows/DocumentChange.h"
 
 #include <QCheckBox>
 #include <QSlider>
@@ -47,7 +48,7 @@ void Haze::run() {
     parameters.hazeColor = hazePanel_->color();
     parameters.ignoreLowColors = ignoreLowColors_->isChecked();
     parameters.skipZeroLight = skipZeroLight_->isChecked();
-    ApplyDocumentChange(main_, state_, "Distance haze", [&](GlobalModule& document) {
+    main_.document().apply("Distance haze", [&](GlobalModule& document) {
         AddDistanceHaze(document.Palette, document.ColorMap, parameters,
                         [this](int percent) { showProgress(percent); });
     });

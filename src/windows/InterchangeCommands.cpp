@@ -1,11 +1,11 @@
 #include "windows/InterchangeCommands.h"
+#include "document/Document.h"
 
 #include "document/DocumentFiles.h"
 #include "document/DocumentPictureFile.h"
 #include "document/PaletteInterchange.h"
 #include "toolkit/FileChooser.h"
 #include "toolkit/MessageBox.h"
-#include "windows/DocumentChange.h"
 #include "windows/DocumentLoading.h"
 #include "windows/Main.h"
 
@@ -46,8 +46,8 @@ void ImportPaletteCommand(Main& main, GlobalModule& state) {
         ReportFileError(&main, read.error);
         return;
     }
-    ApplyDocumentChange(main, state, "Import palette",
-                        [&](GlobalModule& document) { document.Palette = *read.palette; });
+    main.document().apply("Import palette",
+                          [&](GlobalModule& document) { document.Palette = *read.palette; });
 }
 
 void ExportPaletteCommand(Main& main, const GlobalModule& state) {

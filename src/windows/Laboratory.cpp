@@ -1,4 +1,5 @@
 #include "windows/Laboratory.h"
+#include "document/Document.h"
 
 #include "toolkit/ControlLooks.h"
 #include "toolkit/DrawingSurface.h"
@@ -8,7 +9,6 @@
 #include "tools/ContrastLevel.h"
 #include "tools/ViewCells.h"
 #include "windows/DialogControls.h"
-#include "windows/DocumentChange.h"
 #include "windows/Main.h"
 
 #include <QLabel>
@@ -193,7 +193,7 @@ void Laboratory::revert() {
 void Laboratory::run() {
     const int e = state_.EditIndex;
     const RgbColor color = slidersColor();
-    ApplyDocumentChange(main_, state_, QString("Edit color %1").arg(e), [&](GlobalModule& state) {
+    main_.document().apply(QString("Edit color %1").arg(e), [&](GlobalModule& state) {
         state.Palette(e, Red) = int16_t(color.red);
         state.Palette(e, Green) = int16_t(color.green);
         state.Palette(e, Blue) = int16_t(color.blue);

@@ -126,7 +126,7 @@ LightPreview::LightPreview(Main& main, GlobalModule& state)
     connect(close, &QShortcut::activated, this, &QWidget::close);
     auto* open = new QShortcut(QKeySequence::Open, this);
     connect(open, &QShortcut::activated, this, &LightPreview::choosePicture);
-    connect(&main_, &Main::regenerated, this, &LightPreview::followDocument);
+    connect(&main_.document(), &Document::changed, this, &LightPreview::followDocument);
 
     resize(1000, 660);
     followDocument();

@@ -15,8 +15,8 @@
 #include "tools/ViewLayout.h"
 #include "windows/DialogControls.h"
 #include "windows/DialogWindow.h"
-#include "windows/DocumentChange.h"
 #include "windows/DocumentSaving.h"
+#include "windows/EditMenu.h"
 #include "windows/FileCommands.h"
 #include "windows/LightPreview.h"
 #include "windows/MainIcon.h"
@@ -100,14 +100,16 @@ void ApplyPlace(QWidget* view, const ViewPlace& place) {
 
 } // namespace
 
-Main::Main(GlobalModule& state, QWidget* parent) : QMainWindow(parent), state_(state) {
+Main::Main(GlobalModule& state, QWidget* parent)
+    : QMainWindow(parent), state_(state), document_(state) {
     setObjectName("Main");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(MainIcon());
     buildMenus();
-    InstallEditMenu(*this, "menupalette");
+    InstallEditMenu(*this, document_.history(), "menupalette");
+    connect(&document_, &Document::changed, this, &Main::Regen);
     buildClientArea();
     installKeyPreview();
     ConnectToolCommands(*this, state_);
@@ -244,7 +246,6 @@ void Main::Regen() {
     paintcolormap();
     setWindowTitle(state_.PaletteFileName + " & " + state_.ColorMapFileName + " / " +
                    state_.VersionText);
-    emit regenerated();
 }
 
 void Main::showEvent(QShowEvent* event) {
@@ -276,7 +277,7 @@ void Main::closeEvent(QCloseEvent* event) {
         dialog->activateWindow();
         return;
     }
-    if (!HasUnsavedChanges(*this)) {
+    if (!document_.hasUnsavedChanges()) {
         QMainWindow::closeEvent(event); // the window closes and the program ends with it
         return;
     }
@@ -373,8 +374,7 @@ void Main::replaceCell() {
                            MessageIcon::None});
         return;
     }
-    ApplyDocumentChange(*this, state_, "Replace",
-                        [&](GlobalModule& state) { state.ColorMap = edited; });
+    document_.apply("Replace", [&](GlobalModule& state) { state.ColorMap = edited; });
 }
 
 void OnMenuEntry(Main& main, const char* name, const std::function<void()>& command) {

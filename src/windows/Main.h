@@ -21,6 +21,7 @@
 // (ProceedPastUnsavedChanges). While a dialog is open the close box only
 // brings the dialog to the front, as a modal dialog would.
 
+#include "document/Document.h"
 #include "document/GlobalModule.h"
 
 #include <QMainWindow>
@@ -52,12 +53,11 @@ public:
     // Redraws the colour map view from ColorMap and Palette.
     void paintcolormap();
     // Both views, then the caption: PaletteFileName & ColorMapFileName / VersionText.
-    // Emits regenerated() last.
+    // Runs after every change of the document (its changed() signal).
     void Regen();
 
-signals:
-    // After every Regen: the windows that show the document follow it.
-    void regenerated();
+    // The document this window shows, and its history.
+    Document& document() { return document_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +81,7 @@ private:
     void replaceCell();
 
     GlobalModule& state_;
+    Document document_;
     bool outerSizeSet_ = false;
 
     QWidget* client_ = nullptr;

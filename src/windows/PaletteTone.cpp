@@ -1,10 +1,11 @@
 #include "windows/PaletteTone.h"
+#include "document/Document.h"
+#include "windows/Main.h"
 
 #include "tools/AddTone.h"
 #include "tools/Numbers.h"
 #include "windows/ColorSliderPanel.h"
 #include "windows/DialogControls.h"
-#include "windows/DocumentChange.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -60,7 +61,7 @@ void PaletteTone::run() {
                                                          : ToneMode::Median;
     const ToneColor tone = tonePanel_->color();
     const int amount = amountSlider_->value();
-    ApplyDocumentChange(main_, state_, "Add tone", [&](GlobalModule& document) {
+    main_.document().apply("Add tone", [&](GlobalModule& document) {
         AddTone(document.Palette, mode, first, last, tone, amount);
     });
     close();

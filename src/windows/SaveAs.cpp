@@ -1,10 +1,10 @@
 #include "windows/SaveAs.h"
+#include "document/Document.h"
 
 #include "document/DocumentFiles.h"
 #include "toolkit/ControlLooks.h"
 #include "toolkit/FitToText.h"
 #include "windows/DialogControls.h"
-#include "windows/DocumentChange.h"
 #include "windows/DocumentLoading.h"
 #include "windows/Main.h"
 
@@ -79,7 +79,7 @@ void SaveAs::save() {
         return;
     }
     // Saving is no step of the history: the names change, the tables do not.
-    RenameSavedDocument(main_, state_, rename);
+    main_.document().rename(rename);
     const std::function<void()> afterSaved = afterSaved_;
     close();
     if (afterSaved)

@@ -1,10 +1,10 @@
 #include "windows/ToolCommands.h"
+#include "document/Document.h"
 
 #include "toolkit/DrawingSurface.h"
 #include "tools/DesaturatePalette.h"
 #include "windows/ColorCalc.h"
 #include "windows/DialogWindow.h"
-#include "windows/DocumentChange.h"
 #include "windows/Filter.h"
 #include "windows/Haze.h"
 #include "windows/Laboratory.h"
@@ -16,8 +16,8 @@ namespace tintory {
 void ConnectToolCommands(Main& main, GlobalModule& state) {
     OnMenuEntry(main, "palette_tone", [&] { OpenDialog<PaletteTone>(main, state); });
     OnMenuEntry(main, "palette_desaturate", [&] {
-        ApplyDocumentChange(main, state, "Desaturate",
-                            [](GlobalModule& document) { DesaturatePalette(document.Palette); });
+        main.document().apply("Desaturate",
+                              [](GlobalModule& document) { DesaturatePalette(document.Palette); });
     });
     OnMenuEntry(main, "colormap_calculate", [&] { CalculateColorMapCommand(main, state); });
     OnMenuEntry(main, "colormap_haze", [&] { OpenDialog<Haze>(main, state); });

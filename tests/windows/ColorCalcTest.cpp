@@ -3,9 +3,9 @@
 // and the empty-palette test of the menu command. Opening it from the menu and
 // F2 and every way out are in ToolCommandsTest.
 #include "windows/ColorCalc.h"
+#include "document/Document.h"
 #include "toolkit/DrawingSurface.h"
 #include "tools/ColorMapCalculation.h"
-#include "windows/DocumentChange.h"
 #include "windows/support/EditorFixture.h"
 #include "windows/support/Pointer.h"
 #include "windows/support/ScriptedToolkit.h"
@@ -246,7 +246,7 @@ void ColorCalcTest::aRunComputesWhatCalculateColorMapComputes() {
                                  light * colorMapView->height() / 32.0 + 1),
              PaletteDrawingColor(state.Palette, state.ColorMap(light, colour)));
     if (expected != before)
-        QCOMPARE(DocumentHistory(editor_->main()).undoText(), QString("Calculate color map"));
+        QCOMPARE(editor_->main().document().history().undoText(), QString("Calculate color map"));
 }
 
 void ColorCalcTest::anInvalidLightRangeIsRefused() {

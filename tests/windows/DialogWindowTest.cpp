@@ -1,7 +1,7 @@
 // The frame of every dialog: the main window takes no input while one is open,
 // every way out gives it back, and only one dialog is open at a time.
 #include "windows/DialogWindow.h"
-#include "windows/DocumentChange.h"
+#include "document/Document.h"
 #include "windows/PaletteTone.h"
 #include "windows/support/DocumentFixtures.h"
 #include "windows/support/EditorFixture.h"
@@ -141,8 +141,7 @@ void DialogWindowTest::theMainWindowTakesNoKeyWhileADialogIsOpen() {
     ScriptedToolkit toolkit;
     Main& main = editor.main();
     QVERIFY(QTest::qWaitForWindowActive(&main));
-    ApplyDocumentChange(main, editor.state(), "Desaturate",
-                        [](GlobalModule& state) { state.Palette(1, Red) = 40; });
+    main.document().apply("Desaturate", [](GlobalModule& state) { state.Palette(1, Red) = 40; });
     main.findChild<QLineEdit*>("Text1")->setText("7");
     main.findChild<QLineEdit*>("Text2")->setText("3");
     main.findChild<QLineEdit*>("Text3")->setText("99");
@@ -165,7 +164,7 @@ void DialogWindowTest::theMainWindowTakesNoKeyWhileADialogIsOpen() {
     QCOMPARE(editor.state().Palette, palette);
     QCOMPARE(editor.state().ColorMap, colorMap);
     QCOMPARE(editor.state().PaletteFileName, QString("Untitled.PAL"));
-    QCOMPARE(DocumentHistory(main).index(), 1);
+    QCOMPARE(main.document().history().index(), 1);
     QCOMPARE(QDir().entryList(QDir::Files), QStringList()); // nothing saved
 
     // Escape in the dialog still cancels it.
@@ -183,8 +182,7 @@ void DialogWindowTest::theMainWindowsCloseBoxWaitsForTheDialog() {
     ToolDialogEditor editor;
     ScriptedToolkit toolkit;
     Main& main = editor.main();
-    ApplyDocumentChange(main, editor.state(), "Desaturate",
-                        [](GlobalModule& state) { state.Palette(1, Red) = 40; });
+    main.document().apply("Desaturate", [](GlobalModule& state) { state.Palette(1, Red) = 40; });
     QPointer<DialogWindow> dialog = OpenFromMenu(main, "palette_tone");
     QVERIFY(dialog);
     QCloseEvent close; // the close box, as the window system delivers it

@@ -1,8 +1,8 @@
 // Dropping palette and colour map files onto the main window opens them as a
 // pair, by the open dialog's linking rule and with its questions, the one
 // about unsaved changes first.
+#include "document/Document.h"
 #include "support/FileSystemTraps.h"
-#include "windows/DocumentChange.h"
 #include "windows/FileOpen.h"
 #include "windows/support/DocumentFixtures.h"
 #include "windows/support/EditorFixture.h"
@@ -183,8 +183,8 @@ void DocumentDropTest::aDropOverUnsavedChangesAsksFirst() {
         StartedEditor editor;
         ScriptedToolkit toolkit;
         LoadLevelDocument(editor.main(), editor.state);
-        ApplyDocumentChange(editor.main(), editor.state, "Replace",
-                            [](GlobalModule& state) { state.Palette(0, Red) = 252; });
+        editor.main().document().apply("Replace",
+                                       [](GlobalModule& state) { state.Palette(0, Red) = 252; });
         toolkit.answerNext(answer);
         const std::unique_ptr<QMimeData> data(FilesData({"SECBASE.PAL"}));
         Drop(editor.main(), data.get());

@@ -1,6 +1,6 @@
 // Undo and redo: every change made through ApplyDocumentChange is one step of
 // the Edit menu, named after it, and each undo or redo redraws the window.
-#include "windows/DocumentChange.h"
+#include "document/Document.h"
 #include "windows/support/DocumentFixtures.h"
 #include "windows/support/EditorFixture.h"
 
@@ -44,9 +44,8 @@ void DocumentHistoryTest::stepsAreUndoneAndRedoneInOrderWithARedraw() {
     WorkFolder folder;
     StartedEditor editor;
     Main& main = editor.main();
-    ApplyDocumentChange(main, editor.state, "Desaturate",
-                        [](GlobalModule& state) { state.Palette(1, Red) = 40; });
-    ApplyDocumentChange(main, editor.state, "Open", [](GlobalModule& state) {
+    main.document().apply("Desaturate", [](GlobalModule& state) { state.Palette(1, Red) = 40; });
+    main.document().apply("Open", [](GlobalModule& state) {
         state.PaletteFileName = "LEVEL.PAL";
         state.ColorMap(3, 4) = 5;
     });
@@ -74,8 +73,8 @@ void DocumentHistoryTest::stepsAreUndoneAndRedoneInOrderWithARedraw() {
 void DocumentHistoryTest::aChangeThatChangesNothingIsNoStep() {
     WorkFolder folder;
     StartedEditor editor;
-    ApplyDocumentChange(editor.main(), editor.state, "New", [](GlobalModule&) {});
-    QCOMPARE(DocumentHistory(editor.main()).count(), 0);
+    editor.main().document().apply("New", [](GlobalModule&) {});
+    QCOMPARE(editor.main().document().history().count(), 0);
 }
 
 void DocumentHistoryTest::replaceIsOneStep() {
@@ -124,9 +123,9 @@ void DocumentHistoryTest::theHistoryHoldsAtLeastAHundredSteps() {
     WorkFolder folder;
     StartedEditor editor;
     for (int step = 1; step <= 150; ++step)
-        ApplyDocumentChange(editor.main(), editor.state, "Replace",
-                            [step](GlobalModule& state) { state.ColorMap(0, 0) = int16_t(step); });
-    QUndoStack& history = DocumentHistory(editor.main());
+        editor.main().document().apply(
+            "Replace", [step](GlobalModule& state) { state.ColorMap(0, 0) = int16_t(step); });
+    QUndoStack& history = editor.main().document().history();
     while (history.canUndo())
         history.undo();
     QCOMPARE(editor.state.ColorMap(0, 0), int16_t(0));
@@ -136,14 +135,13 @@ void DocumentHistoryTest::undoingAnEditKeepsTheNamesTheFilesHaveNow() {
     WorkFolder folder;
     StartedEditor editor;
     Main& main = editor.main();
-    ApplyDocumentChange(main, editor.state, "Open", [](GlobalModule& state) {
+    main.document().apply("Open", [](GlobalModule& state) {
         state.PaletteFileName = "A.PAL";
         state.Palette(0, Red) = 8;
     });
-    ApplyDocumentChange(main, editor.state, "Desaturate",
-                        [](GlobalModule& state) { state.Palette(0, Red) = 4; });
-    RenameSavedDocument(main, editor.state, // as Save as renames it: no step
-                        [](GlobalModule& state) { state.PaletteFileName = "SAVED.PAL"; });
+    main.document().apply("Desaturate", [](GlobalModule& state) { state.Palette(0, Red) = 4; });
+    main.document().rename( // as Save as renames it: no step
+        [](GlobalModule& state) { state.PaletteFileName = "SAVED.PAL"; });
     QCOMPARE(MenuEntry(main, "edit_undo")->text(), QString("&Undo Desaturate"));
 
     MenuEntry(main, "edit_undo")->trigger(); // the edit: tables back, names as saved

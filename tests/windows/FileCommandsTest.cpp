@@ -1,9 +1,9 @@
 // The File menu's commands and "Save and &Quit": New, Save and its turn to
 // Save as, Revert, the recent entries, and the failures they report. Exit and
 // the questions about unsaved changes: UnsavedChangesTest.
+#include "document/Document.h"
 #include "document/DocumentFiles.h"
 #include "support/FileSystemTraps.h"
-#include "windows/DocumentChange.h"
 #include "windows/SaveAs.h"
 #include "windows/support/DocumentFixtures.h"
 #include "windows/support/EditorFixture.h"
@@ -318,8 +318,8 @@ void FileCommandsTest::saveAndQuitEndsOnlyOnceBothFilesAreWritten() {
     if (named)
         LoadLevelDocument(editor.main(), editor.state);
     // An unsaved edit, about which Save and Quit asks nothing: it saves.
-    ApplyDocumentChange(editor.main(), editor.state, "Replace",
-                        [](GlobalModule& state) { state.Palette(0, Red) = 40; });
+    editor.main().document().apply("Replace",
+                                   [](GlobalModule& state) { state.Palette(0, Red) = 40; });
     if (!writable)
         editor.state.ColorMapFolder = Here("removed");
     PressSaveAndQuit(editor.main());

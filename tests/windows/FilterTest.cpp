@@ -1,7 +1,7 @@
 // "Zero-light filter": its controls and their initial values at every opening,
 // the range preset and the two modes, and runs against ApplyZeroLightFilter.
+#include "document/Document.h"
 #include "tools/ZeroLightFilter.h"
-#include "windows/DocumentChange.h"
 #include "windows/support/ToolDialogs.h"
 
 #include <QAbstractButton>
@@ -155,9 +155,9 @@ void FilterTest::aRunChangesLightZeroAsApplyZeroLightFilterDoes() {
     QCOMPARE(titles.count(), 0); // the filter shows no progress
     QCOMPARE(editor_->state().ColorMap, expected);
     QVERIFY(editor_->main().isEnabled());
-    QCOMPARE(DocumentHistory(editor_->main()).count(), changes ? 1 : 0);
+    QCOMPARE(editor_->main().document().history().count(), changes ? 1 : 0);
     if (changes)
-        QCOMPARE(DocumentHistory(editor_->main()).undoText(), QString("Zero-light filter"));
+        QCOMPARE(editor_->main().document().history().undoText(), QString("Zero-light filter"));
 }
 
 QTEST_MAIN(FilterTest)

@@ -1,9 +1,9 @@
 // "Add haze": its controls and their initial values at every opening, the
 // amount label and the range preset, runs against AddDistanceHaze, and the
 // progress in the title.
+#include "document/Document.h"
 #include "tools/DistanceHaze.h"
 #include "tools/ProgressTitle.h"
-#include "windows/DocumentChange.h"
 #include "windows/support/ToolDialogs.h"
 
 #include <QAbstractButton>
@@ -173,9 +173,9 @@ void HazeTest::aRunChangesTheColorMapAsAddDistanceHazeDoes() {
     QCOMPARE(editor_->state().ColorMap, expected);
     QCOMPARE(editor_->state().Palette, palette);
     QVERIFY(editor_->main().isEnabled());
-    QCOMPARE(DocumentHistory(editor_->main()).count(), changes ? 1 : 0);
+    QCOMPARE(editor_->main().document().history().count(), changes ? 1 : 0);
     if (changes)
-        QCOMPARE(DocumentHistory(editor_->main()).undoText(), QString("Distance haze"));
+        QCOMPARE(editor_->main().document().history().undoText(), QString("Distance haze"));
 }
 
 void HazeTest::theTitleShowsTheProgress() {

@@ -1,9 +1,9 @@
 // "Color selection": the press on a palette cell that opens it, the load steps
 // for the entry, the catalog, strip and slider picks, Revert, OK and Cancel.
 #include "windows/Laboratory.h"
+#include "document/Document.h"
 #include "toolkit/DrawingSurface.h"
 #include "tools/ColorSelection.h"
-#include "windows/DocumentChange.h"
 #include "windows/support/EditorFixture.h"
 #include "windows/support/Pointer.h"
 #include "windows/support/ScriptedToolkit.h"
@@ -357,7 +357,7 @@ void LaboratoryTest::cancelLeavesTheEntryAndTheViewsAlone() {
     QVERIFY(main().isEnabled());
     QVERIFY(editor_->state.Palette == before);
     QCOMPARE(paletteView()->pixel(0, 0), MakeDrawingColor(1, 2, 3));
-    QCOMPARE(DocumentHistory(main()).count(), 0);
+    QCOMPARE(main().document().history().count(), 0);
 }
 
 void LaboratoryTest::okIsOneStepOfTheHistory() {
@@ -370,7 +370,7 @@ void LaboratoryTest::okIsOneStepOfTheHistory() {
     // OK ends with Regen: the cell shows its new colour.
     QCOMPARE(paletteView()->pixel(paletteCell(37).x() + 4, paletteCell(37).y() + 8),
              MakeDrawingColor(252, 0, 0));
-    QUndoStack& history = DocumentHistory(main());
+    QUndoStack& history = main().document().history();
     QCOMPARE(history.undoText(), QString("Edit color 37"));
     history.undo();
     QCOMPARE(EntryOf(editor_->state, 37), (Channels{0, 0, 0}));

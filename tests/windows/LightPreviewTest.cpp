@@ -4,10 +4,10 @@
 // strip and the pointer readout, and the redraw after every change of the
 // document.
 #include "windows/LightPreview.h"
+#include "document/Document.h"
 #include "document/DocumentFiles.h"
 #include "toolkit/DrawingSurface.h"
 #include "tools/FindNearestColor.h"
-#include "windows/DocumentChange.h"
 #include "windows/HeadlightRampView.h"
 #include "windows/support/EditorFixture.h"
 #include "windows/support/Pointer.h"
@@ -314,7 +314,7 @@ void LightPreviewTest::aPaletteChangeRedrawsAndMapsAgain() {
     setZoom(1);
     // Entry 77 becomes exactly the colour of pixel (3, 2): that pixel maps to it now.
     const QRgb c = source.pixel(3, 2);
-    ApplyDocumentChange(main(), state(), "Colour", [&](GlobalModule& document) {
+    main().document().apply("Colour", [&](GlobalModule& document) {
         document.Palette(77, Red) = int16_t(qRed(c));
         document.Palette(77, Green) = int16_t(qGreen(c));
         document.Palette(77, Blue) = int16_t(qBlue(c));
@@ -326,15 +326,18 @@ void LightPreviewTest::aPaletteChangeRedrawsAndMapsAgain() {
             return FindNearestColor(state().Palette, qRed(p), qGreen(p), qBlue(p), 32);
         },
         5, 3, 31);
-    // Undo is a change too.
-    DocumentHistory(main()).undo();
+    // Undo and redo are changes too: the preview follows the document's signal.
+    main().document().history().undo();
     QVERIFY(view()->pixel(3, 2) != Shown(state(), 31, 77));
+    main().document().history().redo();
+    QCOMPARE(view()->pixel(3, 2), Shown(state(), 31, 77));
+    main().document().history().undo();
 
     // An indexed picture keeps its indices and takes the new colours.
     QVERIFY(preview_->openPicture(savePicture(IndexedSign(), "sign.png")));
     setZoom(1);
     const int entry = state().ColorMap(31, 100); // pixel (0, 1)
-    ApplyDocumentChange(main(), state(), "Colour", [&](GlobalModule& document) {
+    main().document().apply("Colour", [&](GlobalModule& document) {
         document.Palette(entry, Red) = 4;
         document.Palette(entry, Green) = 8;
         document.Palette(entry, Blue) = 12;
@@ -372,7 +375,7 @@ void LightPreviewTest::theRampIsTheFilesOrTheStandardOne() {
     ColorMapTail tail{};
     for (int i = 0; i < kColorMapTailSize; ++i)
         tail[i] = uint8_t(31 - i / 4);
-    ApplyDocumentChange(main(), state(), "Open", [&](GlobalModule& document) {
+    main().document().apply("Open", [&](GlobalModule& document) {
         document.ColorMapTail = tail;
         document.ColorMapFileName = "SECBASE.CMP";
     });

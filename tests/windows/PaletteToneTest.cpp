@@ -1,8 +1,8 @@
 // "Add tone": its controls and their initial values at every opening, the
 // presets and the amount label, and one run of each mode against AddTone.
+#include "document/Document.h"
 #include "tools/AddTone.h"
 #include "tools/Numbers.h"
-#include "windows/DocumentChange.h"
 #include "windows/support/ToolDialogs.h"
 
 #include <QAbstractButton>
@@ -197,7 +197,7 @@ void PaletteToneTest::aRunChangesThePaletteAsAddToneDoes() {
     QCOMPARE(editor_->state().Palette, expected);
     QVERIFY(editor_->main().isEnabled());
     QTRY_VERIFY(!dialog);
-    QUndoStack& history = DocumentHistory(editor_->main());
+    QUndoStack& history = editor_->main().document().history();
     QCOMPARE(history.count(), 1);
     QCOMPARE(history.undoText(), QString("Add tone"));
 }

@@ -1,8 +1,8 @@
 // The save-as dialog: the names it shows, the trailing-separator rule, writing
 // both files under the new names, and what a failed write leaves behind.
 #include "windows/SaveAs.h"
+#include "document/Document.h"
 #include "document/DocumentFiles.h"
-#include "windows/DocumentChange.h"
 #include "windows/DocumentLoading.h"
 #include "windows/support/DesignedLayout.h"
 #include "windows/support/DocumentFixtures.h"
@@ -295,8 +295,7 @@ void SaveAsTest::undoAndRedoAfterwardsKeepTheNewNames() {
     Main& main = editor.main();
     QVERIFY(LoadDocumentStep(main, editor.state, &main, "Open", QDir::currentPath(), "U.PAL",
                              QDir::currentPath(), "U.CMP"));
-    ApplyDocumentChange(main, editor.state, "Replace",
-                        [](GlobalModule& state) { state.Palette(0, Red) = 252; });
+    main.document().apply("Replace", [](GlobalModule& state) { state.Palette(0, Red) = 252; });
     SaveAs* dialog = OpenTheDialog(main);
     Type(dialog, QDir::currentPath(), "U2.PAL", QDir::currentPath(), "U2.CMP");
     ClickSave(dialog);

@@ -1,9 +1,9 @@
 // The Palette and Color map menus: each entry and its shortcut opens its
 // dialog, the main window takes no input while it is open and gets it back on
 // every way out, and Desaturate runs at once.
+#include "document/Document.h"
 #include "toolkit/DrawingSurface.h"
 #include "tools/DesaturatePalette.h"
-#include "windows/DocumentChange.h"
 #include "windows/support/ToolDialogs.h"
 
 #include <QLineEdit>
@@ -156,7 +156,7 @@ void ToolCommandsTest::everyWayOutGivesTheMainWindowBack() {
     const bool changed =
         editor_->state().Palette != before.Palette || editor_->state().ColorMap != before.ColorMap;
     QCOMPARE(changed, changes);
-    QCOMPARE(DocumentHistory(main()).count(), changes ? 1 : 0);
+    QCOMPARE(main().document().history().count(), changes ? 1 : 0);
     // A run ends with Regen; leaving without a run draws nothing.
     QCOMPARE(main().windowTitle().startsWith("Untitled.PAL & "), changes);
 }
@@ -168,7 +168,7 @@ void ToolCommandsTest::desaturateRunsAtOnceAsOneStep() {
     QVERIFY(!DialogWindow::current());
     QVERIFY(main().isEnabled());
     QCOMPARE(editor_->state().Palette, expected);
-    QCOMPARE(DocumentHistory(main()).undoText(), QString("Desaturate"));
+    QCOMPARE(main().document().history().undoText(), QString("Desaturate"));
     // Redrawn: the first palette cell shows the grey of entry 0.
     const int grey = expected(0, Red);
     QCOMPARE(Control<DrawingSurface>(&main(), "PaletteView")->pixel(8, 20),
@@ -177,7 +177,7 @@ void ToolCommandsTest::desaturateRunsAtOnceAsOneStep() {
     // A second run changes nothing more, and so adds no step.
     Control<QAction>(&main(), "palette_desaturate")->trigger();
     QCOMPARE(editor_->state().Palette, expected);
-    QCOMPARE(DocumentHistory(main()).count(), 1);
+    QCOMPARE(main().document().history().count(), 1);
 }
 
 QTEST_MAIN(ToolCommandsTest)

@@ -2,7 +2,7 @@
 // and the commands that replace the document (New, Open, the recent entries),
 // ask "Save changes to ...?" first when the history stands away from the
 // last Open, New, Revert or save; with nothing unsaved they go on at once.
-#include "windows/DocumentChange.h"
+#include "document/Document.h"
 #include "windows/FileOpen.h"
 #include "windows/SaveAs.h"
 #include "windows/support/DocumentFixtures.h"
@@ -36,8 +36,8 @@ void WriteRecentPairs(const WorkFolder& folder) {
 
 // An edit through the history: the first palette entry becomes 252 (63 in the file).
 void Edit(Main& main, GlobalModule& state) {
-    ApplyDocumentChange(main, state, "Replace",
-                        [](GlobalModule& document) { document.Palette(0, Red) = 252; });
+    main.document().apply("Replace",
+                          [](GlobalModule& document) { document.Palette(0, Red) = 252; });
 }
 
 // The ways a user ends the program from the main window.

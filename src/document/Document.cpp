@@ -1,0 +1,149 @@
+#include "document/Document.h"
+
+#include <QUndoCommand>
+#include <QUndoStack>
+
+namespace tintory {
+
+namespace {
+
+constexpr int kHistorySteps = 1000;
+
+// The document's tables, which every step may change.
+struct DocumentTables {
+    Palette palette;
+    ColorMap colorMap;
+    std::optional<ColorMapTail> tail;
+
+    static DocumentTables Of(const GlobalModule& state) {
+        return {state.Palette, state.ColorMap, state.ColorMapTail};
+    }
+    void restoreInto(GlobalModule& state) const {
+        state.Palette = palette;
+        state.ColorMap = colorMap;
+        state.ColorMapTail = tail;
+    }
+    bool operator==(const DocumentTables& other) const {
+        return palette == other.palette && colorMap == other.colorMap && tail == other.tail;
+    }
+};
+
+// Where the document's files are; only New, Revert, the loads and Save as
+// change them.
+struct DocumentNames {
+    QString paletteFolder, paletteFileName, colorMapFolder, colorMapFileName;
+
+    static DocumentNames Of(const GlobalModule& state) {
+        return {state.PaletteFolder, state.PaletteFileName, state.ColorMapFolder,
+                state.ColorMapFileName};
+    }
+    void restoreInto(GlobalModule& state) const {
+        state.PaletteFolder = paletteFolder;
+        state.PaletteFileName = paletteFileName;
+        state.ColorMapFolder = colorMapFolder;
+        state.ColorMapFileName = colorMapFileName;
+    }
+    bool operator==(const DocumentNames& other) const {
+        return paletteFolder == other.paletteFolder && paletteFileName == other.paletteFileName &&
+               colorMapFolder == other.colorMapFolder && colorMapFileName == other.colorMapFileName;
+    }
+};
+
+struct DocumentSnapshot {
+    DocumentTables tables;
+    DocumentNames names;
+
+    static DocumentSnapshot Of(const GlobalModule& state) {
+        return {DocumentTables::Of(state), DocumentNames::Of(state)};
+    }
+    bool operator==(const DocumentSnapshot& other) const {
+        return tables == other.tables && names == other.names;
+    }
+};
+
+} // namespace
+
+// One step: the whole document before and after it (under 20 KB each). The
+// change itself has already written `after` when the step is pushed, so its
+// first redo only announces it. A step that kept the names (an edit) leaves
+// them alone when undone or redone, so that undoing an edit after a Save as
+// keeps the names the files now have.
+class Document::Step : public QUndoCommand {
+public:
+    Step(Document& document, const QString& name, DocumentSnapshot before, DocumentSnapshot after)
+        : QUndoCommand(name), document_(document), before_(std::move(before)),
+          after_(std::move(after)), changesNames_(!(before_.names == after_.names)) {}
+
+    void undo() override {
+        show(before_);
+        emit document_.changed();
+    }
+    void redo() override {
+        if (!written_)
+            show(after_);
+        written_ = false;
+        emit document_.changed();
+    }
+
+    // The document saved as `to` is no longer found under `from`: the side of
+    // the step that holds `from` takes `to`.
+    void rename(const DocumentNames& from, const DocumentNames& to) {
+        for (DocumentSnapshot* snapshot : {&before_, &after_})
+            if (snapshot->names == from)
+                snapshot->names = to;
+    }
+
+private:
+    void show(const DocumentSnapshot& snapshot) {
+        snapshot.tables.restoreInto(document_.state_);
+        if (changesNames_)
+            snapshot.names.restoreInto(document_.state_);
+    }
+
+    Document& document_;
+    DocumentSnapshot before_;
+    DocumentSnapshot after_;
+    bool changesNames_;
+    bool written_ = true;
+};
+
+Document::Document(GlobalModule& state, QObject* parent)
+    : QObject(parent), state_(state), history_(std::make_unique<QUndoStack>()) {
+    history_->setUndoLimit(kHistorySteps);
+}
+
+Document::~Document() = default;
+
+void Document::apply(const QString& stepName, const std::function<void(GlobalModule&)>& change) {
+    DocumentSnapshot before = DocumentSnapshot::Of(state_);
+    change(state_);
+    DocumentSnapshot after = DocumentSnapshot::Of(state_);
+    if (after == before) {
+        emit changed(); // nothing to undo, but whatever shows the document still redraws
+        return;
+    }
+    // Pushing runs the step's first redo, which announces the change.
+    history_->push(new Step(*this, stepName, std::move(before), std::move(after)));
+}
+
+void Document::markSaved() {
+    history_->setClean();
+}
+
+bool Document::hasUnsavedChanges() const {
+    return !history_->isClean();
+}
+
+void Document::rename(const std::function<void(GlobalModule&)>& rename) {
+    const DocumentNames from = DocumentNames::Of(state_);
+    rename(state_);
+    const DocumentNames to = DocumentNames::Of(state_);
+    // Every command of the stack is a Step (apply pushes nothing else); the
+    // stack hands them out read-only.
+    for (int k = 0; k < history_->count(); ++k)
+        const_cast<Step*>(static_cast<const Step*>(history_->command(k)))->rename(from, to);
+    markSaved();
+    emit changed();
+}
+
+} // namespace tintory
