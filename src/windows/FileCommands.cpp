@@ -43,19 +43,20 @@ void ConnectFileCommands(Main& main, GlobalModule& state) {
     const auto askingFirst = [&main, &state](std::function<void()> command) {
         return [&main, &state, command] { ProceedPastUnsavedChanges(main, state, command); };
     };
-    OnMenuEntry(main, "file_new", askingFirst([&] {
+    OnMenuEntry(main, main.actions().fileNew, askingFirst([&] {
                     main.document().apply("New",
                                           [](GlobalModule& document) { ResetDocument(document); });
                     main.document().markSaved();
                 }));
-    OnMenuEntry(main, "file_open", askingFirst([&] { OpenDialog<FileOpen>(main, state); }));
-    OnMenuEntry(main, "file_save", [&] { SaveDocumentThen(main, state, {}); });
-    OnMenuEntry(main, "file_save_as", [&] { OpenDialog<SaveAs>(main, state); });
-    OnMenuEntry(main, "file_revert", [&] { Revert(main, state); });
+    OnMenuEntry(main, main.actions().fileOpen,
+                askingFirst([&] { OpenDialog<FileOpen>(main, state); }));
+    OnMenuEntry(main, main.actions().fileSave, [&] { SaveDocumentThen(main, state, {}); });
+    OnMenuEntry(main, main.actions().fileSaveAs, [&] { OpenDialog<SaveAs>(main, state); });
+    OnMenuEntry(main, main.actions().fileRevert, [&] { Revert(main, state); });
     for (int k = 1; k <= kRecentMenuCount; ++k)
-        OnMenuEntry(main, kRecentEntryNames[k - 1],
+        OnMenuEntry(main, main.actions().recent[k - 1],
                     askingFirst([&main, &state, k] { OpenRecent(main, state, k); }));
-    OnMenuEntry(main, "file_exit", askingFirst(EndProgram));
+    OnMenuEntry(main, main.actions().fileExit, askingFirst(EndProgram));
     QObject::connect(main.findChild<QPushButton*>("Command2"), &QPushButton::clicked, &main,
                      [&] { SaveDocumentThen(main, state, EndProgram); });
 

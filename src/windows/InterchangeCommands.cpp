@@ -83,19 +83,9 @@ void ExportPictureCommand(Main& main, const GlobalModule& state) {
 } // namespace
 
 void AddInterchangeCommands(Main& main, GlobalModule& state) {
-    QMenu* file = main.findChild<QMenu*>("file");
-    QAction* recentSeparator = main.findChild<QAction*>("fsep2");
-    file->insertSeparator(recentSeparator)->setObjectName("fsep3");
-    const auto add = [&](const char* name, const char* caption,
-                         const std::function<void()>& command) {
-        auto* entry = new QAction(caption, file);
-        entry->setObjectName(name);
-        file->insertAction(recentSeparator, entry);
-        QObject::connect(entry, &QAction::triggered, &main, [command] { command(); });
-    };
-    add("file_import_palette", "&Import palette...", [&] { ImportPaletteCommand(main, state); });
-    add("file_export_palette", "E&xport palette...", [&] { ExportPaletteCommand(main, state); });
-    add("file_export_picture", "Export &picture...", [&] { ExportPictureCommand(main, state); });
+    OnMenuEntry(main, main.actions().importPalette, [&] { ImportPaletteCommand(main, state); });
+    OnMenuEntry(main, main.actions().exportPalette, [&] { ExportPaletteCommand(main, state); });
+    OnMenuEntry(main, main.actions().exportPicture, [&] { ExportPictureCommand(main, state); });
 }
 
 } // namespace tintory

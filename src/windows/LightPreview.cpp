@@ -485,13 +485,9 @@ bool LightPreview::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void InstallLightPreview(Main& main, GlobalModule& state) {
-    QMenu* menu = main.findChild<QMenu*>("menucolormap");
-    menu->addSeparator()->setObjectName("csep1");
-    QAction* entry = menu->addAction("&Light preview...");
-    entry->setObjectName("colormap_light_preview");
-    entry->setShortcut(QKeySequence(Qt::Key_F6));
     auto* holder = new LightPreviewHolder(main, state);
-    QObject::connect(entry, &QAction::triggered, holder, [holder] { holder->show(); });
+    QObject::connect(main.actions().colorMapLightPreview, &QAction::triggered, holder,
+                     [holder] { holder->show(); });
 }
 
 } // namespace tintory

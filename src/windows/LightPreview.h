@@ -105,9 +105,8 @@ private:
     QLabel* litLabel_ = nullptr;
 };
 
-// Adds Color map > "&Light preview..." (colormap_light_preview, F6) to `main`,
-// after a separator; the entry shows the one light preview of `main`, made at
-// its first use and destroyed with `main`.
+// Connects Color map > "&Light preview..." (F6) of `main`: the entry shows the
+// one light preview of `main`, made at its first use and destroyed with `main`.
 void InstallLightPreview(Main& main, GlobalModule& state);
 
 } // namespace tintory

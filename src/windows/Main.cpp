@@ -16,9 +16,10 @@
 #include "windows/DialogControls.h"
 #include "windows/DialogWindow.h"
 #include "windows/DocumentSaving.h"
-#include "windows/EditMenu.h"
 #include "windows/FileCommands.h"
+#include "windows/HistoryKeys.h"
 #include "windows/LightPreview.h"
+#include "windows/MainActions.h"
 #include "windows/MainIcon.h"
 #include "windows/ToolCommands.h"
 
@@ -43,25 +44,6 @@ constexpr int kOuterHeight = 521;
 constexpr int kSeparatorLineLength = 32000;
 // How much of a recent path the File menu shows, in average characters.
 constexpr int kShownPathCharacters = 60;
-
-// One menu entry; a null caption makes a separator.
-struct MenuEntry {
-    const char* name;
-    const char* caption;
-    QKeySequence shortcut;
-};
-
-void AddMenu(QMenuBar* bar, const char* name, const char* title,
-             std::initializer_list<MenuEntry> entries) {
-    QMenu* menu = bar->addMenu(title);
-    menu->setObjectName(name);
-    menu->menuAction()->setObjectName(name);
-    for (const MenuEntry& entry : entries) {
-        QAction* action = entry.caption ? menu->addAction(entry.caption) : menu->addSeparator();
-        action->setObjectName(entry.name);
-        action->setShortcut(entry.shortcut);
-    }
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, const QString& text) {
     QLabel* label = AddLabel(parent, name, place, text);
@@ -107,8 +89,7 @@ Main::Main(GlobalModule& state, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(MainIcon());
-    buildMenus();
-    InstallEditMenu(*this, document_.history(), "menupalette");
+    actions_ = BuildMainActions(*this, document_.history());
     connect(&document_, &Document::changed, this, &Main::Regen);
     buildClientArea();
     installKeyPreview();
@@ -123,36 +104,6 @@ Main::Main(GlobalModule& state, QWidget* parent)
     state_.DigitGlyphs = StandardDigitGlyphs();
     setRecentEntries();
     ConnectFileCommands(*this, state_);
-}
-
-void Main::buildMenus() {
-    QMenuBar* bar = menuBar();
-    AddMenu(bar, "file", "&File",
-            {
-                {"file_new", "&New...", QKeySequence(Qt::CTRL | Qt::Key_N)},
-                {"file_open", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
-                {"file_save", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
-                {"file_save_as", "Save &as...", QKeySequence(Qt::CTRL | Qt::Key_A)},
-                {"file_revert", "&Revert to saved version", QKeySequence(Qt::CTRL | Qt::Key_R)},
-                {"fsep2", nullptr, {}},
-                {"file_one", "&1", QKeySequence(Qt::SHIFT | Qt::Key_F1)},
-                {"file_two", "&2", QKeySequence(Qt::SHIFT | Qt::Key_F2)},
-                {"file_three", "&3", QKeySequence(Qt::SHIFT | Qt::Key_F3)},
-                {"file_four", "&4", QKeySequence(Qt::SHIFT | Qt::Key_F4)},
-                {"fsep1", nullptr, {}},
-                {"file_exit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_X)},
-            });
-    AddMenu(bar, "menupalette", "&Palette",
-            {
-                {"palette_tone", "Add &tone...", QKeySequence(Qt::Key_F3)},
-                {"palette_desaturate", "&Desaturate", {}},
-            });
-    AddMenu(bar, "menucolormap", "&Color map",
-            {
-                {"colormap_calculate", "&Calculate color map...", QKeySequence(Qt::Key_F2)},
-                {"colormap_haze", "Add distance &haze...", QKeySequence(Qt::Key_F4)},
-                {"colormap_filter", "&Zero-light filter...", QKeySequence(Qt::Key_F5)},
-            });
 }
 
 void Main::buildClientArea() {
@@ -214,18 +165,18 @@ void Main::setRecentEntries() {
     // A long path is shown with its middle left out, so that the menu keeps a
     // sane width. Only the digit is the access key: an ampersand in a path
     // ("Maps & Mods") is shown as itself.
-    const QFontMetrics metrics(findChild<QMenu*>("file")->font());
+    const QFontMetrics metrics(actions_.fileMenu->font());
     const int widest = kShownPathCharacters * metrics.averageCharWidth();
     auto shownPath = [&](const QString& path) {
         return metrics.elidedText(path, Qt::ElideMiddle, widest).replace('&', "&&");
     };
     for (int k = 1; k <= kRecentMenuCount; ++k) {
-        QAction* entry = findChild<QAction*>(kRecentEntryNames[k - 1]);
+        QAction* entry = actions_.recent[k - 1];
         entry->setText(QString("&%1   ").arg(k) + shownPath(state_.RecentPalettes[k]) + " ; " +
                        shownPath(state_.RecentColorMaps[k]));
         entry->setVisible(state_.RecentCount >= k);
     }
-    findChild<QAction*>("fsep1")->setVisible(state_.RecentCount >= 1);
+    actions_.recentSeparator->setVisible(state_.RecentCount >= 1);
 }
 
 void Main::paintpalette() {
@@ -377,8 +328,8 @@ void Main::replaceCell() {
     document_.apply("Replace", [&](GlobalModule& state) { state.ColorMap = edited; });
 }
 
-void OnMenuEntry(Main& main, const char* name, const std::function<void()>& command) {
-    QObject::connect(main.findChild<QAction*>(name), &QAction::triggered, &main, command);
+void OnMenuEntry(Main& main, QAction* entry, const std::function<void()>& command) {
+    QObject::connect(entry, &QAction::triggered, &main, command);
 }
 
 } // namespace tintory

@@ -1,14 +1,13 @@
 #pragma once
-// The main window: the File, Palette and Color map menus, the inspector and
-// one-cell Replace editor in the fixed column at the left, and the two views of
-// the document, which follow the window's size.
+// The main window: the File, Edit, Palette and Color map menus, the inspector
+// and one-cell Replace editor in the fixed column at the left, and the two
+// views of the document, which follow the window's size.
 //
-// Other windows call paintpalette(), paintcolormap() and Regen() after they have
-// changed the document. Every control and menu entry carries its name as its
-// objectName, so the windows that build the menu commands find them with
-// findChild<QAction*>("file_save") or findChild<QPushButton*>("Command2") and
-// connect to them; this window connects only what it handles itself
-// (inspection, Replace, and the keys Escape and Enter).
+// The window owns the document and redraws (Regen) whenever the document
+// announces a change. The commands connect to the menu entries through
+// actions(); every control and menu entry also carries its name as its
+// objectName. This window connects only what it handles itself (inspection,
+// Replace, and the keys Escape and Enter).
 //
 // Key presses in any of this window's controls reach the window first: Escape
 // ends the program, Enter clicks the focused button or else "&Replace". While a
@@ -23,11 +22,13 @@
 
 #include "document/Document.h"
 #include "document/GlobalModule.h"
+#include "windows/MainActions.h"
 
 #include <QMainWindow>
 #include <functional>
 #include <string>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,10 +36,6 @@ class QPushButton;
 namespace tintory {
 
 class DrawingSurface;
-
-// The object names of the File menu's recent entries "&1" to "&4".
-inline constexpr const char* kRecentEntryNames[kRecentMenuCount] = {"file_one", "file_two",
-                                                                    "file_three", "file_four"};
 
 class Main : public QMainWindow {
     Q_OBJECT
@@ -58,6 +55,8 @@ public:
 
     // The document this window shows, and its history.
     Document& document() { return document_; }
+    // The menu entries, for the commands to connect to.
+    const MainActions& actions() const { return actions_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,7 +65,6 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    void buildMenus();
     void buildClientArea();
     void buildFixedColumn(QWidget* client);
     void installKeyPreview();
@@ -82,6 +80,7 @@ private:
 
     GlobalModule& state_;
     Document document_;
+    MainActions actions_;
     bool outerSizeSet_ = false;
 
     QWidget* client_ = nullptr;
@@ -96,7 +95,7 @@ private:
     QPushButton* replaceButton_ = nullptr; // Command1
 };
 
-// Runs `command` each time the menu entry named `name` of `main` is chosen.
-void OnMenuEntry(Main& main, const char* name, const std::function<void()>& command);
+// Runs `command` each time `entry`, a menu entry of `main`, is chosen.
+void OnMenuEntry(Main& main, QAction* entry, const std::function<void()>& command);
 
 } // namespace tintory

@@ -14,14 +14,15 @@
 namespace tintory {
 
 void ConnectToolCommands(Main& main, GlobalModule& state) {
-    OnMenuEntry(main, "palette_tone", [&] { OpenDialog<PaletteTone>(main, state); });
-    OnMenuEntry(main, "palette_desaturate", [&] {
+    OnMenuEntry(main, main.actions().paletteTone, [&] { OpenDialog<PaletteTone>(main, state); });
+    OnMenuEntry(main, main.actions().paletteDesaturate, [&] {
         main.document().apply("Desaturate",
                               [](GlobalModule& document) { DesaturatePalette(document.Palette); });
     });
-    OnMenuEntry(main, "colormap_calculate", [&] { CalculateColorMapCommand(main, state); });
-    OnMenuEntry(main, "colormap_haze", [&] { OpenDialog<Haze>(main, state); });
-    OnMenuEntry(main, "colormap_filter", [&] { OpenDialog<Filter>(main, state); });
+    OnMenuEntry(main, main.actions().colorMapCalculate,
+                [&] { CalculateColorMapCommand(main, state); });
+    OnMenuEntry(main, main.actions().colorMapHaze, [&] { OpenDialog<Haze>(main, state); });
+    OnMenuEntry(main, main.actions().colorMapFilter, [&] { OpenDialog<Filter>(main, state); });
 
     auto* paletteView = main.findChild<DrawingSurface*>("PaletteView");
     QObject::connect(paletteView, &DrawingSurface::pointerPressed, &main,
