@@ -64,7 +64,8 @@ int RunTone(const QStringList& arguments, CliIo& io) {
     return TransformPaletteFile(
         kCommand, parser.positionalArguments()[0], parser.value(output),
         [&](Palette& palette) {
-            AddTone(palette, kModes[*modeIndex], entries->first, entries->last, toneColor, *weight);
+            AddTone(palette, {kModes[*modeIndex], double(entries->first), double(entries->last),
+                              toneColor, *weight});
         },
         io);
 }

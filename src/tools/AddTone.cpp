@@ -45,8 +45,8 @@ int TonedChannel(ToneMode mode, int channel, int tone, int amount) {
 
 } // namespace
 
-void AddTone(Palette& palette, ToneMode mode, double first, double last, const ToneColor& tone,
-             int amount) {
+void AddTone(Palette& palette, const ToneParameters& parameters) {
+    const auto& [mode, first, last, tone, amount] = parameters;
     for (double i = FirstUsefulVisit(first); i <= last && i < kVisitsEndBelow; i += 1.0) {
         const double entry = RoundHalfEven(i);
         if (entry < 0 || entry >= kPaletteSize)

@@ -19,12 +19,19 @@ enum class ToneMode {
 // The tone on the 0..255 scale, red, green, blue: 4 x the slider values.
 using ToneColor = std::array<int, kChannelCount>;
 
-// Visits first, first + 1, first + 2, ... while at most last; each value is
-// rounded half to even to an entry, and values outside 0..255 are skipped, so
-// fractional ends may visit an entry twice (2.5 to 6 visits 2, 4, 4, 6) and a
-// range wholly outside the table, or with first above last, changes nothing.
-// `amount` (0..100) is used by Median only.
-void AddTone(Palette& palette, ToneMode mode, double first, double last, const ToneColor& tone,
-             int amount);
+struct ToneParameters {
+    ToneMode mode = ToneMode::Median;
+    // The entries: first, first + 1, first + 2, ... while at most last; each
+    // value is rounded half to even to an entry, and values outside 0..255 are
+    // skipped, so fractional ends may visit an entry twice (2.5 to 6 visits 2,
+    // 4, 4, 6) and a range wholly outside the table, or with first above last,
+    // changes nothing.
+    double first = 32;
+    double last = 255;
+    ToneColor tone{};
+    int amount = 50; // 0..100, used by Median only
+};
+
+void AddTone(Palette& palette, const ToneParameters& parameters);
 
 } // namespace tintory

@@ -4,6 +4,7 @@
 // which follows a power curve set by the gamma slider.
 
 #include "tools/ColorTables.h"
+#include "tools/CurvePoint.h"
 #include "tools/NearestColorSearch.h"
 
 #include <vector>
@@ -38,11 +39,6 @@ void CalculateColorMap(const Palette& palette, ColorMap& colorMap,
                        const CalculationParameters& parameters,
                        const ProgressCallback& progress = {},
                        SearchMethod method = SearchMethod::Indexed);
-
-struct CurvePoint {
-    double x;
-    double y;
-};
 
 // The points the gamma preview plots on a width x height surface: for x = 0..width,
 // (x, height - height * (x / width)^e). Reverse never changes the preview; a

@@ -47,4 +47,10 @@ std::string NewColorCaption(int red, int green, int blue) {
                            " ");
 }
 
+void SetEntryColor(Palette& palette, const EntryColor& edit) {
+    palette(edit.entry, Red) = int16_t(edit.color.red);
+    palette(edit.entry, Green) = int16_t(edit.color.green);
+    palette(edit.entry, Blue) = int16_t(edit.color.blue);
+}
+
 } // namespace tintory

@@ -5,6 +5,7 @@
 // ContrastLevel (tools/ContrastLevel.h).
 
 #include "tools/ChannelCaption.h"
+#include "tools/ColorTables.h"
 #include "tools/DrawingColor.h"
 #include "tools/PixelBuffer.h"
 
@@ -38,5 +39,13 @@ std::string OldColorCaption(int red, int green, int blue);
 
 // "New color:" CR "R:63 G:0 B:2": each channel's quarter rounded down.
 std::string NewColorCaption(int red, int green, int blue);
+
+// A palette entry and the colour the dialog's "&OK" gives it.
+struct EntryColor {
+    int entry = 0;
+    RgbColor color{};
+};
+// Stores the colour into its entry.
+void SetEntryColor(Palette& palette, const EntryColor& edit);
 
 } // namespace tintory

@@ -1,12 +1,10 @@
 #include "windows/ColorCalc.h"
-#include "document/Document.h"
 
 #include "toolkit/DrawingSurface.h"
 #include "toolkit/MessageBox.h"
 #include "tools/CalculationFields.h"
 #include "tools/ColorMapCalculation.h"
 #include "windows/DialogControls.h"
-#include "windows/Main.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -32,7 +30,7 @@ QLineEdit* AddRangeField(QWidget* parent, const char* labelName, const char* cap
 
 } // namespace
 
-ColorCalc::ColorCalc(Main& main, GlobalModule& state)
+ColorCalc::ColorCalc(Main& main, const GlobalModule& state)
     : ToolDialog(main, state, "ColorCalc", "Calculate color map") {
     // Made in reading order, which is also the order of the Tab key.
     buildRangeControls();
@@ -111,23 +109,7 @@ void ColorCalc::run() {
     parameters.keepLuminescent = keepLuminescent_->isChecked();
     parameters.holdEngineFixed = holdEngineFixed_->isChecked();
 
-    // The run first, then, as the dialog closes, the change with its redraw.
-    ColorMap computed = state_.ColorMap;
-    CalculateColorMap(state_.Palette, computed, parameters,
-                      [this](int percent) { showProgress(percent); });
-    close();
-    main_.document().apply("Calculate color map",
-                           [&](GlobalModule& state) { state.ColorMap = computed; });
-    main_.setFocus();
-}
-
-void CalculateColorMapCommand(Main& main, GlobalModule& state) {
-    if (PaletteIsEmpty(state.Palette)) {
-        ShowMessage(&main, {"The palette is empty!", "Calculation cancelled", MessageButtons::Ok,
-                            MessageIcon::None});
-        return;
-    }
-    OpenDialog<ColorCalc>(main, state);
+    emit accepted(parameters);
 }
 
 } // namespace tintory

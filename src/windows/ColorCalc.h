@@ -2,12 +2,13 @@
 // The colour map calculation dialog "Calculate color map": the colours and
 // lights to compute, the two hold options, the gamma slider with its curve
 // preview, reverse light order and the exclusion of colours 0..31 from the
-// search. "&Calculate" runs CalculateColorMap with the progress in the title,
-// closes and redraws; "Cancel" closes without touching the colour map.
+// search. "&Calculate" reads the fields (refusing a reversed light range with
+// "Invalid light range!") and hands the parameters on; "Cancel" closes.
 //
 // Every opening starts from the initial values: colours 0..255, lights 0..31,
 // gamma 0, both holds and the exclusion on, reverse off.
 
+#include "tools/ColorMapCalculation.h"
 #include "windows/ToolDialog.h"
 
 class QCheckBox;
@@ -21,7 +22,10 @@ class DrawingSurface;
 class ColorCalc : public ToolDialog {
     Q_OBJECT
 public:
-    ColorCalc(Main& main, GlobalModule& state);
+    ColorCalc(Main& main, const GlobalModule& state);
+
+signals:
+    void accepted(const CalculationParameters& parameters);
 
 private:
     void buildRangeControls();
@@ -41,10 +45,5 @@ private:
     QSlider* gamma_ = nullptr;             // Slider1
     DrawingSurface* curve_ = nullptr;      // Picture1
 };
-
-// The menu command "&Calculate color map...": an empty palette (every channel
-// 0) is refused with "The palette is empty!" under "Calculation cancelled";
-// otherwise the dialog opens.
-void CalculateColorMapCommand(Main& main, GlobalModule& state);
 
 } // namespace tintory

@@ -13,7 +13,7 @@ namespace {
 DialogWindow* openDialog = nullptr;
 }
 
-DialogWindow::DialogWindow(Main& main, GlobalModule& state)
+DialogWindow::DialogWindow(Main& main, const GlobalModule& state)
     : QWidget(nullptr, Qt::Dialog), main_(main), state_(state) {
     // Not a child of the main window: disabling the main window would disable
     // a child window with it. The dialog stays above it as its transient window.

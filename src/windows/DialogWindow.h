@@ -31,7 +31,7 @@ public:
     static DialogWindow* current();
 
 protected:
-    DialogWindow(Main& main, GlobalModule& state);
+    DialogWindow(Main& main, const GlobalModule& state);
 
     // Sizes the dialog to a fixed client size and centres its outer frame on the screen.
     void setFixedClientSizeCentred(int width, int height);
@@ -48,11 +48,12 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
     Main& main_;
-    GlobalModule& state_;
+    // Read only: a dialog never changes the document.
+    const GlobalModule& state_;
 
 private:
     template <typename T, typename... Arguments>
-    friend T* OpenDialog(Main& main, GlobalModule& state, Arguments&&... arguments);
+    friend T* OpenDialog(Main& main, const GlobalModule& state, Arguments&&... arguments);
     void showBesideMain();
     void centreFramedWindow();
 
@@ -65,7 +66,7 @@ private:
 // happens and null comes back): the main window is disabled first, then the
 // dialog is shown and the call returns at once.
 template <typename T, typename... Arguments>
-T* OpenDialog(Main& main, GlobalModule& state, Arguments&&... arguments) {
+T* OpenDialog(Main& main, const GlobalModule& state, Arguments&&... arguments) {
     if (DialogWindow::current())
         return nullptr;
     T* dialog = new T(main, state, std::forward<Arguments>(arguments)...);

@@ -52,7 +52,7 @@ void ReportFileError(QWidget* over, const QString& error) {
     ShowMessage(over, {error, "Error", MessageButtons::Ok, MessageIcon::Error});
 }
 
-bool LoadDocumentStep(Main& main, GlobalModule& state, QWidget* over, const QString& stepName,
+bool LoadDocumentStep(Main& main, const GlobalModule& state, QWidget* over, const QString& stepName,
                       const QString& paletteFolder, const QString& paletteFileName,
                       const QString& colorMapFolder, const QString& colorMapFileName) {
     FileError failure;
@@ -68,8 +68,8 @@ bool LoadDocumentStep(Main& main, GlobalModule& state, QWidget* over, const QStr
     return true;
 }
 
-bool OpenDocumentPair(Main& main, GlobalModule& state, QWidget* over, const QString& palettePath,
-                      const QString& colorMapPath) {
+bool OpenDocumentPair(Main& main, const GlobalModule& state, QWidget* over,
+                      const QString& palettePath, const QString& colorMapPath) {
     const auto palette = ResolvePairFile(over, {palettePath, ".PAL", "palette", "DEFAULT.PAL"});
     if (!palette)
         return false;

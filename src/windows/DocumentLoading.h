@@ -21,7 +21,7 @@ class Main;
 void ReportFileError(QWidget* over, const QString& error);
 
 // LoadDocument with the four names as the step `stepName`; true when loaded.
-bool LoadDocumentStep(Main& main, GlobalModule& state, QWidget* over, const QString& stepName,
+bool LoadDocumentStep(Main& main, const GlobalModule& state, QWidget* over, const QString& stepName,
                       const QString& paletteFolder, const QString& paletteFileName,
                       const QString& colorMapFolder, const QString& colorMapFileName);
 
@@ -31,7 +31,7 @@ bool LoadDocumentStep(Main& main, GlobalModule& state, QWidget* over, const QStr
 // file!"): Yes takes "DEFAULT.PAL" or "DEFAULT.CMP" of the current directory
 // in its place, No stops with nothing loaded. The questions and any error stand
 // over `over`. True when the document was opened.
-bool OpenDocumentPair(Main& main, GlobalModule& state, QWidget* over, const QString& palettePath,
-                      const QString& colorMapPath);
+bool OpenDocumentPair(Main& main, const GlobalModule& state, QWidget* over,
+                      const QString& palettePath, const QString& colorMapPath);
 
 } // namespace tintory

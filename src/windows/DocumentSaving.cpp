@@ -23,7 +23,8 @@ bool IsUntitled(const GlobalModule& state) {
 
 } // namespace
 
-void SaveDocumentThen(Main& main, GlobalModule& state, const std::function<void()>& afterSaved) {
+void SaveDocumentThen(Main& main, const GlobalModule& state,
+                      const std::function<void()>& afterSaved) {
     if (IsUntitled(state)) {
         OpenDialog<SaveAs>(main, state, afterSaved);
         return;
@@ -39,7 +40,7 @@ void SaveDocumentThen(Main& main, GlobalModule& state, const std::function<void(
         afterSaved();
 }
 
-void ProceedPastUnsavedChanges(Main& main, GlobalModule& state,
+void ProceedPastUnsavedChanges(Main& main, const GlobalModule& state,
                                const std::function<void()>& proceed) {
     if (!main.document().hasUnsavedChanges()) {
         proceed();

@@ -18,14 +18,15 @@ class Main;
 // with "Untitled", the save-as dialog instead. `afterSaved` runs once both
 // files are written (for an untitled document once the dialog has saved; its
 // Cancel runs nothing). A failed write is shown under "Error" and runs nothing.
-void SaveDocumentThen(Main& main, GlobalModule& state, const std::function<void()>& afterSaved);
+void SaveDocumentThen(Main& main, const GlobalModule& state,
+                      const std::function<void()>& afterSaved);
 
 // Runs `proceed` (a command that replaces the document or ends the program)
 // at once when nothing is unsaved; otherwise asks "Save changes to NAME.PAL &
 // NAME.CMP?" under "Tintory" with Save, Discard and Cancel. Save runs
 // `proceed` once saved (SaveDocumentThen), Discard runs it at once, Cancel
 // (and closing the box) does not run it.
-void ProceedPastUnsavedChanges(Main& main, GlobalModule& state,
+void ProceedPastUnsavedChanges(Main& main, const GlobalModule& state,
                                const std::function<void()>& proceed);
 
 } // namespace tintory

@@ -41,7 +41,7 @@ bool IsReadableFolder(const QString& path) {
 
 } // namespace
 
-FileOpen::FileOpen(Main& main, GlobalModule& state) : DialogWindow(main, state) {
+FileOpen::FileOpen(Main& main, const GlobalModule& state) : DialogWindow(main, state) {
     setObjectName("FileOpen");
     setWindowTitle("Open file...");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

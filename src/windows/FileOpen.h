@@ -32,7 +32,7 @@ class DrawingSurface;
 class FileOpen : public DialogWindow {
     Q_OBJECT
 public:
-    FileOpen(Main& main, GlobalModule& state);
+    FileOpen(Main& main, const GlobalModule& state);
 
     // The folder that the file lists show.
     const QString& folder() const { return folder_; }

@@ -1,6 +1,4 @@
 #include "windows/Filter.h"
-#include "document/Document.h"
-#include "windows/Main.h"
 
 #include "tools/ZeroLightFilter.h"
 #include "windows/ColorRangeFields.h"
@@ -18,7 +16,7 @@ constexpr int kClientHeight = 243;
 
 } // namespace
 
-Filter::Filter(Main& main, GlobalModule& state)
+Filter::Filter(Main& main, const GlobalModule& state)
     : ToolDialog(main, state, "Filter", "Zero-light filter") {
     filterPanel_ = new ColorSliderPanel("Filter color", PanelRefresh::OnValueChange, this);
     filterPanel_->move(12, 8);
@@ -43,10 +41,7 @@ void Filter::run() {
     parameters.filterColor = filterPanel_->color();
     parameters.absolute = absoluteOption_->isChecked();
     parameters.ignoreLowColors = ignoreLowColors_->isChecked();
-    main_.document().apply("Zero-light filter", [&](GlobalModule& document) {
-        ApplyZeroLightFilter(document.Palette, document.ColorMap, parameters);
-    });
-    close();
+    emit accepted(parameters);
 }
 
 } // namespace tintory

@@ -3,8 +3,9 @@
 // chosen colour at the entry of 32..255 nearest to its own entry multiplied by
 // a filter colour, channel by channel ("&RGB values") or through its brightest
 // channel ("&Absolute"). The colour is picked on the panel "Filter color";
-// "&Filter" (Enter) runs it and closes, "Cancel" (Escape) closes without a change.
+// "&Filter" (Enter) hands the parameters on, "Cancel" (Escape) closes.
 
+#include "tools/ZeroLightFilter.h"
 #include "windows/ToolDialog.h"
 
 class QCheckBox;
@@ -18,7 +19,10 @@ class ColorSliderPanel;
 class Filter : public ToolDialog {
     Q_OBJECT
 public:
-    Filter(Main& main, GlobalModule& state);
+    Filter(Main& main, const GlobalModule& state);
+
+signals:
+    void accepted(const FilterParameters& parameters);
 
 private:
     void run() override;

@@ -1,6 +1,4 @@
 #include "windows/Haze.h"
-#include "document/Document.h"
-#include "windows/Main.h"
 
 #include "tools/DistanceHaze.h"
 #include "windows/ColorRangeFields.h"
@@ -20,7 +18,7 @@ constexpr SliderSettings kAmountSlider{0, 100, 25, 5, 1, 5};
 
 } // namespace
 
-Haze::Haze(Main& main, GlobalModule& state) : ToolDialog(main, state, "Haze", "Add haze") {
+Haze::Haze(Main& main, const GlobalModule& state) : ToolDialog(main, state, "Haze", "Add haze") {
     AddLabel(this, "Label1", QRect(12, 12, 41, 13), "Amount");
     amountSlider_ = AddHorizontalSlider(this, "Slider1", QRect(56, 8, 229, 21), kAmountSlider);
     ShowPercentIn(amountSlider_, AddLabel(this, "Label2", QRect(292, 12, 29, 13), ""));
@@ -48,11 +46,7 @@ void Haze::run() {
     parameters.hazeColor = hazePanel_->color();
     parameters.ignoreLowColors = ignoreLowColors_->isChecked();
     parameters.skipZeroLight = skipZeroLight_->isChecked();
-    main_.document().apply("Distance haze", [&](GlobalModule& document) {
-        AddDistanceHaze(document.Palette, document.ColorMap, parameters,
-                        [this](int percent) { showProgress(percent); });
-    });
-    close();
+    emit accepted(parameters);
 }
 
 } // namespace tintory

@@ -2,9 +2,9 @@
 // "Add haze": blends the colour map toward a haze colour, the full amount at
 // light 0 and none at light 31, and re-points each processed cell at the
 // nearest entry of 32..255. The colour is picked on the panel "Haze color";
-// "&Add" (Enter) runs it, with the progress in the title, and closes;
-// "Cancel" (Escape) closes without a change.
+// "&Add" (Enter) hands the parameters on; "Cancel" (Escape) closes.
 
+#include "tools/DistanceHaze.h"
 #include "windows/ToolDialog.h"
 
 class QCheckBox;
@@ -18,7 +18,10 @@ class ColorSliderPanel;
 class Haze : public ToolDialog {
     Q_OBJECT
 public:
-    Haze(Main& main, GlobalModule& state);
+    Haze(Main& main, const GlobalModule& state);
+
+signals:
+    void accepted(const HazeParameters& parameters);
 
 private:
     void run() override;

@@ -1,5 +1,4 @@
 #include "windows/Laboratory.h"
-#include "document/Document.h"
 
 #include "toolkit/ControlLooks.h"
 #include "toolkit/DrawingSurface.h"
@@ -9,7 +8,6 @@
 #include "tools/ContrastLevel.h"
 #include "tools/ViewCells.h"
 #include "windows/DialogControls.h"
-#include "windows/Main.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -52,7 +50,7 @@ template <typename Pick> void PickWhileHeld(DrawingSurface* surface, QObject* ow
 
 } // namespace
 
-Laboratory::Laboratory(Main& main, GlobalModule& state)
+Laboratory::Laboratory(Main& main, const GlobalModule& state)
     : ToolDialog(main, state, "Laboratory", "Color selection") {
     buildPictures();
     buildColorBoxes();
@@ -191,23 +189,7 @@ void Laboratory::revert() {
 }
 
 void Laboratory::run() {
-    const int e = state_.EditIndex;
-    const RgbColor color = slidersColor();
-    main_.document().apply(QString("Edit color %1").arg(e), [&](GlobalModule& state) {
-        state.Palette(e, Red) = int16_t(color.red);
-        state.Palette(e, Green) = int16_t(color.green);
-        state.Palette(e, Blue) = int16_t(color.blue);
-    });
-    close();
-}
-
-void OpenLaboratoryAt(Main& main, GlobalModule& state, double x, double y, double viewWidth,
-                      double viewHeight) {
-    const auto cell = PaletteIndexAt(x, y, viewWidth, viewHeight);
-    if (!cell || DialogWindow::current())
-        return; // beyond the cells there is no entry to edit
-    state.EditIndex = int16_t(cell->index);
-    OpenDialog<Laboratory>(main, state);
+    emit accepted({state_.EditIndex, slidersColor()});
 }
 
 } // namespace tintory

@@ -4,10 +4,11 @@
 // whiteness catalog chooses a base colour and redraws the brightness strip; a
 // pick in the strip takes that row's colour as the new colour and moves the
 // three channel sliders to it; pressing or dragging a slider makes the
-// sliders' colour the new colour. "&OK" stores the sliders' colour (each
-// channel 0..252 in steps of 4) into the entry, "&Revert" brings back the
-// entry's own colour, "&Cancel" leaves the palette alone.
+// sliders' colour the new colour. "&OK" hands on the sliders' colour (each
+// channel 0..252 in steps of 4) for the entry, "&Revert" brings back the
+// entry's own colour, "&Cancel" closes.
 
+#include "tools/ColorSelection.h"
 #include "tools/DrawingColor.h"
 #include "windows/ToolDialog.h"
 
@@ -22,7 +23,10 @@ class Laboratory : public ToolDialog {
     Q_OBJECT
 public:
     // Builds the dialog and runs its load steps for entry EditIndex.
-    Laboratory(Main& main, GlobalModule& state);
+    Laboratory(Main& main, const GlobalModule& state);
+
+signals:
+    void accepted(const EntryColor& edit);
 
 private:
     void buildPictures();
@@ -34,7 +38,7 @@ private:
     void pickFountain(double x, double y);
     void refreshFromSliders();
     void revert();
-    void run() override; // "&OK": stores the sliders' colour
+    void run() override; // "&OK": hands on the sliders' colour
 
     RgbColor entryColor() const;
     RgbColor slidersColor() const;
@@ -49,11 +53,5 @@ private:
     QLabel* newColorLabel_ = nullptr;       // Label2
     PointerSlider* sliders_[3] = {};        // slred, slgreen, slblue
 };
-
-// The press of any button on the main window's palette view at (x, y) of a
-// view of the given size: EditIndex becomes the entry under the pointer and
-// the dialog opens. A press beyond the cells is ignored.
-void OpenLaboratoryAt(Main& main, GlobalModule& state, double x, double y, double viewWidth,
-                      double viewHeight);
 
 } // namespace tintory

@@ -13,6 +13,7 @@
 #include "tools/ViewCells.h"
 #include "tools/ViewDrawing.h"
 #include "tools/ViewLayout.h"
+#include "windows/ColorMapCommands.h"
 #include "windows/DialogControls.h"
 #include "windows/DialogWindow.h"
 #include "windows/DocumentSaving.h"
@@ -21,7 +22,7 @@
 #include "windows/LightPreview.h"
 #include "windows/MainActions.h"
 #include "windows/MainIcon.h"
-#include "windows/ToolCommands.h"
+#include "windows/PaletteCommands.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -93,7 +94,8 @@ Main::Main(GlobalModule& state, QWidget* parent)
     connect(&document_, &Document::changed, this, &Main::Regen);
     buildClientArea();
     installKeyPreview();
-    ConnectToolCommands(*this, state_);
+    ConnectPaletteCommands(*this, state_);
+    ConnectColorMapCommands(*this, state_);
     InstallLightPreview(*this, state_);
 
     // The load step.

@@ -1,6 +1,4 @@
 #include "windows/PaletteTone.h"
-#include "document/Document.h"
-#include "windows/Main.h"
 
 #include "tools/AddTone.h"
 #include "tools/Numbers.h"
@@ -25,7 +23,7 @@ constexpr SliderSettings kAmountSlider{0, 100, 50, 10, 1, 5};
 
 } // namespace
 
-PaletteTone::PaletteTone(Main& main, GlobalModule& state)
+PaletteTone::PaletteTone(Main& main, const GlobalModule& state)
     : ToolDialog(main, state, "PaletteTone", "Add tone") {
     addOption_ = AddOptionButton(this, "Option1(0)", QRect(8, 8, 220, 13),
                                  "&Add specified color to the palette", false);
@@ -54,17 +52,15 @@ PaletteTone::PaletteTone(Main& main, GlobalModule& state)
 }
 
 void PaletteTone::run() {
-    const double first = NumberAtStart(firstField_->text().toStdString());
-    const double last = NumberAtStart(lastField_->text().toStdString());
-    const ToneMode mode = addOption_->isChecked()        ? ToneMode::Add
-                          : subtractOption_->isChecked() ? ToneMode::Subtract
-                                                         : ToneMode::Median;
-    const ToneColor tone = tonePanel_->color();
-    const int amount = amountSlider_->value();
-    main_.document().apply("Add tone", [&](GlobalModule& document) {
-        AddTone(document.Palette, mode, first, last, tone, amount);
-    });
-    close();
+    ToneParameters parameters;
+    parameters.first = NumberAtStart(firstField_->text().toStdString());
+    parameters.last = NumberAtStart(lastField_->text().toStdString());
+    parameters.mode = addOption_->isChecked()        ? ToneMode::Add
+                      : subtractOption_->isChecked() ? ToneMode::Subtract
+                                                     : ToneMode::Median;
+    parameters.tone = tonePanel_->color();
+    parameters.amount = amountSlider_->value();
+    emit accepted(parameters);
 }
 
 } // namespace tintory

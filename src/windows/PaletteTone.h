@@ -1,9 +1,10 @@
 #pragma once
 // "Add tone": adds a tone colour to a range of palette entries, subtracts it
 // from them, or blends them towards it by an amount in per cent. The tone is
-// picked on the colour slider panel "Color"; "Add &Tone" (Enter) applies it to
-// the palette and closes, "Cancel" (Escape) closes without a change.
+// picked on the colour slider panel "Color"; "Add &Tone" (Enter) hands the
+// parameters on, "Cancel" (Escape) closes.
 
+#include "tools/AddTone.h"
 #include "windows/ToolDialog.h"
 
 class QLineEdit;
@@ -17,7 +18,10 @@ class ColorSliderPanel;
 class PaletteTone : public ToolDialog {
     Q_OBJECT
 public:
-    PaletteTone(Main& main, GlobalModule& state);
+    PaletteTone(Main& main, const GlobalModule& state);
+
+signals:
+    void accepted(const ToneParameters& parameters);
 
 private:
     void run() override;

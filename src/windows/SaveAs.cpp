@@ -31,7 +31,7 @@ void DropTrailingSeparator(QLineEdit* folder) {
 
 } // namespace
 
-SaveAs::SaveAs(Main& main, GlobalModule& state, std::function<void()> afterSaved)
+SaveAs::SaveAs(Main& main, const GlobalModule& state, std::function<void()> afterSaved)
     : DialogWindow(main, state), afterSaved_(std::move(afterSaved)) {
     setObjectName("SaveAs");
     setWindowTitle("Save as...");

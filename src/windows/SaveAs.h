@@ -24,7 +24,7 @@ namespace tintory {
 class SaveAs : public DialogWindow {
     Q_OBJECT
 public:
-    SaveAs(Main& main, GlobalModule& state, std::function<void()> afterSaved = {});
+    SaveAs(Main& main, const GlobalModule& state, std::function<void()> afterSaved = {});
 
 private:
     void save();

@@ -8,7 +8,8 @@
 
 namespace tintory {
 
-ToolDialog::ToolDialog(Main& main, GlobalModule& state, const char* name, const QString& title)
+ToolDialog::ToolDialog(Main& main, const GlobalModule& state, const char* name,
+                       const QString& title)
     : DialogWindow(main, state) {
     setObjectName(name);
     setWindowTitle(title);

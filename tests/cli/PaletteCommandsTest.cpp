@@ -93,7 +93,7 @@ TEST_F(PaletteCommands, ToneWritesWhatAddToneMakes) {
         const auto result = run(arguments);
         ASSERT_EQ(result.exitCode, 0) << shown << "\n" << result.err.toStdString();
         EXPECT_EQ(readBytes("OUT.PAL"), expectedBytes([&](Palette& palette) {
-                      AddTone(palette, c.mode, c.first, c.last, c.tone, c.amount);
+                      AddTone(palette, {c.mode, double(c.first), double(c.last), c.tone, c.amount});
                   }))
             << shown;
         EXPECT_EQ(files(), (QStringList{"IN.PAL", "OUT.PAL"})) << shown;

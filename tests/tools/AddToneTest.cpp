@@ -65,7 +65,7 @@ TEST(AddTone, ChangesEachChannelByItsMode) {
     };
     for (const auto& c : cases) {
         Palette palette = FilledWith(c.before);
-        AddTone(palette, c.mode, 0, 255, c.tone, c.amount);
+        AddTone(palette, {c.mode, 0, 255, c.tone, c.amount});
         EXPECT_EQ(palette, FilledWith(c.after)) << c.name;
     }
 }
@@ -102,7 +102,7 @@ TEST(AddTone, VisitsTheRangeByRoundingEachStep) {
     };
     for (const auto& c : cases) {
         Palette palette = FilledWith({200, 200, 200});
-        AddTone(palette, ToneMode::Median, c.first, c.last, {0, 0, 0}, 50);
+        AddTone(palette, {ToneMode::Median, c.first, c.last, {0, 0, 0}, 50});
         Palette expected = FilledWith({200, 200, 200});
         for (int e : c.onceVisited)
             expected.entries[e] = {100, 100, 100};
@@ -119,7 +119,7 @@ TEST(AddTone, LeavesEntriesOutsideTheRangeAsTheyWere) {
     for (int e = 0; e < kPaletteSize; ++e)
         palette.entries[e] = {int16_t(e), int16_t(255 - e), int16_t(4 * (e % 64))};
     const Palette before = palette;
-    AddTone(palette, ToneMode::Add, 32, 255, {80, 40, 4}, 50);
+    AddTone(palette, {ToneMode::Add, 32, 255, {80, 40, 4}, 50});
     for (int e = 0; e < 32; ++e)
         EXPECT_EQ(EntryOf(palette, e), EntryOf(before, e)) << e;
     EXPECT_EQ(EntryOf(palette, 32), (Rgb{112, 255, 132}));

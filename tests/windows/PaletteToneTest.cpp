@@ -178,8 +178,8 @@ void PaletteToneTest::aRunChangesThePaletteAsAddToneDoes() {
     QFETCH(int, amount);
     QFETCH(SliderValues, sliders);
     Palette expected = editor_->state().Palette;
-    AddTone(expected, ToneMode(mode), NumberAtStart(first.toStdString()),
-            NumberAtStart(last.toStdString()), SliderPanelColor(sliders), amount);
+    AddTone(expected, {ToneMode(mode), NumberAtStart(first.toStdString()),
+                       NumberAtStart(last.toStdString()), SliderPanelColor(sliders), amount});
     QVERIFY(expected != editor_->state().Palette);
 
     QPointer<DialogWindow> dialog = open();

@@ -1,0 +1,20 @@
+#pragma once
+// What the Color map menu runs: each entry opens its form, runs the colour
+// map tool on the parameters the form hands back (showing the progress of a
+// long run in the form's title), closes the form and applies the result to
+// the document as one step.
+
+#include "document/GlobalModule.h"
+
+namespace tintory {
+
+class Main;
+
+// Connects "&Calculate color map..." (CalculateColorMap, step "Calculate color
+// map"; an empty palette, every channel 0, is refused first with "The palette
+// is empty!" under "Calculation cancelled"), "Add distance &haze..."
+// (AddDistanceHaze, step "Distance haze") and "&Zero-light filter..."
+// (ApplyZeroLightFilter, step "Zero-light filter").
+void ConnectColorMapCommands(Main& main, const GlobalModule& state);
+
+} // namespace tintory
