@@ -11,10 +11,10 @@ namespace tintory {
 // Colours 0..255 and lights 0..31, both ends included. A first colour above
 // the last is a valid range that computes no colour.
 struct CalculationRange {
-    int firstColor = 0;
-    int lastColor = 255;
-    int firstLight = 0;
-    int lastLight = 31;
+    int firstColor;
+    int lastColor;
+    int firstLight;
+    int lastLight;
 };
 
 // The four ends as typed or given, before the rule.
