@@ -4,20 +4,14 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
+#include "tools/CalculationFields.h"
 #include "tools/ColorMapCalculation.h"
-
-#include <algorithm>
 
 namespace tintory::cli {
 
 namespace {
 
 const QString kCommand = "calc";
-
-// Clamps both ends as the dialog clamps its fields.
-WholeRange Clamped(const WholeRange& range, int highest) {
-    return {std::clamp(range.first, 0, highest), std::clamp(range.last, 0, highest)};
-}
 
 } // namespace
 
@@ -68,22 +62,22 @@ int RunCalc(const QStringList& arguments, CliIo& io) {
     if (!colorRange || !lightRange || !gammaSetting)
         return UsageError(parser, kCommand, error, io);
 
-    CalculationParameters parameters;
-    const WholeRange computedColors = Clamped(*colorRange, kPaletteSize - 1);
-    const WholeRange computedLights = Clamped(*lightRange, kLightCount - 1);
-    if (computedLights.first > computedLights.last)
+    // The dialog's rule for its four fields: ends clamped to the tables, and
+    // the one refusal.
+    const std::optional<CalculationRange> range =
+        ClampCalculationRange({double(colorRange->first), double(colorRange->last),
+                               double(lightRange->first), double(lightRange->last)});
+    if (!range)
         return UsageError(parser, kCommand,
-                          QString("Invalid light range! --lights takes A-B with the first light "
-                                  "not above the last (lights 0 to 31), not '%1'")
-                              .arg(parser.value(lights)),
+                          QString("%1 --lights takes A-B with the first light not above the last "
+                                  "(lights 0 to 31), not '%2'")
+                              .arg(kInvalidLightRange, parser.value(lights)),
                           io);
-    if (computedColors.first > computedColors.last)
+    if (range->firstColor > range->lastColor)
         io.err << "tintory-cli calc: note: --colors " << parser.value(colors)
                << " computes no colour; the colour map is written unchanged\n";
-    parameters.firstColor = computedColors.first;
-    parameters.lastColor = computedColors.last;
-    parameters.firstLight = computedLights.first;
-    parameters.lastLight = computedLights.last;
+    CalculationParameters parameters;
+    SetCalculationRange(parameters, *range);
     parameters.gamma = *gammaSetting;
     parameters.reverse = parser.isSet(reverse);
     parameters.excludeLowColors = !parser.isSet(searchAll);

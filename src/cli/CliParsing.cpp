@@ -1,7 +1,5 @@
 #include "cli/CliParsing.h"
 
-#include "tools/ColorTables.h"
-
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -115,13 +113,13 @@ std::optional<WholeRange> ParseWholeRange(const QString& option, const QString& 
     return WholeRange{first, last};
 }
 
-std::optional<WholeRange> ParseEntryRange(const QString& option, const QString& text,
+std::optional<ColorRange> ParseEntryRange(const QString& option, const QString& text,
                                           QString& error) {
-    return ParseWholeRange(option, text, kLowestRangeEnd, kHighestRangeEnd, true, error);
-}
-
-bool ReachesNoEntry(const WholeRange& range) {
-    return range.first > range.last || range.first >= kPaletteSize || range.last < 0;
+    const auto range =
+        ParseWholeRange(option, text, kLowestRangeEnd, kHighestRangeEnd, true, error);
+    if (!range)
+        return std::nullopt;
+    return ColorRange{range->first, range->last};
 }
 
 std::optional<int> ParseChoice(const QString& option, const QString& text,

@@ -61,11 +61,9 @@ std::optional<WholeRange> ParseWholeRange(const QString& option, const QString& 
 // The ends of a range of palette entries or colour map columns: whole numbers
 // from kLowestRangeEnd to kHighestRangeEnd, which may lie outside 0..255 and
 // may be reversed, as in the dialogs, where such ends simply reach fewer
-// entries or none.
-std::optional<WholeRange> ParseEntryRange(const QString& option, const QString& text,
+// entries or none (ColorRange::empty).
+std::optional<ColorRange> ParseEntryRange(const QString& option, const QString& text,
                                           QString& error);
-// True when no entry 0..255 lies in first..last.
-bool ReachesNoEntry(const WholeRange& range);
 
 // One of the words in `choices`; returns its position in the list.
 std::optional<int> ParseChoice(const QString& option, const QString& text,

@@ -49,7 +49,7 @@ int RunFilter(const QStringList& arguments, CliIo& io) {
     const auto entries = ParseEntryRange("colors", parser.value(colors), error);
     if (!filter || !entries)
         return UsageError(parser, kCommand, error, io);
-    if (ReachesNoEntry(*entries))
+    if (entries->empty())
         io.err << "tintory-cli filter: note: --colors " << parser.value(colors)
                << " reaches no colour; the colour map is written unchanged\n";
 

@@ -48,7 +48,7 @@ int RunHaze(const QStringList& arguments, CliIo& io) {
     const auto columns = ParseEntryRange("colors", parser.value(colors), error);
     if (!haze || !percent || !columns)
         return UsageError(parser, kCommand, error, io);
-    if (ReachesNoEntry(*columns))
+    if (columns->empty())
         io.err << "tintory-cli haze: note: --colors " << parser.value(colors)
                << " reaches no colour; the colour map is written unchanged\n";
 

@@ -56,7 +56,7 @@ int RunTone(const QStringList& arguments, CliIo& io) {
     const auto entries = ParseEntryRange("range", parser.value(range), error);
     if (!modeIndex || !tone || !weight || !entries)
         return UsageError(parser, kCommand, error, io);
-    if (ReachesNoEntry(*entries))
+    if (entries->empty())
         io.err << "tintory-cli tone: note: --range " << parser.value(range)
                << " reaches no palette entry; the palette is written unchanged\n";
 

@@ -9,7 +9,8 @@
 
 namespace tintory {
 
-// The message shown when the starting light lies above the end light.
+// The message shown when the starting light lies above the end light; tintory-cli
+// calc begins its refusal with it.
 inline constexpr char kInvalidLightRange[] = "Invalid light range!";
 
 struct CalculationFieldTexts {
@@ -25,12 +26,10 @@ struct CalculationRangeOutcome {
 };
 
 // Reads the four texts into the range of `parameters`: each text with
-// NumberAtStart (no number reads as 0), colours clamped to 0..255 and lights
-// to 0..31. A starting light above the end light, compared after the clamp and
-// before rounding, is refused and leaves `parameters` as it was. Accepted
-// values are taken to the nearest whole number, halves to even: the
-// calculation works on whole colours and lights, 12.5 as 12 and 13.5 as 14.
-// A starting colour above the end colour is accepted and computes no colour.
+// NumberAtStart (no number reads as 0), then through ClampCalculationRange,
+// the rule tintory-cli calc applies too. A refused range (a starting light
+// above the end light) leaves `parameters` as it was. A starting colour above
+// the end colour is accepted and computes no colour.
 CalculationRangeOutcome ReadCalculationRange(const CalculationFieldTexts& texts,
                                              CalculationParameters& parameters);
 

@@ -2,7 +2,6 @@
 
 #include "tools/ReservedColors.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace tintory {
@@ -38,6 +37,13 @@ bool PaletteIsEmpty(const Palette& palette) {
     return true;
 }
 
+void SetCalculationRange(CalculationParameters& parameters, const CalculationRange& range) {
+    parameters.firstColor = range.firstColor;
+    parameters.lastColor = range.lastColor;
+    parameters.firstLight = range.firstLight;
+    parameters.lastLight = range.lastLight;
+}
+
 double GammaExponent(int gamma) {
     return std::pow(2.0, gamma / -50.0);
 }
@@ -45,12 +51,12 @@ double GammaExponent(int gamma) {
 void CalculateColorMap(const Palette& palette, ColorMap& colorMap,
                        const CalculationParameters& parameters, const ProgressCallback& progress,
                        SearchMethod method) {
-    const int firstColor = std::clamp(parameters.firstColor, 0, kPaletteSize - 1);
-    const int lastColor = std::clamp(parameters.lastColor, 0, kPaletteSize - 1);
-    const int firstLight = std::clamp(parameters.firstLight, 0, kLightCount - 1);
-    const int lastLight = std::clamp(parameters.lastLight, 0, kLightCount - 1);
-    if (firstLight > lastLight)
+    const std::optional<CalculationRange> range =
+        ClampCalculationRange({double(parameters.firstColor), double(parameters.lastColor),
+                               double(parameters.firstLight), double(parameters.lastLight)});
+    if (!range)
         return;
+    const auto [firstColor, lastColor, firstLight, lastLight] = *range;
 
     const double exponent = GammaExponent(parameters.gamma);
     const int firstCandidate = parameters.excludeLowColors ? kFirstOrdinaryColor : 0;

@@ -3,6 +3,7 @@
 // at the palette entry nearest to the colour scaled by that light's brightness,
 // which follows a power curve set by the gamma slider.
 
+#include "tools/CalculationRange.h"
 #include "tools/ColorTables.h"
 #include "tools/CurvePoint.h"
 #include "tools/NearestColorSearch.h"
@@ -11,18 +12,22 @@
 
 namespace tintory {
 
-// The calculation dialog's values; the defaults are its initial ones.
+// The calculation dialog's values; the defaults are its initial ones. The four
+// range ends are a CalculationRange that ClampCalculationRange accepted.
 struct CalculationParameters {
-    int firstColor = 0;           // clamped to 0..255
-    int lastColor = 255;          // clamped to 0..255
-    int firstLight = 0;           // clamped to 0..31
-    int lastLight = 31;           // clamped to 0..31
+    int firstColor = 0;           // 0..255
+    int lastColor = 255;          // 0..255
+    int firstLight = 0;           // 0..31
+    int lastLight = 31;           // 0..31, not below firstLight
     int gamma = 0;                // -100..100: exponent 2^(gamma / -50), 4 at -100, 0.25 at 100
     bool reverse = false;         // brightness 1 - (l/31)^e instead of (l/31)^e
     bool excludeLowColors = true; // search entries 32..255 instead of 0..255
     bool keepLuminescent = true;  // colours 0..23 map to themselves
     bool holdEngineFixed = true;  // colours 24..31 map to themselves
 };
+
+// Sets the four range ends of `parameters` to `range`.
+void SetCalculationRange(CalculationParameters& parameters, const CalculationRange& range);
 
 // True when every channel of every entry is 0: there is nothing to calculate from.
 bool PaletteIsEmpty(const Palette& palette);
@@ -31,8 +36,11 @@ bool PaletteIsEmpty(const Palette& palette);
 double GammaExponent(int gamma);
 
 // Computes cells (light, colour) for the chosen lights (the outer loop) and
-// colours, ascending; every other cell keeps its value. A first light above
-// the last computes nothing (the dialog refuses that range before). After each
+// colours, ascending; every other cell keeps its value. The range must already
+// be valid: the dialog and tintory-cli pass their ends through
+// ClampCalculationRange and refuse what it refuses. As a guard the range is
+// passed through ClampCalculationRange once more, so ends outside the tables
+// are clamped and a first light above the last computes nothing. After each
 // light, `progress` gets floor(100 * (l - first) / (last - first)); a single
 // light reports nothing.
 void CalculateColorMap(const Palette& palette, ColorMap& colorMap,

@@ -1,6 +1,7 @@
 #pragma once
-// The unclamped colour ranges of the haze and the filter: the part of
-// first..last that names palette entries, and the progress through the range.
+// The unclamped colour ranges of the haze, the filter and tintory-cli's
+// --colors and --range: the part of first..last that names palette entries,
+// and the progress through the range.
 
 #include "tools/ColorTables.h"
 
@@ -21,6 +22,8 @@ struct ColorRange {
     // The colours of the range that exist; empty (begin > end) when none do.
     int begin() const { return std::max(first, 0); }
     int end() const { return std::min(last, kPaletteSize - 1); }
+    // True when no colour of the range exists: the operation leaves its table as it was.
+    bool empty() const { return begin() > end(); }
 
     // floor(100 * (color - first) / (last - first)), for first < color <= last.
     int PercentAt(int color) const {

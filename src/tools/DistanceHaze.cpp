@@ -8,7 +8,7 @@ namespace tintory {
 void AddDistanceHaze(const Palette& palette, ColorMap& colorMap, const HazeParameters& parameters,
                      const ProgressCallback& progress, SearchMethod method) {
     const ColorRange range{parameters.firstColor, parameters.lastColor};
-    if (range.begin() > range.end())
+    if (range.empty())
         return;
 
     // The haze fraction of each light, in the order q = (31 - l) / 31, q = a * q, q = q / 100.

@@ -12,4 +12,9 @@ int WholeNumberAtStart(std::string_view text, int lowest, int highest) {
     return int(std::clamp(rounded, double(lowest), double(highest)));
 }
 
+ColorRange ReadColorRange(std::string_view firstText, std::string_view lastText) {
+    return {WholeNumberAtStart(firstText, kLowestRangeEnd, kHighestRangeEnd),
+            WholeNumberAtStart(lastText, kLowestRangeEnd, kHighestRangeEnd)};
+}
+
 } // namespace tintory

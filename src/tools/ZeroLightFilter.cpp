@@ -10,7 +10,7 @@ namespace tintory {
 void ApplyZeroLightFilter(const Palette& palette, ColorMap& colorMap,
                           const FilterParameters& parameters, SearchMethod method) {
     const ColorRange range{parameters.firstColor, parameters.lastColor};
-    if (range.begin() > range.end())
+    if (range.empty())
         return;
     const auto& filter = parameters.filterColor;
     NearestColorSearch nearest(palette, kFirstOrdinaryColor, 0, method);

@@ -7,14 +7,6 @@
 
 namespace tintory {
 
-namespace {
-
-int RangeEnd(const QLineEdit* field) {
-    return WholeNumberAtStart(field->text().toStdString(), kLowestRangeEnd, kHighestRangeEnd);
-}
-
-} // namespace
-
 ColorRangeFields::ColorRangeFields(QWidget* parent, int top, const char* firstLabelName,
                                    const char* lastLabelName)
     : QWidget(parent) {
@@ -28,7 +20,7 @@ ColorRangeFields::ColorRangeFields(QWidget* parent, int top, const char* firstLa
 }
 
 ColorRange ColorRangeFields::range() const {
-    return {RangeEnd(firstField_), RangeEnd(lastField_)};
+    return ReadColorRange(firstField_->text().toStdString(), lastField_->text().toStdString());
 }
 
 } // namespace tintory

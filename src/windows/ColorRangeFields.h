@@ -21,7 +21,7 @@ public:
     ColorRangeFields(QWidget* parent, int top, const char* firstLabelName,
                      const char* lastLabelName);
 
-    // The ends as typed, taken to whole numbers: the number at the start of
+    // The ends as typed, read by ReadColorRange: the number at the start of
     // each text ("abc" reads as 0), rounded half to even, within -32768..32767.
     ColorRange range() const;
 

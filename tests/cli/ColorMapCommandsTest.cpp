@@ -282,6 +282,39 @@ TEST_F(ColorMapCommands, RefuseValuesOutsideTheirRange) {
         expectRefused({command, "IN.PAL", "IN.CMP"}, "-o");
 }
 
+// A range that reaches no colour is no error: the colour map is written as it
+// was read, and a note on stderr says why.
+TEST_F(ColorMapCommands, ARangeThatReachesNoColourIsNotedAndWritesTheMapUnchanged) {
+    const struct {
+        QStringList arguments;
+        bool noted;
+    } cases[] = {
+        {{"calc", "--colors", "100-50"}, true},
+        {{"calc", "--colors", "300-260"}, false}, // both ends 255 after the clamp: one colour
+        {{"calc", "--colors", "-3--10"}, false},  // both ends 0
+        {{"calc", "--colors", "256-0"}, true},
+        {{"haze", "--colors", "256-300"}, true},
+        {{"haze", "--colors", "-9--1"}, true},
+        {{"haze", "--colors", "255-300"}, false},
+        {{"filter", "--colors", "200-100"}, true},
+        {{"filter", "--colors", "-5-0"}, false},
+    };
+    for (const auto& c : cases) {
+        QStringList arguments = c.arguments;
+        arguments.insert(1, "IN.PAL");
+        arguments.insert(2, "IN.CMP");
+        arguments += QStringList{"-o", "OUT.CMP"};
+        const std::string shown = arguments.join(' ').toStdString();
+        QFile::remove(file("OUT.CMP"));
+        const auto result = run(arguments);
+        ASSERT_EQ(result.exitCode, 0) << shown << "\n" << result.err.toStdString();
+        EXPECT_EQ(result.err.contains("note: --colors"), c.noted) << shown << "\n"
+                                                                  << result.err.toStdString();
+        if (c.noted)
+            EXPECT_EQ(readBytes("OUT.CMP"), readBytes("IN.CMP")) << shown;
+    }
+}
+
 TEST_F(ColorMapCommands, CalcRefusesAnEmptyPalette) {
     writeBytes("EMPTY.PAL", QByteArray(kPaletteFileSize, '\0'));
     for (const QStringList& inputs : {QStringList{"EMPTY.PAL"}, {"EMPTY.PAL", "IN.CMP"}}) {

@@ -100,6 +100,27 @@ TEST_F(PaletteCommands, ToneWritesWhatAddToneMakes) {
     }
 }
 
+// A range that reaches no entry is no error: the palette is written as it was
+// read, and a note on stderr says why.
+TEST_F(PaletteCommands, ToneNotesARangeThatReachesNoEntry) {
+    const struct {
+        const char* range;
+        bool noted;
+    } cases[] = {
+        {"300-400", true}, {"-9--1", true}, {"10-5", true}, {"255-300", false}, {"-5-0", false},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(file("OUT.PAL"));
+        const auto result = run({"tone", "IN.PAL", "--mode", "add", "--color", "9,9,9", "--range",
+                                 c.range, "-o", "OUT.PAL"});
+        ASSERT_EQ(result.exitCode, 0) << c.range << "\n" << result.err.toStdString();
+        EXPECT_EQ(result.err.contains("note: --range"), c.noted) << c.range << "\n"
+                                                                 << result.err.toStdString();
+        if (c.noted)
+            EXPECT_EQ(readBytes("OUT.PAL"), expectedBytes([](Palette&) {})) << c.range;
+    }
+}
+
 TEST_F(PaletteCommands, ToneRefusesValuesOutsideTheirRange) {
     const struct {
         QStringList options;
