@@ -4,7 +4,7 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
-#include "tools/CalculationFields.h"
+#include "tools/RangeFields.h"
 #include "tools/ColorMapCalculation.h"
 
 namespace tintory::cli {

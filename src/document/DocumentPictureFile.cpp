@@ -1,6 +1,5 @@
 #include "document/DocumentPictureFile.h"
 
-#include "document/DigitGlyphTable.h"
 #include "document/DocumentState.h"
 #include "tools/DocumentPicture.h"
 

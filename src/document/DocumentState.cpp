@@ -160,4 +160,11 @@ void ReadSettingsFile(GlobalModule& state) {
     }
 }
 
+DigitGlyphTable ToDigitGlyphTable(const std::array<QString, 10>& glyphs) {
+    DigitGlyphTable table;
+    for (size_t d = 0; d < glyphs.size(); ++d)
+        table[d] = glyphs[d].toStdString();
+    return table;
+}
+
 } // namespace tintory

@@ -3,7 +3,9 @@
 
 #include "document/GlobalModule.h"
 
+#include "tools/ViewDrawing.h"
 #include <QString>
+#include <array>
 
 namespace tintory {
 
@@ -29,5 +31,8 @@ bool FileIsPresent(const QString& pattern, const QString& extension);
 // read, and only its first 64 KiB; a recent path is cut to the system's path
 // limit.
 void ReadSettingsFile(GlobalModule& state);
+
+// The digit glyphs as the view drawing takes them.
+DigitGlyphTable ToDigitGlyphTable(const std::array<QString, 10>& glyphs);
 
 } // namespace tintory

@@ -101,4 +101,10 @@ void PlaceBeside(QWidget* window, const QWidget* other) {
     window->move(std::max(area.left(), left), std::max(area.top(), beside.top()));
 }
 
+void WidenToFitText(QWidget* control) {
+    const int needed = control->sizeHint().width();
+    if (needed > control->width())
+        control->resize(needed, control->height());
+}
+
 } // namespace tintory

@@ -46,4 +46,10 @@ void ShowInFrontOf(QWidget* window, const QWidget& owner);
 // to stay on the screen, top edges level.
 void PlaceBeside(QWidget* window, const QWidget* other);
 
+// Captions in the design font fit the places the windows give them; where that
+// font is not installed, the face standing in for it can run wider. A label or
+// check box whose caption would then be cut off grows to the right, from the
+// same left and top, just enough to show it whole; one that fits keeps its size.
+void WidenToFitText(QWidget* control);
+
 } // namespace tintory

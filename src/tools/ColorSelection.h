@@ -2,7 +2,7 @@
 // The arithmetic of the colour selection dialog: where the three channel
 // sliders stand for a colour, which colour they give back, the brightness
 // strip's rows and the two captions. The text grey over a colour is
-// ContrastLevel (tools/ContrastLevel.h).
+// ContrastLevel (tools/ViewDrawing.h).
 
 #include "tools/ChannelCaption.h"
 #include "tools/ColorTables.h"

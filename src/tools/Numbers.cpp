@@ -99,4 +99,8 @@ std::string ShortestNumberText(float value) {
     return ToShortestText(value);
 }
 
+std::string ProgressTitle(int percent) {
+    return ShortestNumberText(double(percent)) + "% complete";
+}
+
 } // namespace tintory

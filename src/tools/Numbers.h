@@ -23,4 +23,8 @@ std::string ShortestNumberText(double value);
 // as that float (255 / 4.0f -> "63.75", 0.1f -> "0.1").
 std::string ShortestNumberText(float value);
 
+// The title the calculation and haze dialogs show after each progress
+// report: "42% complete".
+std::string ProgressTitle(int percent);
+
 } // namespace tintory

@@ -1,7 +1,5 @@
 #include "tools/ViewDrawing.h"
 
-#include "tools/ContrastLevel.h"
-
 #include <cmath>
 
 namespace tintory {
@@ -11,6 +9,7 @@ namespace {
 constexpr int kGlyphWidth = 4;
 constexpr int kGlyphHeight = 5;
 constexpr int kDigitAdvance = 5;
+constexpr int kDarkestChannelSum = 284; // the brightest colour that still takes white text
 
 void DrawIndexNumber(const PixelBuffer& buffer, int index, float cellX, float cellY,
                      DrawingColor color, const DigitGlyphTable& glyphs) {
@@ -58,6 +57,14 @@ void DrawColorMapView(const PixelBuffer& buffer, const ColorMap& colorMap, const
             FillBox(buffer, x, y, x + w, y + h, PaletteDrawingColor(palette, colorMap(l, c)));
         }
     }
+}
+
+int ContrastLevel(int red, int green, int blue) {
+    return red + green + blue <= kDarkestChannelSum ? 255 : 0;
+}
+
+int ContrastLevel(const Palette& palette, int entry) {
+    return ContrastLevel(palette(entry, Red), palette(entry, Green), palette(entry, Blue));
 }
 
 } // namespace tintory

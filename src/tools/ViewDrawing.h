@@ -32,4 +32,11 @@ void DrawPaletteView(const PixelBuffer& buffer, const Palette& palette, bool sho
 // w = width / 256 and h = height / 32 in single precision.
 void DrawColorMapView(const PixelBuffer& buffer, const ColorMap& colorMap, const Palette& palette);
 
+// The grey of digits and label text drawn over a colour: white over dark
+// colours, black over light ones.
+// 255 (white) when red + green + blue is at most 284, else 0 (black).
+int ContrastLevel(int red, int green, int blue);
+// The same rule for the stored channels of one palette entry (0..255).
+int ContrastLevel(const Palette& palette, int entry);
+
 } // namespace tintory

@@ -2,7 +2,7 @@
 
 #include "toolkit/DrawingSurface.h"
 #include "toolkit/MessageBox.h"
-#include "tools/CalculationFields.h"
+#include "tools/RangeFields.h"
 #include "tools/ColorMapCalculation.h"
 #include "windows/DialogControls.h"
 

@@ -1,6 +1,6 @@
 #include "windows/ColorRangeFields.h"
 
-#include "tools/WholeNumberField.h"
+#include "tools/RangeFields.h"
 #include "windows/DialogControls.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "windows/DialogControls.h"
 
 #include "toolkit/DrawingSurface.h"
-#include "toolkit/FitToText.h"
+#include "toolkit/ControlLooks.h"
 #include "tools/Numbers.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "document/LinkedFilePath.h"
 #include "toolkit/ControlLooks.h"
 #include "toolkit/DrawingSurface.h"
-#include "toolkit/FitToText.h"
+#include "toolkit/ControlLooks.h"
 #include "tools/PalettePreview.h"
 #include "windows/DialogControls.h"
 #include "windows/DocumentLoading.h"

@@ -5,7 +5,7 @@
 #include "toolkit/PointerSlider.h"
 #include "tools/CatalogPicture.h"
 #include "tools/ColorSelection.h"
-#include "tools/ContrastLevel.h"
+#include "tools/ViewDrawing.h"
 #include "tools/ViewCells.h"
 #include "windows/DialogControls.h"
 

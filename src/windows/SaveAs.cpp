@@ -3,7 +3,7 @@
 
 #include "document/DocumentFiles.h"
 #include "toolkit/ControlLooks.h"
-#include "toolkit/FitToText.h"
+#include "toolkit/ControlLooks.h"
 #include "windows/DialogControls.h"
 #include "windows/DocumentLoading.h"
 #include "windows/Main.h"

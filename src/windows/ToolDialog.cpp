@@ -1,7 +1,7 @@
 #include "windows/ToolDialog.h"
 
 #include "toolkit/ControlLooks.h"
-#include "tools/ProgressTitle.h"
+#include "tools/Numbers.h"
 #include "windows/DialogControls.h"
 
 #include <QPushButton>

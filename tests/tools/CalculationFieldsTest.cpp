@@ -1,7 +1,7 @@
 // Reading the calculation dialog's range fields: numbers at the start, the
 // clamp that is not a refusal, the one refusal, and whole colours and lights.
 
-#include "tools/CalculationFields.h"
+#include "tools/RangeFields.h"
 
 #include <gtest/gtest.h>
 

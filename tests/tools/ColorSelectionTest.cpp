@@ -1,6 +1,6 @@
 #include "tools/ColorSelection.h"
 #include "tools/CatalogPicture.h"
-#include "tools/ContrastLevel.h"
+#include "tools/ViewDrawing.h"
 
 #include <gtest/gtest.h>
 

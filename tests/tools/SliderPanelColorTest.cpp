@@ -1,7 +1,7 @@
 // The colour slider panel's colour and label, and the progress title.
 
 #include "tools/SliderPanelColor.h"
-#include "tools/ProgressTitle.h"
+#include "tools/Numbers.h"
 
 #include <gtest/gtest.h>
 

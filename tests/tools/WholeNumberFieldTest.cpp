@@ -1,4 +1,4 @@
-#include "tools/WholeNumberField.h"
+#include "tools/RangeFields.h"
 
 #include <gtest/gtest.h>
 

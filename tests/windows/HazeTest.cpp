@@ -3,7 +3,7 @@
 // progress in the title.
 #include "document/Document.h"
 #include "tools/DistanceHaze.h"
-#include "tools/ProgressTitle.h"
+#include "tools/Numbers.h"
 #include "windows/support/ToolDialogs.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,10 @@
 #pragma once
-// The four range fields of the colour map calculation dialog, read when
-// "&Calculate" is pressed.
+// Range fields read into a tool's parameters when its dialog's button is
+// pressed: the four fields of the colour map calculation, and the whole-number
+// colour ranges of the distance haze and the zero-light filter.
 
 #include "tools/ColorMapCalculation.h"
+#include "tools/ColorRange.h"
 
 #include <string>
 #include <string_view>
@@ -32,5 +34,16 @@ struct CalculationRangeOutcome {
 // the end colour is accepted and computes no colour.
 CalculationRangeOutcome ReadCalculationRange(const CalculationFieldTexts& texts,
                                              CalculationParameters& parameters);
+
+// The number at the start of the text (NumberAtStart: no number reads as 0),
+// rounded half to even and held within lowest..highest, so "2.5" reads as 2,
+// "6.5" as 6, "1e99" as `highest` and "-1e99" as `lowest`.
+int WholeNumberAtStart(std::string_view text, int lowest, int highest);
+
+// The "Starting color" and "End color" fields of the haze and filter dialogs:
+// each end read with WholeNumberAtStart within kLowestRangeEnd..kHighestRangeEnd,
+// the ends tintory-cli's --colors accepts. Neither end is clamped to the
+// palette nor checked against the other.
+ColorRange ReadColorRange(std::string_view firstText, std::string_view lastText);
 
 } // namespace tintory

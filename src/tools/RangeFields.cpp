@@ -1,6 +1,7 @@
-#include "tools/CalculationFields.h"
+#include "tools/RangeFields.h"
 
 #include "tools/Numbers.h"
+#include <algorithm>
 
 namespace tintory {
 
@@ -13,6 +14,17 @@ CalculationRangeOutcome ReadCalculationRange(const CalculationFieldTexts& texts,
         return {false, kInvalidLightRange};
     SetCalculationRange(parameters, *range);
     return {true, {}};
+}
+
+int WholeNumberAtStart(std::string_view text, int lowest, int highest) {
+    // Clamped while still a double: a value beyond int (or infinite) must not be converted.
+    const double rounded = RoundHalfEven(NumberAtStart(text));
+    return int(std::clamp(rounded, double(lowest), double(highest)));
+}
+
+ColorRange ReadColorRange(std::string_view firstText, std::string_view lastText) {
+    return {WholeNumberAtStart(firstText, kLowestRangeEnd, kHighestRangeEnd),
+            WholeNumberAtStart(lastText, kLowestRangeEnd, kHighestRangeEnd)};
 }
 
 } // namespace tintory
