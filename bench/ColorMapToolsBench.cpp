@@ -2,9 +2,9 @@
 // baseline: the same loops with the plain scan of every candidate for every
 // cell. Goal: the tools at least 10 times faster than their baselines.
 
-#include "tools/ColorMapCalculation.h"
-#include "tools/DistanceHaze.h"
-#include "tools/ZeroLightFilter.h"
+#include "tools/color/ColorMapCalculation.h"
+#include "tools/color/DistanceHaze.h"
+#include "tools/color/ZeroLightFilter.h"
 
 #include <benchmark/benchmark.h>
 

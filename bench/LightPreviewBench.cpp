@@ -2,8 +2,8 @@
 // colour texture to entries 32..255 again, then drawing it at one light at a
 // zoom of 4 and as the sheet of all 32 lights. Goal: the whole redraw in at
 // most 30 ms, so the preview follows the editor without a visible pause.
-#include "tools/LightPicture.h"
-#include "tools/PictureMapping.h"
+#include "tools/picture/LightPicture.h"
+#include "tools/picture/PictureMapping.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>

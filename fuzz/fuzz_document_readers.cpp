@@ -8,8 +8,8 @@
 // libFuzzer reads and writes its corpus folders outside this function, so
 // relative corpus folders keep meaning what they meant at start-up.
 
-#include "document/DocumentFiles.h"
 #include "document/DocumentState.h"
+#include "document/formats/DocumentFiles.h"
 
 #include <QDir>
 #include <QFile>

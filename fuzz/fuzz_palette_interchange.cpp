@@ -2,10 +2,10 @@
 // GIMP, Adobe colour table, PNG). Each either refuses with a reason or gives at
 // most 256 colours of 8-bit channels.
 
-#include "document/ActPalette.h"
-#include "document/GimpPalette.h"
-#include "document/JascPalette.h"
-#include "document/PngPalette.h"
+#include "document/formats/ActPalette.h"
+#include "document/formats/GimpPalette.h"
+#include "document/formats/JascPalette.h"
+#include "document/formats/PngPalette.h"
 
 #include <cstddef>
 #include <cstdint>

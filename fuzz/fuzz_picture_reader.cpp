@@ -2,7 +2,7 @@
 // refuses with a reason or gives a picture whose pixel table holds exactly
 // width x height pixels.
 
-#include "document/PictureFile.h"
+#include "document/formats/PictureFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -7,8 +7,8 @@
 //   Tintory.DAT  settings whose first recent pair is that document.
 // Usage: make-examples FOLDER   (the committed files come from `make-examples examples`)
 
-#include "document/DocumentFiles.h"
-#include "tools/ColorMapCalculation.h"
+#include "document/formats/DocumentFiles.h"
+#include "tools/color/ColorMapCalculation.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,8 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
-#include "tools/RangeFields.h"
-#include "tools/ColorMapCalculation.h"
+#include "tools/color/ColorMapCalculation.h"
+#include "tools/fields/RangeFields.h"
 
 namespace tintory::cli {
 

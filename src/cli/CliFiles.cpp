@@ -1,6 +1,6 @@
 #include "cli/CliFiles.h"
 
-#include "document/DocumentFiles.h"
+#include "document/formats/DocumentFiles.h"
 
 namespace tintory::cli {
 

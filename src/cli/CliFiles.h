@@ -3,7 +3,7 @@
 // failure is printed as "tintory-cli COMMAND: reason" with the file's name.
 
 #include "cli/CliCommand.h"
-#include "document/FileBytes.h"
+#include "document/formats/FileBytes.h"
 #include "tools/ColorTables.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 // Every refusal names the option and the allowed values.
 
 #include "cli/CliCommand.h"
-#include "tools/ColorRange.h"
+#include "tools/color/ColorRange.h"
 
 #include <QCommandLineParser>
 #include <QList>

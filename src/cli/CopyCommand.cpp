@@ -4,8 +4,8 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
-#include "document/DocumentFiles.h"
 #include "document/DocumentState.h"
+#include "document/formats/DocumentFiles.h"
 
 namespace tintory::cli {
 

@@ -3,7 +3,7 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
-#include "tools/DesaturatePalette.h"
+#include "tools/color/DesaturatePalette.h"
 
 namespace tintory::cli {
 

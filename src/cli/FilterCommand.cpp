@@ -4,8 +4,8 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
-#include "tools/SliderPanelColor.h"
-#include "tools/ZeroLightFilter.h"
+#include "tools/color/SliderPanelColor.h"
+#include "tools/color/ZeroLightFilter.h"
 
 namespace tintory::cli {
 

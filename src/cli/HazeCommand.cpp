@@ -4,8 +4,8 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
-#include "tools/DistanceHaze.h"
-#include "tools/SliderPanelColor.h"
+#include "tools/color/DistanceHaze.h"
+#include "tools/color/SliderPanelColor.h"
 
 namespace tintory::cli {
 

@@ -4,7 +4,7 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
-#include "document/PaletteInterchange.h"
+#include "document/formats/PaletteInterchange.h"
 
 namespace tintory::cli {
 

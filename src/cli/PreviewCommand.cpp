@@ -4,11 +4,11 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
-#include "document/DocumentFiles.h"
-#include "document/DocumentPictureFile.h"
-#include "document/PictureFile.h"
-#include "tools/LightPicture.h"
-#include "tools/PictureMapping.h"
+#include "document/formats/DocumentFiles.h"
+#include "document/formats/DocumentPictureFile.h"
+#include "document/formats/PictureFile.h"
+#include "tools/picture/LightPicture.h"
+#include "tools/picture/PictureMapping.h"
 
 #include <QImage>
 

@@ -3,9 +3,9 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
-#include "document/DocumentFiles.h"
-#include "document/DocumentPictureFile.h"
-#include "tools/DocumentPicture.h"
+#include "document/formats/DocumentFiles.h"
+#include "document/formats/DocumentPictureFile.h"
+#include "tools/picture/DocumentPicture.h"
 
 namespace tintory::cli {
 

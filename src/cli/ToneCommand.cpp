@@ -4,8 +4,8 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
-#include "tools/AddTone.h"
-#include "tools/SliderPanelColor.h"
+#include "tools/color/AddTone.h"
+#include "tools/color/SliderPanelColor.h"
 
 namespace tintory::cli {
 

@@ -1,6 +1,6 @@
 #include "document/DocumentState.h"
 
-#include "document/FileBytes.h"
+#include "document/formats/FileBytes.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 
 #include "document/GlobalModule.h"
 
-#include "tools/ViewDrawing.h"
+#include "tools/picture/ViewDrawing.h"
 #include <QString>
 #include <array>
 

@@ -4,7 +4,7 @@
 // DrawingColor or grey, the fonts the windows are designed in, and placing a
 // window on its screen by its outer frame.
 
-#include "tools/PixelBuffer.h"
+#include "tools/picture/PixelBuffer.h"
 
 #include <QColor>
 #include <QFont>

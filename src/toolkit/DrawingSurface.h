@@ -14,7 +14,7 @@
 // Pointer presses and moves (moves also without a button held) arrive as
 // signals with the position in the surface's pixels and the buttons held.
 
-#include "tools/PixelBuffer.h"
+#include "tools/picture/PixelBuffer.h"
 
 #include <QImage>
 #include <QWidget>

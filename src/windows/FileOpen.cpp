@@ -1,14 +1,13 @@
 #include "windows/FileOpen.h"
 
-#include "document/DocumentFiles.h"
 #include "document/DocumentState.h"
-#include "document/LinkedFilePath.h"
+#include "document/formats/DocumentFiles.h"
+#include "document/formats/LinkedFilePath.h"
 #include "toolkit/ControlLooks.h"
 #include "toolkit/DrawingSurface.h"
-#include "toolkit/ControlLooks.h"
-#include "tools/PalettePreview.h"
-#include "windows/DialogControls.h"
-#include "windows/DocumentLoading.h"
+#include "tools/picture/PalettePreview.h"
+#include "windows/commands/DocumentLoading.h"
+#include "windows/parts/DialogControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -213,7 +212,7 @@ void FileOpen::redrawPreview() {
 }
 
 void FileOpen::open() {
-    if (OpenDocumentPair(main_, state_, this, palettePath_->text(), colorMapPath_->text()))
+    if (OpenDocumentPair(main_, this, palettePath_->text(), colorMapPath_->text()))
         close();
 }
 

@@ -15,7 +15,7 @@
 // once the document is loaded; "&Cancel" (Command2, Escape, the close box)
 // closes it and changes nothing.
 
-#include "windows/DialogWindow.h"
+#include "windows/parts/DialogWindow.h"
 
 class QCheckBox;
 class QComboBox;

@@ -2,8 +2,8 @@
 
 #include "document/DocumentState.h"
 #include "toolkit/ControlLooks.h"
-#include "windows/DialogControls.h"
 #include "windows/Main.h"
+#include "windows/parts/DialogControls.h"
 
 #include <QLabel>
 

@@ -1,17 +1,17 @@
 #include "windows/LightPreview.h"
 
-#include "document/DocumentFiles.h"
-#include "document/PictureFile.h"
+#include "document/formats/DocumentFiles.h"
+#include "document/formats/PictureFile.h"
 #include "toolkit/ControlLooks.h"
 #include "toolkit/DrawingSurface.h"
 #include "toolkit/FileChooser.h"
 #include "toolkit/MessageBox.h"
-#include "tools/InspectionCaptions.h"
-#include "tools/LightPicture.h"
 #include "tools/Numbers.h"
-#include "tools/PictureMapping.h"
-#include "windows/HeadlightRampView.h"
+#include "tools/fields/InspectionCaptions.h"
+#include "tools/picture/LightPicture.h"
+#include "tools/picture/PictureMapping.h"
 #include "windows/Main.h"
+#include "windows/parts/HeadlightRampView.h"
 
 #include <QAction>
 #include <QDragEnterEvent>

@@ -14,8 +14,8 @@
 // front; closing it hides it and keeps its picture for the next opening.
 
 #include "document/GlobalModule.h"
-#include "tools/PictureScale.h"
-#include "tools/PreviewPicture.h"
+#include "tools/picture/PictureScale.h"
+#include "tools/picture/PreviewPicture.h"
 
 #include <QWidget>
 #include <optional>

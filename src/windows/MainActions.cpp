@@ -1,6 +1,6 @@
 #include "windows/MainActions.h"
 
-#include "windows/HistoryKeys.h"
+#include "windows/parts/HistoryKeys.h"
 
 #include <QAction>
 #include <QMainWindow>

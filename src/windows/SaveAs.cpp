@@ -1,12 +1,11 @@
 #include "windows/SaveAs.h"
 #include "document/Document.h"
 
-#include "document/DocumentFiles.h"
+#include "document/formats/DocumentFiles.h"
 #include "toolkit/ControlLooks.h"
-#include "toolkit/ControlLooks.h"
-#include "windows/DialogControls.h"
-#include "windows/DocumentLoading.h"
 #include "windows/Main.h"
+#include "windows/commands/DocumentLoading.h"
+#include "windows/parts/DialogControls.h"
 
 #include <QDir>
 #include <QLabel>

@@ -13,7 +13,7 @@
 // Nothing about the texts is checked beforehand: empty names, other
 // extensions, missing folders and existing files are left to the writes.
 
-#include "windows/DialogWindow.h"
+#include "windows/parts/DialogWindow.h"
 
 #include <functional>
 

@@ -1,12 +1,12 @@
 // tintory-cli calc, haze and filter against their operations called directly:
 // the same readers, the operation, the same writer, byte for byte.
 
-#include "CliTestSupport.h"
+#include "cli/CliTestSupport.h"
 
-#include "document/DocumentFiles.h"
-#include "tools/ColorMapCalculation.h"
-#include "tools/DistanceHaze.h"
-#include "tools/ZeroLightFilter.h"
+#include "document/formats/DocumentFiles.h"
+#include "tools/color/ColorMapCalculation.h"
+#include "tools/color/DistanceHaze.h"
+#include "tools/color/ZeroLightFilter.h"
 
 #include <functional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "CliTestSupport.h"
+#include "cli/CliTestSupport.h"
 
 namespace tintory {
 namespace {

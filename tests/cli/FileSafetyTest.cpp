@@ -1,7 +1,7 @@
 // tintory-cli on a real machine's traps: a full disk, FIFOs and devices given
 // as files, output names that meet through links, and empty names. Each is
 // refused with a line naming the file (or the argument) and writes nothing.
-#include "CliTestSupport.h"
+#include "cli/CliTestSupport.h"
 #include "support/FileSystemTraps.h"
 
 namespace tintory {

@@ -1,4 +1,4 @@
-#include "CliTestSupport.h"
+#include "cli/CliTestSupport.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,8 +1,8 @@
-#include "CliTestSupport.h"
+#include "cli/CliTestSupport.h"
 
-#include "document/DocumentFiles.h"
-#include "tools/AddTone.h"
-#include "tools/DesaturatePalette.h"
+#include "document/formats/DocumentFiles.h"
+#include "tools/color/AddTone.h"
+#include "tools/color/DesaturatePalette.h"
 
 #include <functional>
 

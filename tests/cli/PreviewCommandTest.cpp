@@ -1,6 +1,6 @@
 // tintory-cli preview: pictures at one light and as the sheet of all 32,
 // checked pixel for pixel against a calculation made here from the file bytes.
-#include "CliTestSupport.h"
+#include "cli/CliTestSupport.h"
 
 #include <QImage>
 #include <cstdlib>

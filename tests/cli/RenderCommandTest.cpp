@@ -1,5 +1,5 @@
 // tintory-cli render: the picture of a palette and its colour map.
-#include "CliTestSupport.h"
+#include "cli/CliTestSupport.h"
 
 #include <QImage>
 

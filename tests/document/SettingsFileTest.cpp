@@ -1,5 +1,5 @@
-#include "DocumentTestSupport.h"
 #include "document/DocumentState.h"
+#include "document/DocumentTestSupport.h"
 #include "support/FileSystemTraps.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // The fixed column: inspecting both views with the pointer, loading and
 // applying Replace, and the keys the window takes before its controls.
 #include "toolkit/DrawingSurface.h"
-#include "windows/DialogWindow.h"
+#include "windows/parts/DialogWindow.h"
 #include "windows/support/EditorFixture.h"
 #include "windows/support/Pointer.h"
 #include "windows/support/ScriptedToolkit.h"

@@ -5,10 +5,10 @@
 // document.
 #include "windows/LightPreview.h"
 #include "document/Document.h"
-#include "document/DocumentFiles.h"
+#include "document/formats/DocumentFiles.h"
 #include "toolkit/DrawingSurface.h"
-#include "tools/FindNearestColor.h"
-#include "windows/HeadlightRampView.h"
+#include "tools/search/FindNearestColor.h"
+#include "windows/parts/HeadlightRampView.h"
 #include "windows/support/EditorFixture.h"
 #include "windows/support/Pointer.h"
 #include "windows/support/ScriptedToolkit.h"

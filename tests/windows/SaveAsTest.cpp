@@ -2,8 +2,8 @@
 // both files under the new names, and what a failed write leaves behind.
 #include "windows/SaveAs.h"
 #include "document/Document.h"
-#include "document/DocumentFiles.h"
-#include "windows/DocumentLoading.h"
+#include "document/formats/DocumentFiles.h"
+#include "windows/commands/DocumentLoading.h"
 #include "windows/support/DesignedLayout.h"
 #include "windows/support/DocumentFixtures.h"
 #include "windows/support/EditorFixture.h"
@@ -293,8 +293,8 @@ void SaveAsTest::undoAndRedoAfterwardsKeepTheNewNames() {
     WriteFile(Here("U.CMP"), ColorMapFileBytes(5));
     StartedEditor editor;
     Main& main = editor.main();
-    QVERIFY(LoadDocumentStep(main, editor.state, &main, "Open", QDir::currentPath(), "U.PAL",
-                             QDir::currentPath(), "U.CMP"));
+    QVERIFY(LoadDocumentStep(main, &main, "Open", QDir::currentPath(), "U.PAL", QDir::currentPath(),
+                             "U.CMP"));
     main.document().apply("Replace", [](GlobalModule& state) { state.Palette(0, Red) = 252; });
     SaveAs* dialog = OpenTheDialog(main);
     Type(dialog, QDir::currentPath(), "U2.PAL", QDir::currentPath(), "U2.CMP");

@@ -1,6 +1,6 @@
 #include "windows/support/DocumentFixtures.h"
 
-#include "document/DocumentFiles.h"
+#include "document/formats/DocumentFiles.h"
 #include "windows/Main.h"
 
 #include <QAction>

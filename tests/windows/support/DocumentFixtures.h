@@ -4,7 +4,7 @@
 // menu entries and dialogs the tests drive.
 
 #include "document/GlobalModule.h"
-#include "windows/DialogWindow.h"
+#include "windows/parts/DialogWindow.h"
 
 #include <QByteArray>
 #include <QString>

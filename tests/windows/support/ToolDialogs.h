@@ -3,9 +3,9 @@
 // shows, opening a dialog from its menu entry, and finding controls by name.
 
 #include "document/GlobalModule.h"
-#include "tools/SliderPanelColor.h"
-#include "windows/DialogWindow.h"
+#include "tools/color/SliderPanelColor.h"
 #include "windows/Main.h"
+#include "windows/parts/DialogWindow.h"
 #include "windows/support/EditorFixture.h"
 
 #include <QAction>

@@ -1,0 +1,189 @@
+#include "document/formats/DocumentFiles.h"
+
+#include "document/formats/FileBytes.h"
+#include "document/formats/FileIdentity.h"
+#include "tools/Numbers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace tintory {
+
+namespace {
+
+char ClampedByte(double value) {
+    return char(uint8_t(std::clamp(value, 0.0, 255.0)));
+}
+
+QByteArray PaletteFileBytes(const Palette& palette) {
+    QByteArray bytes(kPaletteFileSize, '\0');
+    for (int c = 0; c < kPaletteSize; ++c)
+        for (int k = 0; k < kChannelCount; ++k)
+            bytes[3 * c + k] = char(PaletteFileByte(palette(c, k)));
+    return bytes;
+}
+
+QByteArray ColorMapFileBytes(const ColorMap& colorMap, const std::optional<ColorMapTail>& tail) {
+    QByteArray bytes(kColorMapFileSize, '\0');
+    for (int l = 0; l < kLightCount; ++l)
+        for (int c = 0; c < kPaletteSize; ++c)
+            bytes[kPaletteSize * l + c] = ClampedByte(colorMap(l, c));
+    const ColorMapTail& written = tail ? *tail : StandardColorMapTail();
+    std::copy(written.begin(), written.end(), bytes.begin() + kColorMapRowsSize);
+    return bytes;
+}
+
+QString HeldBack(const QString& path) {
+    return QString("\"%1\" was not written: the palette and the colour map are saved "
+                   "together or not at all.")
+        .arg(path);
+}
+
+} // namespace
+
+PaletteRead ReadPaletteFile(const QString& path) {
+    PaletteRead result;
+    const auto bytes = ReadFilePrefix(path, kPaletteFileSize, kPaletteFileSize, result.error);
+    if (!bytes)
+        return result;
+    Palette palette;
+    for (int c = 0; c < kPaletteSize; ++c)
+        for (int k = 0; k < kChannelCount; ++k)
+            palette(c, k) = int16_t(4 * uint8_t((*bytes)[3 * c + k]));
+    result.palette = palette;
+    return result;
+}
+
+ColorMapRead ReadColorMapFile(const QString& path) {
+    ColorMapRead result;
+    const auto bytes = ReadFilePrefix(path, kColorMapRowsSize, kColorMapFileSize, result.error);
+    if (!bytes)
+        return result;
+    ColorMap colorMap;
+    for (int l = 0; l < kLightCount; ++l)
+        for (int c = 0; c < kPaletteSize; ++c)
+            colorMap(l, c) = int16_t(uint8_t((*bytes)[kPaletteSize * l + c]));
+    result.colorMap = colorMap;
+    if (bytes->size() >= kColorMapFileSize) {
+        ColorMapTail tail;
+        std::copy_n(bytes->constData() + kColorMapRowsSize, kColorMapTailSize, tail.begin());
+        result.tail = tail;
+    }
+    return result;
+}
+
+uint8_t PaletteFileByte(int16_t value) {
+    // 253..255 would round to 64, which the game shows as black: a value a
+    // tool gives is written as 63 at most. Above that lie only file bytes
+    // above 63, which go back as they were read.
+    const double quarter = RoundHalfEven(value / 4.0);
+    if (value <= kLargestToolChannel)
+        return uint8_t(std::clamp(quarter, 0.0, double(kLargestGameByte)));
+    return uint8_t(ClampedByte(quarter));
+}
+
+FileError WritePaletteFile(const QString& path, const Palette& palette) {
+    return WriteWholeFile(path, PaletteFileBytes(palette));
+}
+
+const ColorMapTail& StandardColorMapTail() {
+    static const ColorMapTail tail = [] {
+        ColorMapTail ramp{};
+        for (int i = 0; i < kColorMapTailSize; ++i)
+            ramp[i] = uint8_t(RoundHalfEven(i / 4.2));
+        return ramp;
+    }();
+    return tail;
+}
+
+FileError WriteColorMapFile(const QString& path, const ColorMap& colorMap,
+                            const std::optional<ColorMapTail>& tail) {
+    return WriteWholeFile(path, ColorMapFileBytes(colorMap, tail));
+}
+
+SplitResult SplitPath(const QString& path) {
+    const int separator = int(path.lastIndexOf(QDir::separator()));
+    if (separator < 0)
+        return {QDir::currentPath(), path};
+    return {path.left(separator), path.mid(separator + 1)};
+}
+
+QString JoinPath(const QString& folder, const QString& fileName) {
+    return folder + QDir::separator() + fileName;
+}
+
+FileError LoadDocument(GlobalModule& state, const QString& paletteFolder,
+                       const QString& paletteFileName, const QString& colorMapFolder,
+                       const QString& colorMapFileName) {
+    const PaletteRead palette = ReadPaletteFile(JoinPath(paletteFolder, paletteFileName));
+    if (!palette.palette)
+        return palette.error;
+    const ColorMapRead colorMap = ReadColorMapFile(JoinPath(colorMapFolder, colorMapFileName));
+    if (!colorMap.colorMap)
+        return colorMap.error;
+    state.Palette = *palette.palette;
+    state.ColorMap = *colorMap.colorMap;
+    state.ColorMapTail = colorMap.tail;
+    state.PaletteFolder = paletteFolder;
+    state.PaletteFileName = paletteFileName;
+    state.ColorMapFolder = colorMapFolder;
+    state.ColorMapFileName = colorMapFileName;
+    return std::nullopt;
+}
+
+QStringList SaveResult::errors() const {
+    QStringList texts;
+    if (palette)
+        texts << *palette;
+    if (colorMap && !texts.contains(*colorMap))
+        texts << *colorMap;
+    return texts;
+}
+
+QString SaveResult::message() const {
+    return errors().join('\n');
+}
+
+SaveResult CommitPair(PreparedWrite& palette, PreparedWrite& colorMap) {
+    SaveResult result;
+    if ((result.palette = palette.commit())) {
+        result.colorMap = HeldBack(colorMap.path());
+        return result;
+    }
+    const bool colorMapExisted = QFileInfo(WhereNameLeads(colorMap.path())).isFile();
+    if (FileError error = colorMap.commit())
+        result.colorMap = *error + QString(" \"%1\" now holds the new palette; \"%2\" %3.")
+                                       .arg(palette.path(), colorMap.path(),
+                                            colorMapExisted ? "still holds the old colour map"
+                                                            : "was not created");
+    return result;
+}
+
+SaveResult SaveDocument(const GlobalModule& state) {
+    SaveResult result;
+    const QString palettePath = JoinPath(state.PaletteFolder, state.PaletteFileName);
+    const QString colorMapPath = JoinPath(state.ColorMapFolder, state.ColorMapFileName);
+    if (NamesMeet(palettePath, colorMapPath)) {
+        result.palette = result.colorMap =
+            QString("Cannot write \"%1\": the palette and the colour map need a file each, "
+                    "and \"%2\" leads to the same file.")
+                .arg(palettePath, colorMapPath);
+        return result;
+    }
+    // Both files are made complete beside their targets before either replaces
+    // its target, so that a pair is saved whole or not at all.
+    PreparedWrite palette(palettePath);
+    PreparedWrite colorMap(colorMapPath);
+    result.palette = palette.prepare(PaletteFileBytes(state.Palette));
+    result.colorMap = colorMap.prepare(ColorMapFileBytes(state.ColorMap, state.ColorMapTail));
+    if (result.palette && !result.colorMap)
+        result.colorMap = HeldBack(colorMapPath);
+    if (result.colorMap && !result.palette)
+        result.palette = HeldBack(palettePath);
+    if (!result.ok())
+        return result;
+    return CommitPair(palette, colorMap);
+}
+
+} // namespace tintory

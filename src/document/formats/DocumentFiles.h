@@ -1,0 +1,88 @@
+#pragma once
+// The palette and colour map file formats and the whole-document load and save.
+// Reads never create or change a file; writes replace a file only when the new
+// one is complete. Every failure comes back as a text naming the file and the
+// reason; nothing here shows a message.
+
+#include "document/GlobalModule.h"
+#include "document/formats/FileBytes.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace tintory {
+
+constexpr int kPaletteFileSize = 768;
+constexpr int kColorMapRowsSize = kLightCount * kPaletteSize;            // 8,192
+constexpr int kColorMapFileSize = kColorMapRowsSize + kColorMapTailSize; // 8,320
+
+struct PaletteRead {
+    std::optional<Palette> palette;
+    QString error; // set when palette is empty
+};
+struct ColorMapRead {
+    std::optional<ColorMap> colorMap;
+    std::optional<ColorMapTail> tail; // present when the file holds all 128 tail bytes
+    QString error;
+};
+
+PaletteRead ReadPaletteFile(const QString& path);
+ColorMapRead ReadColorMapFile(const QString& path);
+// The largest byte the game shows as it is: a palette file byte above 63 is
+// outside its 6-bit channels.
+constexpr int kLargestGameByte = 63;
+
+// The byte a palette file holds for a `Palette` value: a quarter of it rounded
+// half to even. A value of 0..255, the values tools give, is written as 0..63
+// (253, 254 and 255 as 63); a value above 255, a file byte above 63 as it was
+// read, is written back as that byte (1020 as 255), so a file read and written
+// back is the same for every byte.
+uint8_t PaletteFileByte(int16_t value);
+FileError WritePaletteFile(const QString& path, const Palette& palette);
+// Writes `tail` after the rows, or the fixed ramp (i / 4.2 rounded) when there is none.
+FileError WriteColorMapFile(const QString& path, const ColorMap& colorMap,
+                            const std::optional<ColorMapTail>& tail);
+
+// The fixed 128-byte ramp written after a colour map that has no tail of its own.
+const ColorMapTail& StandardColorMapTail();
+
+struct SplitResult {
+    QString folder;
+    QString fileName;
+};
+// Splits at the last folder separator; a text without one names a file in the
+// current directory.
+SplitResult SplitPath(const QString& path);
+// folder + separator + name, with no other check or change.
+QString JoinPath(const QString& folder, const QString& fileName);
+
+// Reads both files; only when both reads succeed are the tables, the tail and
+// the four names replaced. Returns the first error otherwise, state untouched.
+FileError LoadDocument(GlobalModule& state, const QString& paletteFolder,
+                       const QString& paletteFileName, const QString& colorMapFolder,
+                       const QString& colorMapFileName);
+
+// Why each file of a pair was not written; both empty when both were.
+struct SaveResult {
+    FileError palette;
+    FileError colorMap;
+    bool ok() const { return !palette && !colorMap; }
+    // The errors, palette first, each text once.
+    QStringList errors() const;
+    // The errors joined into one text for a message, empty when ok().
+    QString message() const;
+};
+// Writes both files under the document's names, whole or not at all: both new
+// files are prepared in full first and put in place only when both are ready;
+// when either cannot be written, neither file changes and the result names
+// both. Names that lead to one and the same file (through links too, files not
+// there yet included) write neither.
+SaveResult SaveDocument(const GlobalModule& state);
+
+// Puts two prepared files of a pair in place, the palette first. Should the
+// colour map's commit fail after the palette's, its error says which file now
+// holds what.
+SaveResult CommitPair(PreparedWrite& palette, PreparedWrite& colorMap);
+
+} // namespace tintory

@@ -1,0 +1,27 @@
+#pragma once
+// Saving pictures as PNG files: the document picture (tools/DocumentPicture.h)
+// for tintory-cli render and the editor's File > Export picture, and any
+// picture made elsewhere, such as tintory-cli preview's.
+
+#include "document/formats/FileBytes.h"
+#include "tools/ColorTables.h"
+
+#include <QString>
+#include <optional>
+
+class QImage;
+
+namespace tintory {
+
+constexpr int kLargestPictureScale = 16;
+
+// Writes `picture` to `path` as a PNG: the file is the complete picture or the old file.
+FileError WritePngFile(const QString& path, const QImage& picture);
+
+// Draws the picture of `palette` and, when given, `colorMap` with the standard
+// digit glyphs, enlarges every pixel to a `scale` x `scale` square (1..16), and
+// writes it to `path` as a PNG: the file is the complete picture or the old file.
+FileError WriteDocumentPicture(const QString& path, const Palette& palette,
+                               const std::optional<ColorMap>& colorMap, int scale);
+
+} // namespace tintory

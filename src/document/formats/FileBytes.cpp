@@ -1,0 +1,150 @@
+#include "document/formats/FileBytes.h"
+
+#include "document/formats/FileIdentity.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tintory {
+
+namespace {
+
+QString SystemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString ReadFailure(const QString& path, const QString& reason) {
+    return QString("Cannot read \"%1\": %2.").arg(path, reason);
+}
+
+const char* const kNotOrdinary = "it is not an ordinary file";
+
+// Opens an ordinary file for reading without ever waiting: a FIFO put in the
+// file's place between the check and the open is refused too, not waited on.
+int OpenOrdinaryFile(const QString& path, QString& reason) {
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        reason = SystemReason(errno);
+        return -1;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        reason = kNotOrdinary;
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+// Writes every byte, going on after a partial write; 0, or the system's error.
+int WriteAll(int descriptor, const QByteArray& bytes) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(descriptor, bytes.constData() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? errno : EIO;
+        done += written;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::optional<QByteArray> ReadFilePrefix(const QString& path, qint64 minimumSize, qint64 readLimit,
+                                         QString& error) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        error = ReadFailure(path, "the file does not exist");
+        return std::nullopt;
+    }
+    if (info.isDir()) {
+        error = ReadFailure(path, "it is a folder, not a file");
+        return std::nullopt;
+    }
+    if (!info.isFile()) {
+        error = ReadFailure(path, kNotOrdinary);
+        return std::nullopt;
+    }
+    QString reason;
+    const int descriptor = OpenOrdinaryFile(path, reason);
+    if (descriptor < 0) {
+        error = ReadFailure(path, reason);
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        error = ReadFailure(path, file.errorString());
+        return std::nullopt;
+    }
+    QByteArray bytes = file.read(readLimit);
+    if (bytes.size() < minimumSize) {
+        error = QString("Cannot read \"%1\": the file is %2 bytes long, shorter than the %3 "
+                        "bytes of its format.")
+                    .arg(path)
+                    .arg(bytes.size())
+                    .arg(minimumSize);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+PreparedWrite::PreparedWrite(const QString& path) : path_(path) {}
+
+PreparedWrite::~PreparedWrite() = default;
+
+FileError PreparedWrite::failure(const QString& reason) {
+    if (file_) {
+        file_->cancelWriting();
+        file_.reset(); // removes the temporary file
+    }
+    return QString("Cannot write \"%1\": %2.").arg(path_, reason);
+}
+
+FileError PreparedWrite::prepare(const QByteArray& bytes) {
+    // The file a link leads to is replaced, not the link.
+    const QString target = WhereNameLeads(path_);
+    const QFileInfo existing(target);
+    if (existing.isDir())
+        return failure("it is a folder, not a file");
+    if (existing.exists() && !existing.isFile())
+        return failure(kNotOrdinary);
+    // Unbuffered, and written here with the system's own calls: every byte has
+    // reached the disk, and a full disk or a size limit is told with the
+    // system's reason, before anything is committed.
+    file_ = std::make_unique<QSaveFile>(target);
+    if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failure(file_->errorString());
+    if (const int error = WriteAll(file_->handle(), bytes))
+        return failure(SystemReason(error));
+    if (::fsync(file_->handle()) != 0 && errno != EINVAL)
+        return failure(SystemReason(errno));
+    return std::nullopt;
+}
+
+FileError PreparedWrite::commit() {
+    if (!file_)
+        return failure("nothing was prepared");
+    if (!file_->commit())
+        return failure(file_->errorString());
+    file_.reset();
+    return std::nullopt;
+}
+
+FileError WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    PreparedWrite write(path);
+    if (FileError error = write.prepare(bytes))
+        return error;
+    return write.commit();
+}
+
+} // namespace tintory

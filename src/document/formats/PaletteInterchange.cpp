@@ -1,0 +1,136 @@
+#include "document/formats/PaletteInterchange.h"
+
+#include "document/formats/ActPalette.h"
+#include "document/formats/FileBytes.h"
+#include "document/formats/GimpPalette.h"
+#include "document/formats/InterchangeColors.h"
+#include "document/formats/JascPalette.h"
+#include "document/formats/PngPalette.h"
+
+#include <QFileInfo>
+
+namespace tintory {
+
+namespace {
+
+// Far above any palette or picture of one; keeps a wrong choice of file from
+// being read whole into memory.
+constexpr qint64 kLargestImportFile = 64 * 1024 * 1024;
+
+std::optional<ColorList> ParseColors(PaletteFormat format, const QByteArray& bytes,
+                                     QString& reason) {
+    switch (format) {
+    case PaletteFormat::Jasc:
+        return ParseJascPalette(bytes, reason);
+    case PaletteFormat::Gimp:
+        return ParseGimpPalette(bytes, reason);
+    case PaletteFormat::Act:
+        return ParseActPalette(bytes, reason);
+    case PaletteFormat::Png:
+        return ParsePngPalette(bytes, reason);
+    }
+    return std::nullopt;
+}
+
+QByteArray FormatColors(PaletteFormat format, const ColorList& colors, const QString& path) {
+    switch (format) {
+    case PaletteFormat::Jasc:
+        return FormatJascPalette(colors);
+    case PaletteFormat::Gimp:
+        return FormatGimpPalette(colors, QFileInfo(path).completeBaseName());
+    case PaletteFormat::Act:
+        return FormatActPalette(colors);
+    case PaletteFormat::Png:
+        return FormatPngPalette(colors);
+    }
+    return {};
+}
+
+QString UnknownExtensionReason() {
+    QStringList extensions;
+    for (const PaletteFormatInfo& info : PaletteFormats())
+        extensions << info.extension;
+    return QString("its extension is not one of %1").arg(extensions.join(", "));
+}
+
+} // namespace
+
+const std::array<PaletteFormatInfo, 4>& PaletteFormats() {
+    static const std::array<PaletteFormatInfo, 4> formats = {{
+        {PaletteFormat::Jasc, "jasc", ".pal", "JASC-PAL palette"},
+        {PaletteFormat::Gimp, "gpl", ".gpl", "GIMP palette"},
+        {PaletteFormat::Act, "act", ".act", "Adobe colour table"},
+        {PaletteFormat::Png, "png", ".png", "indexed PNG picture"},
+    }};
+    return formats;
+}
+
+const PaletteFormatInfo& PaletteFormatDetails(PaletteFormat format) {
+    for (const PaletteFormatInfo& info : PaletteFormats())
+        if (info.format == format)
+            return info;
+    return PaletteFormats().front();
+}
+
+std::optional<PaletteFormat> PaletteFormatOfPath(const QString& path) {
+    for (const PaletteFormatInfo& info : PaletteFormats())
+        if (path.endsWith(info.extension, Qt::CaseInsensitive))
+            return info.format;
+    return std::nullopt;
+}
+
+PaletteRead ImportPalette(const QString& path) {
+    PaletteRead result;
+    const auto refuse = [&](const QString& reason) {
+        result.error = QString("Cannot import \"%1\": %2.").arg(path, reason);
+        return result;
+    };
+    const std::optional<PaletteFormat> format = PaletteFormatOfPath(path);
+    if (!format)
+        return refuse(UnknownExtensionReason());
+    const auto bytes = ReadFilePrefix(path, 0, kLargestImportFile + 1, result.error);
+    if (!bytes)
+        return result;
+    if (bytes->isEmpty())
+        return refuse("the file is empty");
+    if (bytes->size() > kLargestImportFile)
+        return refuse(QString("the file is larger than %1 MB, too large for a palette")
+                          .arg(kLargestImportFile / (1024 * 1024)));
+    QString reason;
+    const std::optional<ColorList> colors = ParseColors(*format, *bytes, reason);
+    if (!colors)
+        return refuse(reason);
+    result.palette = PaletteOfInterchangeColors(*colors);
+    return result;
+}
+
+ExportResult ExportPalette(const QString& path, const Palette& palette,
+                           std::optional<PaletteFormat> format) {
+    if (!format)
+        format = PaletteFormatOfPath(path);
+    if (!format)
+        return {QString("Cannot export \"%1\": %2.").arg(path, UnknownExtensionReason())};
+    const QByteArray bytes = FormatColors(*format, InterchangeColorsOfPalette(palette), path);
+    if (bytes.isEmpty())
+        return {QString("Cannot export \"%1\": the %2 could not be made.")
+                    .arg(path, PaletteFormatDetails(*format).description)};
+    if (FileError error = WriteWholeFile(path, bytes))
+        return {error};
+    return {std::nullopt, ChannelsAboveSixBits(palette)};
+}
+
+QString ClippedChannelsWarning(int count, PaletteFormat format) {
+    if (count == 0)
+        return {};
+    const QString description = PaletteFormatDetails(format).description;
+    if (count == 1)
+        return QString("1 channel value above 63 cannot be stored in this format (%1) and was "
+                       "written as 255.")
+            .arg(description);
+    return QString("%1 channel values above 63 cannot be stored in this format (%2) and were "
+                   "written as 255.")
+        .arg(count)
+        .arg(description);
+}
+
+} // namespace tintory

@@ -1,0 +1,92 @@
+#include "document/formats/PictureFile.h"
+
+#include "document/formats/DecoderMessages.h"
+#include "document/formats/FileBytes.h"
+#include "document/formats/PngPalette.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+
+namespace tintory {
+
+namespace {
+
+// Whether the pixels of `image`, read from `bytes` in `format`, are palette
+// indices: PNG says so in its header; other formats by their colour table.
+bool IsIndexed(const QImage& image, const QByteArray& format, const QByteArray& bytes) {
+    if (format == "png")
+        return IsIndexedPng(bytes);
+    return image.format() == QImage::Format_Indexed8 || image.format() == QImage::Format_Mono ||
+           image.format() == QImage::Format_MonoLSB;
+}
+
+IndexedPicture IndicesOf(const QImage& image) {
+    const QImage indexed = image.convertToFormat(QImage::Format_Indexed8);
+    IndexedPicture picture{indexed.width(), indexed.height(), {}};
+    picture.indices.reserve(size_t(indexed.width()) * size_t(indexed.height()));
+    for (int y = 0; y < indexed.height(); ++y) {
+        const uchar* row = indexed.constScanLine(y);
+        picture.indices.insert(picture.indices.end(), row, row + indexed.width());
+    }
+    return picture;
+}
+
+ColorPicture ColorsOf(const QImage& image) {
+    // Not premultiplied: a transparent pixel keeps the colour it was stored with.
+    const QImage colors = image.convertToFormat(QImage::Format_ARGB32);
+    ColorPicture picture{colors.width(), colors.height(), {}};
+    picture.colors.reserve(size_t(colors.width()) * size_t(colors.height()));
+    for (int y = 0; y < colors.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(colors.constScanLine(y));
+        for (int x = 0; x < colors.width(); ++x)
+            picture.colors.push_back(MakeDrawingColor(qRed(row[x]), qGreen(row[x]), qBlue(row[x])));
+    }
+    return picture;
+}
+
+} // namespace
+
+std::optional<PreviewPicture> ParsePicture(const QByteArray& bytes, QString& reason) {
+    if (IsCutShortPng(bytes, reason))
+        return std::nullopt;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format(); // known before the read, not after
+    const DecoderMessages messages;
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        reason = "it is not a picture that can be read (" + reader.errorString();
+        if (!messages.text().isEmpty())
+            reason += "; " + messages.text();
+        reason += ")";
+        return std::nullopt;
+    }
+    if (IsIndexed(image, format, bytes))
+        return PreviewPicture(IndicesOf(image));
+    return PreviewPicture(ColorsOf(image));
+}
+
+PictureRead ReadPictureFile(const QString& path) {
+    PictureRead result;
+    const auto refuse = [&](const QString& reason) {
+        result.error = QString("Cannot read \"%1\": %2.").arg(path, reason);
+        return result;
+    };
+    const auto bytes = ReadFilePrefix(path, 0, kLargestPictureFile + 1, result.error);
+    if (!bytes)
+        return result;
+    if (bytes->isEmpty())
+        return refuse("the file is empty");
+    if (bytes->size() > kLargestPictureFile)
+        return refuse(QString("the file is larger than %1 MB").arg(kLargestPictureFile >> 20));
+    QString reason;
+    result.picture = ParsePicture(*bytes, reason);
+    if (!result.picture)
+        return refuse(reason);
+    return result;
+}
+
+} // namespace tintory

@@ -1,0 +1,36 @@
+#pragma once
+// A picture as the light preview holds it: either the palette indices of its
+// pixels (an indexed picture, used by its indices as they stand) or their
+// colours (any other picture, mapped to the palette before it is drawn).
+// Pixels are stored row by row from the top left.
+
+#include "tools/picture/DrawingColor.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+namespace tintory {
+
+struct IndexedPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> indices; // width * height palette indices
+
+    int indexAt(int x, int y) const { return indices[std::size_t(y) * std::size_t(width) + x]; }
+};
+
+struct ColorPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<DrawingColor> colors; // width * height drawing colours
+
+    DrawingColor colorAt(int x, int y) const {
+        return colors[std::size_t(y) * std::size_t(width) + x];
+    }
+};
+
+using PreviewPicture = std::variant<IndexedPicture, ColorPicture>;
+
+} // namespace tintory

@@ -1,0 +1,42 @@
+#pragma once
+// The two pictures of the document: the palette as 32 x 8 colour cells, each
+// optionally numbered in a 4 x 5 pixel digit font, and the colour map as 256
+// columns (colours) by 32 rows (lights, 0 at the top). The main window draws
+// them into its views and the command-line tool into the pictures it saves.
+
+#include "tools/ColorTables.h"
+#include "tools/picture/PixelBuffer.h"
+
+#include <array>
+#include <string>
+
+namespace tintory {
+
+constexpr int kPaletteViewColumns = 32;
+constexpr int kPaletteViewRows = 8;
+
+// Digit d as 20 characters, four per glyph row from the top, each row from the
+// left: 'X' a lit pixel, anything else unlit.
+using DigitGlyphTable = std::array<std::string, 10>;
+
+// Redraws the whole palette picture. Cell (column c, row r) shows entry
+// 32 r + c in a box from (floor(w c), floor(h r)) with w = width / 32 and
+// h = height / 8 in single precision; with index numbers the number follows at
+// the cell's top left, one pixel in, digits 5 pixels apart, in the grey of
+// ContrastLevel.
+void DrawPaletteView(const PixelBuffer& buffer, const Palette& palette, bool showIndexNumbers,
+                     const DigitGlyphTable& glyphs);
+
+// Redraws the whole colour map picture: cell (light l, colour c) in the colour
+// of the palette entry ColorMap(l, c), from (floor(w c), floor(h l)) with
+// w = width / 256 and h = height / 32 in single precision.
+void DrawColorMapView(const PixelBuffer& buffer, const ColorMap& colorMap, const Palette& palette);
+
+// The grey of digits and label text drawn over a colour: white over dark
+// colours, black over light ones.
+// 255 (white) when red + green + blue is at most 284, else 0 (black).
+int ContrastLevel(int red, int green, int blue);
+// The same rule for the stored channels of one palette entry (0..255).
+int ContrastLevel(const Palette& palette, int entry);
+
+} // namespace tintory

@@ -1,0 +1,83 @@
+#include "windows/commands/DocumentLoading.h"
+#include "document/Document.h"
+#include "windows/Main.h"
+
+#include "document/DocumentState.h"
+#include "document/formats/DocumentFiles.h"
+#include "toolkit/MessageBox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <optional>
+
+namespace tintory {
+
+namespace {
+
+// One file of the pair to open: what the user named, how the question about
+// it reads, and the default file that can stand in for it.
+struct PairFile {
+    QString path;
+    QString extension; // ".PAL" or ".CMP"
+    QString kind;      // "palette" or "color map"
+    QString defaultName;
+};
+
+// A FIFO, device or socket: there is something of that name, just no file to
+// read, so the load is left to refuse it by name instead of asking for the
+// default file.
+bool IsSpecialFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile() && !info.isDir();
+}
+
+// The folder and name to load the file from: its own when it is present, the
+// default file when it is not and the user takes it, nothing when the user
+// declines.
+std::optional<SplitResult> ResolvePairFile(QWidget* over, const PairFile& file) {
+    if (FileIsPresent(file.path, file.extension) || IsSpecialFile(file.path))
+        return SplitPath(file.path);
+    const MessageAnswer answer =
+        ShowMessage(over, {"The specified " + file.kind + " file " + file.path +
+                               " does not exist! Load default " + file.kind + " instead?",
+                           "Missing file!", MessageButtons::YesNo, MessageIcon::Error});
+    if (answer != MessageAnswer::Yes)
+        return std::nullopt;
+    return SplitResult{QDir::currentPath(), file.defaultName};
+}
+
+} // namespace
+
+void ReportFileError(QWidget* over, const QString& error) {
+    ShowMessage(over, {error, "Error", MessageButtons::Ok, MessageIcon::Error});
+}
+
+bool LoadDocumentStep(Main& main, QWidget* over, const QString& stepName,
+                      const QString& paletteFolder, const QString& paletteFileName,
+                      const QString& colorMapFolder, const QString& colorMapFileName) {
+    FileError failure;
+    main.document().apply(stepName, [&](GlobalModule& document) {
+        failure = LoadDocument(document, paletteFolder, paletteFileName, colorMapFolder,
+                               colorMapFileName);
+    });
+    if (failure) {
+        ReportFileError(over, *failure);
+        return false;
+    }
+    main.document().markSaved();
+    return true;
+}
+
+bool OpenDocumentPair(Main& main, QWidget* over, const QString& palettePath,
+                      const QString& colorMapPath) {
+    const auto palette = ResolvePairFile(over, {palettePath, ".PAL", "palette", "DEFAULT.PAL"});
+    if (!palette)
+        return false;
+    const auto colorMap = ResolvePairFile(over, {colorMapPath, ".CMP", "color map", "DEFAULT.CMP"});
+    if (!colorMap)
+        return false;
+    return LoadDocumentStep(main, over, "Open", palette->folder, palette->fileName,
+                            colorMap->folder, colorMap->fileName);
+}
+
+} // namespace tintory

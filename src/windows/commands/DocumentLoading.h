@@ -1,0 +1,37 @@
+#pragma once
+// Loading the document from files, as every File command that reads does it
+// (Open, dropped files, Revert, the recent entries): both files are read, and
+// only when both reads succeed do the tables and the four names change, as one
+// undoable step, and the document counts as saved (MarkDocumentSaved); a
+// failure is shown under the title "Error" with the file's name and the
+// reason, and leaves the document and its history as they were.
+
+#include "document/GlobalModule.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace tintory {
+
+class Main;
+
+// Shows `error` (a text naming the file and the reason) in a message box
+// titled "Error" over `over`.
+void ReportFileError(QWidget* over, const QString& error);
+
+// LoadDocument with the four names as the step `stepName`; true when loaded.
+bool LoadDocumentStep(Main& main, QWidget* over, const QString& stepName,
+                      const QString& paletteFolder, const QString& paletteFileName,
+                      const QString& colorMapFolder, const QString& colorMapFileName);
+
+// The open dialog's Open, shared with dropped files: the palette at
+// `palettePath` and the colour map at `colorMapPath` become the document. A
+// file that is not present is asked about first, palette first ("Missing
+// file!"): Yes takes "DEFAULT.PAL" or "DEFAULT.CMP" of the current directory
+// in its place, No stops with nothing loaded. The questions and any error stand
+// over `over`. True when the document was opened.
+bool OpenDocumentPair(Main& main, QWidget* over, const QString& palettePath,
+                      const QString& colorMapPath);
+
+} // namespace tintory

@@ -1,0 +1,67 @@
+#include "windows/commands/FileCommands.h"
+#include "document/Document.h"
+
+#include "document/DocumentState.h"
+#include "document/formats/DocumentFiles.h"
+#include "toolkit/ProgramEnd.h"
+#include "windows/FileOpen.h"
+#include "windows/Main.h"
+#include "windows/SaveAs.h"
+#include "windows/commands/DocumentDrop.h"
+#include "windows/commands/DocumentLoading.h"
+#include "windows/commands/DocumentSaving.h"
+#include "windows/commands/InterchangeCommands.h"
+
+#include <QPushButton>
+#include <functional>
+
+namespace tintory {
+
+namespace {
+
+void Revert(Main& main, GlobalModule& state) {
+    const QString paletteFolder = state.PaletteFolder;
+    const QString paletteFileName = state.PaletteFileName;
+    const QString colorMapFolder = state.ColorMapFolder;
+    const QString colorMapFileName = state.ColorMapFileName;
+    LoadDocumentStep(main, &main, "Revert", paletteFolder, paletteFileName, colorMapFolder,
+                     colorMapFileName);
+}
+
+void OpenRecent(Main& main, GlobalModule& state, int entry) {
+    const SplitResult palette = SplitPath(state.RecentPalettes[entry]);
+    const SplitResult colorMap = SplitPath(state.RecentColorMaps[entry]);
+    LoadDocumentStep(main, &main, "Open recent", palette.folder, palette.fileName, colorMap.folder,
+                     colorMap.fileName);
+}
+
+} // namespace
+
+void ConnectFileCommands(Main& main, GlobalModule& state) {
+    // The commands that would replace the document or end the program ask
+    // first when it has unsaved changes.
+    const auto askingFirst = [&main, &state](std::function<void()> command) {
+        return [&main, &state, command] { ProceedPastUnsavedChanges(main, state, command); };
+    };
+    OnMenuEntry(main, main.actions().fileNew, askingFirst([&] {
+                    main.document().apply("New",
+                                          [](GlobalModule& document) { ResetDocument(document); });
+                    main.document().markSaved();
+                }));
+    OnMenuEntry(main, main.actions().fileOpen,
+                askingFirst([&] { OpenDialog<FileOpen>(main, state); }));
+    OnMenuEntry(main, main.actions().fileSave, [&] { SaveDocumentThen(main, state, {}); });
+    OnMenuEntry(main, main.actions().fileSaveAs, [&] { OpenDialog<SaveAs>(main, state); });
+    OnMenuEntry(main, main.actions().fileRevert, [&] { Revert(main, state); });
+    for (int k = 1; k <= kRecentMenuCount; ++k)
+        OnMenuEntry(main, main.actions().recent[k - 1],
+                    askingFirst([&main, &state, k] { OpenRecent(main, state, k); }));
+    OnMenuEntry(main, main.actions().fileExit, askingFirst(EndProgram));
+    QObject::connect(main.findChild<QPushButton*>("Command2"), &QPushButton::clicked, &main,
+                     [&] { SaveDocumentThen(main, state, EndProgram); });
+
+    AddInterchangeCommands(main, state);
+    AcceptDocumentDrops(main, state);
+}
+
+} // namespace tintory

@@ -1,0 +1,49 @@
+#pragma once
+// The colour map calculation dialog "Calculate color map": the colours and
+// lights to compute, the two hold options, the gamma slider with its curve
+// preview, reverse light order and the exclusion of colours 0..31 from the
+// search. "&Calculate" reads the fields (refusing a reversed light range with
+// "Invalid light range!") and hands the parameters on; "Cancel" closes.
+//
+// Every opening starts from the initial values: colours 0..255, lights 0..31,
+// gamma 0, both holds and the exclusion on, reverse off.
+
+#include "tools/color/ColorMapCalculation.h"
+#include "windows/dialogs/ToolDialog.h"
+
+class QCheckBox;
+class QLineEdit;
+class QSlider;
+
+namespace tintory {
+
+class DrawingSurface;
+
+class ColorCalc : public ToolDialog {
+    Q_OBJECT
+public:
+    ColorCalc(Main& main, const GlobalModule& state);
+
+signals:
+    void accepted(const CalculationParameters& parameters);
+
+private:
+    void buildRangeControls();
+    void buildGammaControls();
+    void setFullRange();
+    void drawGammaCurve();
+    void run() override;
+
+    QLineEdit* firstColorField_ = nullptr; // Text1
+    QLineEdit* lastColorField_ = nullptr;  // Text2
+    QLineEdit* lastLightField_ = nullptr;  // Text3
+    QLineEdit* firstLightField_ = nullptr; // Text4
+    QCheckBox* keepLuminescent_ = nullptr; // Check1
+    QCheckBox* holdEngineFixed_ = nullptr; // Check2
+    QCheckBox* reverse_ = nullptr;         // Check3
+    QCheckBox* excludeLow_ = nullptr;      // Check4
+    QSlider* gamma_ = nullptr;             // Slider1
+    DrawingSurface* curve_ = nullptr;      // Picture1
+};
+
+} // namespace tintory

@@ -1,0 +1,47 @@
+#include "windows/dialogs/Filter.h"
+
+#include "tools/color/ZeroLightFilter.h"
+#include "windows/parts/ColorRangeFields.h"
+#include "windows/parts/ColorSliderPanel.h"
+#include "windows/parts/DialogControls.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+namespace tintory {
+
+namespace {
+
+constexpr int kClientHeight = 243;
+
+} // namespace
+
+Filter::Filter(Main& main, const GlobalModule& state)
+    : ToolDialog(main, state, "Filter", "Zero-light filter") {
+    filterPanel_ = new ColorSliderPanel("Filter color", PanelRefresh::OnValueChange, this);
+    filterPanel_->move(12, 8);
+
+    range_ = new ColorRangeFields(this, 124, "Label1", "Label2");
+    ignoreLowColors_ = AddCheckBox(this, "Check1", QRect(12, 154, 309, 17),
+                                   "&Ignore luminescent and engine-fixed colors (0-31)", true);
+    AddOptionButton(this, "Option1(0)", QRect(12, 176, 121, 17), "&RGB values", true);
+    absoluteOption_ =
+        AddOptionButton(this, "Option1(1)", QRect(140, 176, 121, 17), "&Absolute", false);
+
+    addCancelAndRunButtons(202, "Command2", "Command1", "&Filter");
+
+    setFixedClientSizeCentred(kClientWidth, kClientHeight);
+}
+
+void Filter::run() {
+    const ColorRange colors = range_->range();
+    FilterParameters parameters;
+    parameters.firstColor = colors.first;
+    parameters.lastColor = colors.last;
+    parameters.filterColor = filterPanel_->color();
+    parameters.absolute = absoluteOption_->isChecked();
+    parameters.ignoreLowColors = ignoreLowColors_->isChecked();
+    emit accepted(parameters);
+}
+
+} // namespace tintory

@@ -1,0 +1,66 @@
+#include "windows/dialogs/PaletteTone.h"
+
+#include "tools/Numbers.h"
+#include "tools/color/AddTone.h"
+#include "windows/parts/ColorSliderPanel.h"
+#include "windows/parts/DialogControls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace tintory {
+
+namespace {
+
+// The controls end at 321 x 249; the client area leaves them the same 8-pixel
+// margin at the bottom as on the right (335 x 257 is about its outer size).
+constexpr int kClientHeight = 257;
+
+constexpr SliderSettings kAmountSlider{0, 100, 50, 10, 1, 5};
+
+} // namespace
+
+PaletteTone::PaletteTone(Main& main, const GlobalModule& state)
+    : ToolDialog(main, state, "PaletteTone", "Add tone") {
+    addOption_ = AddOptionButton(this, "Option1(0)", QRect(8, 8, 220, 13),
+                                 "&Add specified color to the palette", false);
+    subtractOption_ = AddOptionButton(this, "Option1(1)", QRect(8, 28, 220, 13),
+                                      "&Subtract specified color from the palette", false);
+    AddOptionButton(this, "Option1(2)", QRect(8, 48, 159, 13),
+                    "Calculate &median of amount:", true);
+    amountSlider_ = AddHorizontalSlider(this, "Slider1", QRect(164, 48, 161, 17), kAmountSlider);
+    ShowPercentIn(amountSlider_, AddLabel(this, "Label1", QRect(296, 32, 25, 13), ""));
+
+    AddLabel(this, "Label2", QRect(12, 76, 81, 13), "Range of colors:");
+    firstField_ = AddTextBox(this, "Text1", QRect(96, 72, 45, 21), "32");
+    AddLabel(this, "Label3", QRect(144, 76, 13, 13), "to");
+    lastField_ = AddTextBox(this, "Text2", QRect(156, 72, 45, 21), "255");
+    PresetRange(AddButton(this, "Command1", QRect(208, 72, 53, 21), "32-255"), firstField_,
+                lastField_, "32", "255");
+    PresetRange(AddButton(this, "Command2", QRect(268, 72, 53, 21), "0-255"), firstField_,
+                lastField_, "0", "255");
+
+    tonePanel_ = new ColorSliderPanel("Color", PanelRefresh::OnValueChange, this);
+    tonePanel_->move(12, 100);
+
+    addCancelAndRunButtons(216, "Command4", "Command3", "Add &Tone");
+
+    setFixedClientSizeCentred(kClientWidth, kClientHeight);
+}
+
+void PaletteTone::run() {
+    ToneParameters parameters;
+    parameters.first = NumberAtStart(firstField_->text().toStdString());
+    parameters.last = NumberAtStart(lastField_->text().toStdString());
+    parameters.mode = addOption_->isChecked()        ? ToneMode::Add
+                      : subtractOption_->isChecked() ? ToneMode::Subtract
+                                                     : ToneMode::Median;
+    parameters.tone = tonePanel_->color();
+    parameters.amount = amountSlider_->value();
+    emit accepted(parameters);
+}
+
+} // namespace tintory

@@ -1,0 +1,37 @@
+#pragma once
+// "Add tone": adds a tone colour to a range of palette entries, subtracts it
+// from them, or blends them towards it by an amount in per cent. The tone is
+// picked on the colour slider panel "Color"; "Add &Tone" (Enter) hands the
+// parameters on, "Cancel" (Escape) closes.
+
+#include "tools/color/AddTone.h"
+#include "windows/dialogs/ToolDialog.h"
+
+class QLineEdit;
+class QRadioButton;
+class QSlider;
+
+namespace tintory {
+
+class ColorSliderPanel;
+
+class PaletteTone : public ToolDialog {
+    Q_OBJECT
+public:
+    PaletteTone(Main& main, const GlobalModule& state);
+
+signals:
+    void accepted(const ToneParameters& parameters);
+
+private:
+    void run() override;
+
+    QRadioButton* addOption_ = nullptr;      // Option1(0)
+    QRadioButton* subtractOption_ = nullptr; // Option1(1)
+    QSlider* amountSlider_ = nullptr;        // Slider1
+    QLineEdit* firstField_ = nullptr;        // Text1
+    QLineEdit* lastField_ = nullptr;         // Text2
+    ColorSliderPanel* tonePanel_ = nullptr;  // Frame1
+};
+
+} // namespace tintory

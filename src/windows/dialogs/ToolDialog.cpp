@@ -1,0 +1,34 @@
+#include "windows/dialogs/ToolDialog.h"
+
+#include "toolkit/ControlLooks.h"
+#include "tools/Numbers.h"
+#include "windows/parts/DialogControls.h"
+
+#include <QPushButton>
+
+namespace tintory {
+
+ToolDialog::ToolDialog(Main& main, const GlobalModule& state, const char* name,
+                       const QString& title)
+    : DialogWindow(main, state) {
+    setObjectName(name);
+    setWindowTitle(title);
+    setFont(TahomaFont(8.25));
+    removeCloseBox();
+}
+
+void ToolDialog::addCancelAndRunButtons(int top, const char* cancelName, const char* runName,
+                                        const QString& runCaption) {
+    QPushButton* cancel = AddButton(this, cancelName, QRect(160, top, 77, 33), "Cancel");
+    QPushButton* runButton = AddButton(this, runName, QRect(244, top, 77, 33), runCaption);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(runButton, &QPushButton::clicked, this, [this] { run(); });
+    setCancelButton(cancel);
+    setDefaultButton(runButton);
+}
+
+void ToolDialog::showProgress(int percent) {
+    setWindowTitle(QString::fromStdString(ProgressTitle(percent)));
+}
+
+} // namespace tintory

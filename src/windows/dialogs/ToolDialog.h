@@ -1,0 +1,36 @@
+#pragma once
+// The frame of the tool dialogs, forms that collect the parameters of one
+// operation and hand them back (Add tone, Add haze, Zero-light filter, the
+// colour selection, the colour map calculation): texts in Tahoma 8.25 pt, no close
+// box, and at the bottom right "Cancel" (Escape), which closes without a
+// change, beside the button that runs the operation (Enter).
+
+#include "windows/parts/DialogWindow.h"
+
+namespace tintory {
+
+class ToolDialog : public DialogWindow {
+    Q_OBJECT
+protected:
+    // The client width of each: the 309-pixel colour slider panel with a
+    // 12-pixel margin on the left and 8 on the right.
+    static constexpr int kClientWidth = 329;
+
+    ToolDialog(Main& main, const GlobalModule& state, const char* name, const QString& title);
+
+    // "Cancel" at (160, top) and the run button at (244, top), 77 x 33 each;
+    // the run button calls run().
+    void addCancelAndRunButtons(int top, const char* cancelName, const char* runName,
+                                const QString& runCaption);
+
+    // Reads the controls into the operation's parameters and hands them on
+    // with the dialog's accepted signal; the command that opened the dialog
+    // runs the operation, applies it to the document and closes the dialog.
+    virtual void run() = 0;
+
+public:
+    // The title during a long run: "42% complete".
+    void showProgress(int percent);
+};
+
+} // namespace tintory

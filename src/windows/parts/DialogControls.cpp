@@ -1,0 +1,90 @@
+#include "windows/parts/DialogControls.h"
+
+#include "toolkit/ControlLooks.h"
+#include "toolkit/DrawingSurface.h"
+#include "tools/Numbers.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace tintory {
+
+namespace {
+
+QString PercentText(int percent) {
+    return QString::fromStdString(ShortestNumberText(double(percent))) + "%";
+}
+
+} // namespace
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QRect& place, const QString& text) {
+    return PlaceControl(new QLabel(text, parent), name, place);
+}
+
+QLineEdit* AddTextBox(QWidget* parent, const char* name, const QRect& place, const QString& text) {
+    auto* field = PlaceControl(new QLineEdit(text, parent), name, place);
+    field->setTextMargins(0, 0, 0, 0);
+    return field;
+}
+
+QPushButton* AddButton(QWidget* parent, const char* name, const QRect& place,
+                       const QString& caption) {
+    return PlaceControl(new QPushButton(caption, parent), name, place);
+}
+
+QCheckBox* AddCheckBox(QWidget* parent, const char* name, const QRect& place,
+                       const QString& caption, bool checked) {
+    auto* box = PlaceControl(new QCheckBox(caption, parent), name, place);
+    box->setChecked(checked);
+    return box;
+}
+
+DrawingSurface* AddBox(QWidget* parent, const char* name, const QRect& place, DrawingColor fill) {
+    auto* box = PlaceControl(new DrawingSurface(parent), name, place);
+    box->setBackgroundColor(fill);
+    box->clear();
+    return box;
+}
+
+QRadioButton* AddOptionButton(QWidget* parent, const char* name, const QRect& place,
+                              const QString& caption, bool selected) {
+    auto* option = PlaceControl(new QRadioButton(caption, parent), name, place);
+    option->setChecked(selected);
+    return option;
+}
+
+QSlider* AddHorizontalSlider(QWidget* parent, const char* name, const QRect& place,
+                             const SliderSettings& settings) {
+    auto* slider = PlaceControl(new QSlider(Qt::Horizontal, parent), name, place);
+    slider->setRange(settings.minimum, settings.maximum);
+    slider->setValue(settings.value);
+    slider->setTickInterval(settings.tickInterval);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setSingleStep(settings.smallStep);
+    slider->setPageStep(settings.largeStep);
+    return slider;
+}
+
+void PresetRange(QPushButton* preset, QLineEdit* firstField, QLineEdit* lastField,
+                 const QString& first, const QString& last) {
+    QObject::connect(preset, &QPushButton::clicked, firstField, [=] {
+        firstField->setText(first);
+        lastField->setText(last);
+    });
+}
+
+void ShowPercentIn(QSlider* slider, QLabel* label) {
+    // The label is laid out for "50%"; "100%" may need a few pixels more.
+    const auto show = [label](int value) {
+        label->setText(PercentText(value));
+        WidenToFitText(label);
+    };
+    show(slider->value());
+    QObject::connect(slider, &QSlider::valueChanged, label, show);
+}
+
+} // namespace tintory

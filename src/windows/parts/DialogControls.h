@@ -1,0 +1,63 @@
+#pragma once
+// The controls of the windows, made the same way everywhere: each at its
+// place in the client area, with its name as objectName and its caption or
+// initial value.
+
+#include "tools/picture/DrawingColor.h"
+
+#include <QRect>
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QWidget;
+
+namespace tintory {
+
+class DrawingSurface;
+
+// Gives `control` its name and its place in the parent's client area; returns it.
+template <typename Control>
+Control* PlaceControl(Control* control, const char* name, const QRect& place) {
+    control->setObjectName(name);
+    control->setGeometry(place);
+    return control;
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QRect& place, const QString& text);
+QLineEdit* AddTextBox(QWidget* parent, const char* name, const QRect& place, const QString& text);
+QPushButton* AddButton(QWidget* parent, const char* name, const QRect& place,
+                       const QString& caption);
+QCheckBox* AddCheckBox(QWidget* parent, const char* name, const QRect& place,
+                       const QString& caption, bool checked);
+// A drawing surface cleared to `fill`: a swatch, a preview box or a picture.
+DrawingSurface* AddBox(QWidget* parent, const char* name, const QRect& place, DrawingColor fill);
+// Option buttons with the same parent form one group: exactly one is selected.
+QRadioButton* AddOptionButton(QWidget* parent, const char* name, const QRect& place,
+                              const QString& caption, bool selected);
+
+struct SliderSettings {
+    int minimum;
+    int maximum;
+    int value;
+    int tickInterval; // tick marks below the track
+    int smallStep;
+    int largeStep;
+};
+QSlider* AddHorizontalSlider(QWidget* parent, const char* name, const QRect& place,
+                             const SliderSettings& settings);
+
+// A preset button of a range: a click writes `first` and `last` into the two fields.
+void PresetRange(QPushButton* preset, QLineEdit* firstField, QLineEdit* lastField,
+                 const QString& first, const QString& last);
+
+// An amount slider in per cent with its label: the label shows the value
+// followed by "%" ("25%") now and after every change of the value, widened to
+// the right where the text would otherwise be cut off.
+void ShowPercentIn(QSlider* slider, QLabel* label);
+
+} // namespace tintory

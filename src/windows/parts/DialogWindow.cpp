@@ -1,0 +1,101 @@
+#include "windows/parts/DialogWindow.h"
+
+#include "toolkit/ControlLooks.h"
+#include "windows/Main.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace tintory {
+
+namespace {
+DialogWindow* openDialog = nullptr;
+}
+
+DialogWindow::DialogWindow(Main& main, const GlobalModule& state)
+    : QWidget(nullptr, Qt::Dialog), main_(main), state_(state) {
+    // Not a child of the main window: disabling the main window would disable
+    // a child window with it. The dialog stays above it as its transient window.
+    setAttribute(Qt::WA_DeleteOnClose);
+    openDialog = this;
+}
+
+DialogWindow::~DialogWindow() {
+    if (openDialog == this)
+        openDialog = nullptr;
+}
+
+DialogWindow* DialogWindow::current() {
+    return openDialog;
+}
+
+void DialogWindow::setFixedClientSizeCentred(int width, int height) {
+    setFixedSize(width, height);
+    CentreOnScreen(this);
+}
+
+void DialogWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    centreFramedWindow();
+}
+
+void DialogWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    centreFramedWindow();
+}
+
+void DialogWindow::centreFramedWindow() {
+    // Centring is by the outer size, frame included.
+    if (centredWithFrame_ || !HasWindowFrame(this))
+        return;
+    centredWithFrame_ = true;
+    CentreOnScreen(this);
+}
+
+void DialogWindow::removeCloseBox() {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void DialogWindow::setDefaultButton(QPushButton* button) {
+    defaultButton_ = button;
+    button->setDefault(true);
+}
+
+void DialogWindow::setCancelButton(QPushButton* button) {
+    cancelButton_ = button;
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    // Only keys the focused control left alone arrive here.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    QPushButton* target = nullptr;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        target = focused ? focused : defaultButton_;
+    } else if (plain && event->key() == Qt::Key_Escape) {
+        target = cancelButton_;
+    }
+    if (target && target->isEnabled()) {
+        target->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void DialogWindow::showBesideMain() {
+    main_.setEnabled(false);
+    ShowInFrontOf(this, main_);
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    main_.setEnabled(true);
+    main_.raise();
+    main_.activateWindow();
+    main_.setFocus();
+    if (openDialog == this)
+        openDialog = nullptr;
+    QWidget::closeEvent(event);
+}
+
+} // namespace tintory

@@ -1,0 +1,197 @@
+// The frame of every dialog: the main window takes no input while one is open,
+// every way out gives it back, and only one dialog is open at a time.
+#include "windows/parts/DialogWindow.h"
+#include "document/Document.h"
+#include "windows/dialogs/PaletteTone.h"
+#include "windows/support/DocumentFixtures.h"
+#include "windows/support/EditorFixture.h"
+#include "windows/support/ScriptedToolkit.h"
+#include "windows/support/ToolDialogs.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace tintory;
+using namespace tintory::testing;
+
+namespace {
+
+class PlainDialog : public DialogWindow {
+public:
+    PlainDialog(Main& main, const GlobalModule& state) : DialogWindow(main, state) {
+        setFixedClientSizeCentred(200, 100);
+        removeCloseBox();
+        okButton = new QPushButton("&OK", this);
+        otherButton = new QPushButton("&Other", this);
+        cancelButton = new QPushButton("&Cancel", this);
+        setDefaultButton(okButton);
+        setCancelButton(cancelButton);
+    }
+    QPushButton* okButton;
+    QPushButton* otherButton;
+    QPushButton* cancelButton;
+};
+
+} // namespace
+
+class DialogWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theMainWindowWaitsWhileADialogIsOpen();
+    void onlyOneDialogOpensAtATime();
+    void enterAndEscapeClickTheirButtons_data();
+    void enterAndEscapeClickTheirButtons();
+    void theMainWindowTakesNoKeyWhileADialogIsOpen_data();
+    void theMainWindowTakesNoKeyWhileADialogIsOpen();
+    void theMainWindowsCloseBoxWaitsForTheDialog();
+};
+
+void DialogWindowTest::theMainWindowWaitsWhileADialogIsOpen() {
+    WorkFolder folder;
+    StartedEditor editor;
+    QPointer<PlainDialog> dialog = OpenDialog<PlainDialog>(editor.main(), editor.state);
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->isEnabled());
+    QVERIFY(!editor.main().isEnabled());
+    QCOMPARE(DialogWindow::current(), dialog.data());
+    QCOMPARE(dialog->size(), QSize(200, 100));
+
+    dialog->close(); // the close box, Escape and the buttons all end here
+    QVERIFY(editor.main().isEnabled());
+    QVERIFY(!DialogWindow::current());
+    QTRY_VERIFY(!dialog); // discarded: the next opening starts afresh
+}
+
+void DialogWindowTest::onlyOneDialogOpensAtATime() {
+    WorkFolder folder;
+    StartedEditor editor;
+    PlainDialog* first = OpenDialog<PlainDialog>(editor.main(), editor.state);
+    QVERIFY(first);
+    QVERIFY(!OpenDialog<PlainDialog>(editor.main(), editor.state));
+    first->close();
+    PlainDialog* second = OpenDialog<PlainDialog>(editor.main(), editor.state);
+    QVERIFY(second);
+    second->close();
+    QVERIFY(editor.main().isEnabled());
+}
+
+void DialogWindowTest::enterAndEscapeClickTheirButtons_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("otherHasFocus");
+    QTest::addColumn<QString>("clicked");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << false << "&OK";
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << false << "&OK";
+    QTest::newRow("Enter on a focused button") << int(Qt::Key_Return) << true << "&Other";
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false << "&Cancel";
+    QTest::newRow("Escape on a focused button") << int(Qt::Key_Escape) << true << "&Cancel";
+}
+
+void DialogWindowTest::enterAndEscapeClickTheirButtons() {
+    QFETCH(int, key);
+    QFETCH(bool, otherHasFocus);
+    QFETCH(QString, clicked);
+    WorkFolder folder;
+    StartedEditor editor;
+    PlainDialog* dialog = OpenDialog<PlainDialog>(editor.main(), editor.state);
+    QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QList<QString> clicks;
+    for (QPushButton* button : {dialog->okButton, dialog->otherButton, dialog->cancelButton})
+        connect(button, &QPushButton::clicked, dialog,
+                [&clicks, button] { clicks.append(button->text()); });
+    QWidget* focus = otherHasFocus ? static_cast<QWidget*>(dialog->otherButton) : dialog;
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key(key));
+    dialog->close();
+    QCOMPARE(clicks, QList<QString>{clicked});
+}
+
+void DialogWindowTest::theMainWindowTakesNoKeyWhileADialogIsOpen_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("receiver"); // "Main" or the name of one of its controls
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("Escape to the window") << int(Qt::Key_Escape) << none << "Main";
+    QTest::newRow("Escape to a Replace field") << int(Qt::Key_Escape) << none << "Text3";
+    QTest::newRow("Enter to a Replace field") << int(Qt::Key_Return) << none << "Text3";
+    QTest::newRow("Enter to the window") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "Main";
+    QTest::newRow("Undo in a Replace field") << int(Qt::Key_Z) << ctrl << "Text3";
+    QTest::newRow("Undo to the window") << int(Qt::Key_Z) << ctrl << "Main";
+    QTest::newRow("Exit") << int(Qt::Key_X) << ctrl << "Main";
+    QTest::newRow("New") << int(Qt::Key_N) << ctrl << "Main";
+    QTest::newRow("Save") << int(Qt::Key_S) << ctrl << "Main";
+    QTest::newRow("Save and Quit's access key") << int(Qt::Key_Q) << int(Qt::AltModifier) << "Main";
+}
+
+void DialogWindowTest::theMainWindowTakesNoKeyWhileADialogIsOpen() {
+    // The user opens Add tone, clicks the greyed-out main window (its focus
+    // left in a Replace field) and presses a key there.
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, receiver);
+    ToolDialogEditor editor;
+    ScriptedToolkit toolkit;
+    Main& main = editor.main();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    main.document().apply("Desaturate", [](GlobalModule& state) { state.Palette(1, Red) = 40; });
+    main.findChild<QLineEdit*>("Text1")->setText("7");
+    main.findChild<QLineEdit*>("Text2")->setText("3");
+    main.findChild<QLineEdit*>("Text3")->setText("99");
+    main.findChild<QLineEdit*>("Text3")->setFocus();
+    const Palette palette = editor.state().Palette;
+    const ColorMap colorMap = editor.state().ColorMap;
+
+    QTest::keyClick(&main, Qt::Key_F3);
+    QPointer<DialogWindow> dialog = OpenDialogOfType<PaletteTone>();
+    QVERIFY(dialog);
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QWidget* target = receiver == "Main" ? &main : main.findChild<QWidget*>(receiver);
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(toolkit.endRequests(), 0);
+    QVERIFY(toolkit.messages().isEmpty());
+    QCOMPARE(DialogWindow::current(), dialog.data());
+    QVERIFY(!main.isEnabled());
+    QCOMPARE(editor.state().Palette, palette);
+    QCOMPARE(editor.state().ColorMap, colorMap);
+    QCOMPARE(editor.state().PaletteFileName, QString("Untitled.PAL"));
+    QCOMPARE(main.document().history().index(), 1);
+    QCOMPARE(QDir().entryList(QDir::Files), QStringList()); // nothing saved
+
+    // Escape in the dialog still cancels it.
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QVERIFY(!DialogWindow::current());
+    QVERIFY(main.isEnabled());
+    QCOMPARE(toolkit.endRequests(), 0);
+}
+
+void DialogWindowTest::theMainWindowsCloseBoxWaitsForTheDialog() {
+    // As with a modal dialog: the main window neither closes nor asks about
+    // its unsaved changes under the open dialog.
+    ToolDialogEditor editor;
+    ScriptedToolkit toolkit;
+    Main& main = editor.main();
+    main.document().apply("Desaturate", [](GlobalModule& state) { state.Palette(1, Red) = 40; });
+    QPointer<DialogWindow> dialog = OpenFromMenu(main, "palette_tone");
+    QVERIFY(dialog);
+    QCloseEvent close; // the close box, as the window system delivers it
+    QCoreApplication::sendEvent(main.windowHandle(), &close);
+    QVERIFY(main.isVisible());
+    QCOMPARE(DialogWindow::current(), dialog.data());
+    QVERIFY(toolkit.messages().isEmpty());
+    QCOMPARE(toolkit.endRequests(), 0);
+}
+
+QTEST_MAIN(DialogWindowTest)
+#include "DialogWindowTest.moc"
