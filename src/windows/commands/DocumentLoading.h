@@ -2,7 +2,7 @@
 // Loading the document from files, as every File command that reads does it
 // (Open, dropped files, Revert, the recent entries): both files are read, and
 // only when both reads succeed do the tables and the four names change, as one
-// undoable step, and the document counts as saved (MarkDocumentSaved); a
+// undoable step, and the document counts as saved (Document::markSaved); a
 // failure is shown under the title "Error" with the file's name and the
 // reason, and leaves the document and its history as they were.
 

@@ -7,8 +7,9 @@
 // when it closes, so nothing typed or chosen in it is remembered.
 //
 // A dialog derives from DialogWindow and is opened with OpenDialog<T>(main,
-// state, ...); its buttons finish with close(), after Regen where the document
-// changed. Enter clicks the focused push button or else the default button,
+// state, ...); it reads the state but never changes it: what it decides goes
+// back to the command that opened it, which changes the document through
+// Document::apply and closes the dialog. Enter clicks the focused push button or else the default button,
 // Escape clicks the cancel button, as in any dialog.
 
 #include "document/GlobalModule.h"

@@ -1,4 +1,4 @@
-// Undo and redo: every change made through ApplyDocumentChange is one step of
+// Undo and redo: every change made through Document::apply is one step of
 // the Edit menu, named after it, and each undo or redo redraws the window.
 #include "document/Document.h"
 #include "windows/support/DocumentFixtures.h"
