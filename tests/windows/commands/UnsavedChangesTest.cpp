@@ -35,7 +35,7 @@ void WriteRecentPairs(const WorkFolder& folder) {
 }
 
 // An edit through the history: the first palette entry becomes 252 (63 in the file).
-void Edit(Main& main, GlobalModule& state) {
+void Edit(Main& main) {
     main.document().apply("Replace",
                           [](GlobalModule& document) { document.Palette(0, Red) = 252; });
 }
@@ -96,7 +96,7 @@ void UnsavedChangesTest::endingAsksAboutUnsavedChanges() {
     StartedEditor editor;
     ScriptedToolkit toolkit;
     LoadLevelDocument(editor.main(), editor.state);
-    Edit(editor.main(), editor.state);
+    Edit(editor.main());
     toolkit.answerNext(answer);
     EndBy(editor.main(), way);
     CheckSaveQuestion(toolkit, "LEVEL.PAL & LEVEL.CMP");
@@ -122,7 +122,7 @@ void UnsavedChangesTest::withNothingUnsavedEachWayEndsAtOnce() {
     StartedEditor editor;
     ScriptedToolkit toolkit;
     LoadLevelDocument(editor.main(), editor.state);
-    Edit(editor.main(), editor.state);
+    Edit(editor.main());
     MenuEntry(editor.main(), "file_save")->trigger();
     EndBy(editor.main(), way);
     QVERIFY(toolkit.messages().isEmpty());
@@ -165,7 +165,7 @@ void UnsavedChangesTest::unsavedMeansAwayFromTheLastOpenNewRevertOrSave() {
     for (const QString& step : steps) {
         toolkit.answerNext(MessageAnswer::Discard); // should the step ask
         if (step == "edit") {
-            Edit(main, editor.state);
+            Edit(main);
         } else if (step == "undo" || step == "redo") {
             MenuEntry(main, step == "undo" ? "edit_undo" : "edit_redo")->trigger();
         } else if (step == "save" || step == "failed save") {
@@ -223,7 +223,7 @@ void UnsavedChangesTest::savingFromTheQuestionEndsOnlyOnceSaved() {
     ScriptedToolkit toolkit;
     if (named)
         LoadLevelDocument(editor.main(), editor.state);
-    Edit(editor.main(), editor.state);
+    Edit(editor.main());
     if (!writable)
         editor.state.ColorMapFolder = Here("removed");
     toolkit.answerNext(MessageAnswer::Save);
@@ -266,7 +266,7 @@ void UnsavedChangesTest::commandsThatReplaceTheDocumentAskFirst() {
     StartedEditor editor;
     ScriptedToolkit toolkit;
     LoadLevelDocument(editor.main(), editor.state);
-    Edit(editor.main(), editor.state);
+    Edit(editor.main());
     toolkit.answerNext(answer);
     MenuEntry(editor.main(), qPrintable(entry))->trigger();
     CheckSaveQuestion(toolkit, "LEVEL.PAL & LEVEL.CMP");
@@ -295,7 +295,7 @@ void UnsavedChangesTest::anUntitledDocumentIsSavedAsBeforeTheCommandGoesOn() {
     WorkFolder folder;
     StartedEditor editor;
     ScriptedToolkit toolkit;
-    Edit(editor.main(), editor.state);
+    Edit(editor.main());
     toolkit.answerNext(MessageAnswer::Save);
     MenuEntry(editor.main(), "file_open")->trigger();
     auto* saveAs = OpenDialogOfType<SaveAs>();
