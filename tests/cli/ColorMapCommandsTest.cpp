@@ -310,8 +310,9 @@ TEST_F(ColorMapCommands, ARangeThatReachesNoColourIsNotedAndWritesTheMapUnchange
         ASSERT_EQ(result.exitCode, 0) << shown << "\n" << result.err.toStdString();
         EXPECT_EQ(result.err.contains("note: --colors"), c.noted) << shown << "\n"
                                                                   << result.err.toStdString();
-        if (c.noted)
+        if (c.noted) {
             EXPECT_EQ(readBytes("OUT.CMP"), readBytes("IN.CMP")) << shown;
+        }
     }
 }
 

@@ -116,8 +116,9 @@ TEST_F(PaletteCommands, ToneNotesARangeThatReachesNoEntry) {
         ASSERT_EQ(result.exitCode, 0) << c.range << "\n" << result.err.toStdString();
         EXPECT_EQ(result.err.contains("note: --range"), c.noted) << c.range << "\n"
                                                                  << result.err.toStdString();
-        if (c.noted)
+        if (c.noted) {
             EXPECT_EQ(readBytes("OUT.PAL"), expectedBytes([](Palette&) {})) << c.range;
+        }
     }
 }
 
