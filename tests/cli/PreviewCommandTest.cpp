@@ -146,9 +146,10 @@ TEST_F(PreviewCommand, RefusalsNameTheirCauseAndWriteNothing) {
     };
     for (const auto& c : cases) {
         const auto result = expectFailure(c.arguments, c.exitCode, c.named);
-        if (c.exitCode == 1) // one line that names the file, no library's complaint beside it
+        if (c.exitCode == 1) { // one line that names the file, no library's complaint beside it
             EXPECT_EQ(result.err.count('\n'), 1) << c.arguments.join(' ').toStdString() << "\n"
                                                  << result.err.toStdString();
+        }
     }
     // One light of the same picture is small enough.
     EXPECT_EQ(run({"preview", "GAME.PAL", "GAME.CMP", "HUGE.png", "-o", "O.png", "--light", "5"})

@@ -208,7 +208,7 @@ TEST_F(SafeFiles, ReadsOpenOrdinaryFilesOnlyAndNeverWait) {
     ASSERT_TRUE(testing::MakeFifo(file("fifo.PAL")));
     ASSERT_TRUE(QFile::link("/dev/zero", file("zero.CMP")));
     ASSERT_TRUE(QFile::link(file("fifo.PAL"), file("link.PAL")));
-    for (const QString name : {"fifo.PAL", "link.PAL"}) {
+    for (const char* name : {"fifo.PAL", "link.PAL"}) {
         const PaletteRead read = ReadPaletteFile(file(name));
         EXPECT_FALSE(read.palette);
         EXPECT_TRUE(read.error.contains(file(name))) << read.error.toStdString();
