@@ -2,6 +2,7 @@
 
 #include "document/formats/FileBytes.h"
 #include "document/formats/FileIdentity.h"
+#include "document/formats/GobArchive.h"
 #include "tools/Numbers.h"
 
 #include <QDir>
@@ -171,12 +172,27 @@ SaveResult SaveDocument(const GlobalModule& state) {
                 .arg(palettePath, colorMapPath);
         return result;
     }
+    const QByteArray paletteBytes = PaletteFileBytes(state.Palette);
+    const QByteArray colorMapBytes = ColorMapFileBytes(state.ColorMap, state.ColorMapTail);
+    if (InOneArchive(palettePath, colorMapPath)) {
+        // Two entries of one archive: one rewrite of it holds both.
+        const auto paletteEntry = SplitArchiveEntryPath(palettePath);
+        PreparedWrite both(paletteEntry->archive);
+        FileError error =
+            both.prepareEntries({{paletteEntry->entry, paletteBytes},
+                                 {SplitArchiveEntryPath(colorMapPath)->entry, colorMapBytes}});
+        if (!error)
+            error = both.commit();
+        if (error)
+            result.palette = result.colorMap = *error;
+        return result;
+    }
     // Both files are made complete beside their targets before either replaces
     // its target, so that a pair is saved whole or not at all.
     PreparedWrite palette(palettePath);
     PreparedWrite colorMap(colorMapPath);
-    result.palette = palette.prepare(PaletteFileBytes(state.Palette));
-    result.colorMap = colorMap.prepare(ColorMapFileBytes(state.ColorMap, state.ColorMapTail));
+    result.palette = palette.prepare(paletteBytes);
+    result.colorMap = colorMap.prepare(colorMapBytes);
     if (result.palette && !result.colorMap)
         result.colorMap = HeldBack(colorMapPath);
     if (result.colorMap && !result.palette)

@@ -1,6 +1,7 @@
 #include "document/formats/FileBytes.h"
 
 #include "document/formats/FileIdentity.h"
+#include "document/formats/GobArchive.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,14 @@ QString SystemReason(int error) {
 
 QString ReadFailure(const QString& path, const QString& reason) {
     return QString("Cannot read \"%1\": %2.").arg(path, reason);
+}
+
+QString ShortFile(const QString& path, qint64 size, qint64 minimumSize) {
+    return QString("Cannot read \"%1\": the file is %2 bytes long, shorter than the %3 bytes "
+                   "of its format.")
+        .arg(path)
+        .arg(size)
+        .arg(minimumSize);
 }
 
 const char* const kNotOrdinary = "it is not an ordinary file";
@@ -61,6 +70,29 @@ int WriteAll(int descriptor, const QByteArray& bytes) {
 
 std::optional<QByteArray> ReadFilePrefix(const QString& path, qint64 minimumSize, qint64 readLimit,
                                          QString& error) {
+    const auto entry = SplitArchiveEntryPath(path);
+    if (!entry)
+        return ReadOrdinaryFilePrefix(path, minimumSize, readLimit, error);
+    const GobRead read = ReadGobArchive(entry->archive);
+    if (!read.archive) {
+        error = read.error;
+        return std::nullopt;
+    }
+    const int at = read.archive->find(entry->entry);
+    if (at < 0) {
+        error = ReadFailure(path, QString("the archive has no entry \"%1\"").arg(entry->entry));
+        return std::nullopt;
+    }
+    const QByteArray& bytes = read.archive->entries[at].bytes;
+    if (bytes.size() < minimumSize) {
+        error = ShortFile(path, bytes.size(), minimumSize);
+        return std::nullopt;
+    }
+    return bytes.left(readLimit);
+}
+
+std::optional<QByteArray> ReadOrdinaryFilePrefix(const QString& path, qint64 minimumSize,
+                                                 qint64 readLimit, QString& error) {
     const QFileInfo info(path);
     if (!info.exists()) {
         error = ReadFailure(path, "the file does not exist");
@@ -88,11 +120,7 @@ std::optional<QByteArray> ReadFilePrefix(const QString& path, qint64 minimumSize
     }
     QByteArray bytes = file.read(readLimit);
     if (bytes.size() < minimumSize) {
-        error = QString("Cannot read \"%1\": the file is %2 bytes long, shorter than the %3 "
-                        "bytes of its format.")
-                    .arg(path)
-                    .arg(bytes.size())
-                    .arg(minimumSize);
+        error = ShortFile(path, bytes.size(), minimumSize);
         return std::nullopt;
     }
     return bytes;
@@ -111,8 +139,29 @@ FileError PreparedWrite::failure(const QString& reason) {
 }
 
 FileError PreparedWrite::prepare(const QByteArray& bytes) {
+    if (const auto entry = SplitArchiveEntryPath(path_))
+        return prepareArchive(entry->archive, {{entry->entry, bytes}});
+    return prepareFile(path_, bytes);
+}
+
+FileError PreparedWrite::prepareEntries(const ArchiveEntries& entries) {
+    return prepareArchive(path_, entries);
+}
+
+FileError PreparedWrite::prepareArchive(const QString& archivePath, const ArchiveEntries& entries) {
+    GobRead read = ReadGobArchive(archivePath);
+    if (!read.archive)
+        return QString("Cannot write \"%1\": %2").arg(path_, read.error);
+    for (const auto& [name, content] : entries)
+        read.archive->put({name, content});
+    if (const QString problem = GobArchiveProblem(*read.archive); !problem.isEmpty())
+        return QString("Cannot write \"%1\": %2.").arg(path_, problem);
+    return prepareFile(archivePath, GobArchiveBytes(*read.archive));
+}
+
+FileError PreparedWrite::prepareFile(const QString& path, const QByteArray& bytes) {
     // The file a link leads to is replaced, not the link.
-    const QString target = WhereNameLeads(path_);
+    const QString target = WhereNameLeads(path);
     const QFileInfo existing(target);
     if (existing.isDir())
         return failure("it is a folder, not a file");

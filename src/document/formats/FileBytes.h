@@ -6,9 +6,11 @@
 // an ordinary file is refused. Errors name the file and the reason.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QSaveFile;
 
@@ -19,14 +21,21 @@ using FileError = std::optional<QString>;
 
 // Reads at most `readLimit` bytes from the start of a file; refuses a missing
 // file, a folder, anything that is not an ordinary file, an unreadable file and
-// one shorter than `minimumSize`.
+// one shorter than `minimumSize`. A path "ARCHIVE:NAME" whose ARCHIVE is a GOB
+// archive reads the archive's entry NAME (without regard to case) the same way.
 std::optional<QByteArray> ReadFilePrefix(const QString& path, qint64 minimumSize, qint64 readLimit,
                                          QString& error);
+// The same for an ordinary file only: no archive entry.
+std::optional<QByteArray> ReadOrdinaryFilePrefix(const QString& path, qint64 minimumSize,
+                                                 qint64 readLimit, QString& error);
 
 // A new file content waiting to replace the file at a path. prepare() writes
 // the bytes to a temporary file beside the target, flushed to the disk and
 // checked; commit() then puts it in place with one rename. A write that is
 // never committed leaves the old file byte for byte and no temporary file.
+// A path "ARCHIVE:NAME" whose ARCHIVE is a GOB archive puts the bytes into the
+// entry NAME (replaced in place, without regard to case, or appended): the
+// whole archive is prepared anew, every other entry byte for byte.
 class PreparedWrite {
 public:
     // `path` is followed through links: the file the name leads to is replaced,
@@ -36,13 +45,20 @@ public:
     PreparedWrite(const PreparedWrite&) = delete;
     PreparedWrite& operator=(const PreparedWrite&) = delete;
 
+    using ArchiveEntries = QList<std::pair<QString, QByteArray>>; // names and bytes
+
     const QString& path() const { return path_; }
     FileError prepare(const QByteArray& bytes);
+    // For a write to a GOB archive: puts several entries into it in one rewrite.
+    FileError prepareEntries(const ArchiveEntries& entries);
     // Only after a successful prepare().
     FileError commit();
 
 private:
     FileError failure(const QString& reason);
+
+    FileError prepareArchive(const QString& archivePath, const ArchiveEntries& entries);
+    FileError prepareFile(const QString& path, const QByteArray& bytes);
 
     QString path_;
     std::unique_ptr<QSaveFile> file_;

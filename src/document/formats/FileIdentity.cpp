@@ -1,5 +1,7 @@
 #include "document/formats/FileIdentity.h"
 
+#include "document/formats/GobArchive.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,10 +44,26 @@ QString WhereNameLeads(const QString& path) {
     return place;
 }
 
-bool NamesMeet(const QString& first, const QString& second) {
+// Whether two plain names lead to one file.
+bool FilesMeet(const QString& first, const QString& second) {
     const QString a = WhereNameLeads(first);
     const QString b = WhereNameLeads(second);
     return a == b || SameFileOnDisk(a, b);
+}
+
+bool NamesMeet(const QString& first, const QString& second) {
+    const auto a = SplitArchiveEntryPath(first);
+    const auto b = SplitArchiveEntryPath(second);
+    if (a && b)
+        return FilesMeet(a->archive, b->archive) &&
+               a->entry.compare(b->entry, Qt::CaseInsensitive) == 0;
+    return FilesMeet(a ? a->archive : first, b ? b->archive : second);
+}
+
+bool InOneArchive(const QString& first, const QString& second) {
+    const auto a = SplitArchiveEntryPath(first);
+    const auto b = SplitArchiveEntryPath(second);
+    return a && b && FilesMeet(a->archive, b->archive);
 }
 
 } // namespace tintory

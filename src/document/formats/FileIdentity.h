@@ -12,7 +12,14 @@ namespace tintory {
 QString WhereNameLeads(const QString& path);
 
 // Whether two names lead to one file: the same place, or, where both exist,
-// the same file on disk (hard links included).
+// the same file on disk (hard links included). Two entries "ARCHIVE:NAME" of
+// archives that are one file meet when their names are the same without regard
+// to case; an entry and its archive's own name meet too (writing the one
+// replaces the other).
 bool NamesMeet(const QString& first, const QString& second);
+
+// Whether two names are entries of one and the same archive (which must then
+// be written in one rewrite).
+bool InOneArchive(const QString& first, const QString& second);
 
 } // namespace tintory

@@ -95,7 +95,7 @@ std::optional<GobArchive> ParseGobArchive(const QByteArray& bytes, QString& reas
 
 GobRead ReadGobArchive(const QString& path) {
     GobRead result;
-    const auto bytes = ReadFilePrefix(path, 0, kLargestGobFile, result.error);
+    const auto bytes = ReadOrdinaryFilePrefix(path, 0, kLargestGobFile, result.error);
     if (!bytes)
         return result;
     QString reason;
@@ -125,23 +125,27 @@ QByteArray GobArchiveBytes(const GobArchive& archive) {
     return bytes;
 }
 
-FileError WriteGobArchive(const QString& path, const GobArchive& archive) {
+QString GobArchiveProblem(const GobArchive& archive) {
     qint64 size = kHeaderSize + 4;
     for (const GobEntry& entry : archive.entries) {
         if (const QString problem = NameProblem(entry.name); !problem.isEmpty())
-            return QString("Cannot write the archive \"%1\": %2.").arg(path, problem);
+            return problem;
         size += entry.bytes.size() + kDirectoryEntrySize;
     }
     if (size > kLargestGobFile)
-        return QString("Cannot write the archive \"%1\": it would be larger than an archive "
-                       "can be.")
-            .arg(path);
+        return "it would be larger than an archive can be";
+    return {};
+}
+
+FileError WriteGobArchive(const QString& path, const GobArchive& archive) {
+    if (const QString problem = GobArchiveProblem(archive); !problem.isEmpty())
+        return QString("Cannot write the archive \"%1\": %2.").arg(path, problem);
     return WriteWholeFile(path, GobArchiveBytes(archive));
 }
 
 bool IsGobArchive(const QString& path) {
     QString error;
-    const auto start = ReadFilePrefix(path, kMagic.size(), kMagic.size(), error);
+    const auto start = ReadOrdinaryFilePrefix(path, kMagic.size(), kMagic.size(), error);
     return start && *start == kMagic;
 }
 

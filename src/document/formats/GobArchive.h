@@ -46,7 +46,10 @@ GobRead ReadGobArchive(const QString& path);
 // The archive in `bytes`; on refusal nothing, and `reason` says what is wrong.
 std::optional<GobArchive> ParseGobArchive(const QByteArray& bytes, QString& reason);
 QByteArray GobArchiveBytes(const GobArchive& archive);
-// Refuses names the 13-byte field cannot hold, naming the archive and the entry.
+// What keeps `archive` from being written (a name the 13-byte field cannot
+// hold, a size beyond what its offsets can say); empty when nothing does.
+QString GobArchiveProblem(const GobArchive& archive);
+// Refuses what GobArchiveProblem names, naming the archive.
 FileError WriteGobArchive(const QString& path, const GobArchive& archive);
 
 // Whether `path` is an existing ordinary file that starts with the GOB magic.

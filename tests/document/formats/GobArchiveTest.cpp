@@ -2,7 +2,9 @@
 // offset, length and name checked against the file; names the 13-byte field
 // cannot hold refused; entries addressed as ARCHIVE:NAME.
 #include "document/formats/GobArchive.h"
+#include "document/DocumentState.h"
 #include "document/DocumentTestSupport.h"
+#include "document/formats/DocumentFiles.h"
 
 #include <QtEndian>
 
@@ -113,6 +115,88 @@ TEST_F(GobArchiveFile, ArchiveEntryPathsNeedAnArchiveBeforeTheColon) {
     for (const QString& text : {file("plain.txt") + ":X.PAL", file("none.GOB") + ":X.PAL",
                                 file("LEVEL.GOB") + ":", QString("LEVEL.PAL"), file("LEVEL.GOB")})
         EXPECT_FALSE(SplitArchiveEntryPath(text)) << text.toStdString();
+}
+
+// The document's files as entries of an archive: "ARCHIVE:NAME" read and
+// written through the same readers and writers as loose files.
+class ArchiveEntries : public testing::TemporaryWorkingFolder {
+protected:
+    void SetUp() override {
+        TemporaryWorkingFolder::SetUp();
+        writeBytes(file("LEVEL.GOB"), GobArchiveBytes(Level()));
+    }
+    static GobArchive Level() {
+        return {{{"README.TXT", "other"},
+                 {"SECBASE.PAL", CountingBytes(768, 5)},
+                 {"SECBASE.CMP", CountingBytes(8320, 6)},
+                 {"SHORT.PAL", "xx"}}};
+    }
+    GobArchive onDisk() { return *ReadGobArchive(file("LEVEL.GOB")).archive; }
+};
+
+TEST_F(ArchiveEntries, ReadsTakeTheEntryWithoutRegardToCase) {
+    const PaletteRead palette = ReadPaletteFile(file("LEVEL.GOB") + ":secbase.pal");
+    ASSERT_TRUE(palette.palette) << palette.error.toStdString();
+    EXPECT_EQ((*palette.palette)(0, Red), 4 * 5);
+    const ColorMapRead colorMap = ReadColorMapFile(file("LEVEL.GOB") + ":SECBASE.CMP");
+    ASSERT_TRUE(colorMap.colorMap);
+    EXPECT_TRUE(colorMap.tail);
+
+    const struct {
+        const char* entry;
+        const char* reason;
+    } refusals[] = {{"NONE.PAL", "no entry \"NONE.PAL\""}, {"SHORT.PAL", "2 bytes long"}};
+    for (const auto& c : refusals) {
+        const PaletteRead read = ReadPaletteFile(file("LEVEL.GOB") + ":" + c.entry);
+        EXPECT_FALSE(read.palette);
+        EXPECT_TRUE(read.error.contains(file("LEVEL.GOB") + ":" + c.entry));
+        EXPECT_TRUE(read.error.contains(c.reason)) << read.error.toStdString();
+    }
+}
+
+TEST_F(ArchiveEntries, WritesReplaceOrAppendTheEntryAndKeepTheOthers) {
+    Palette palette;
+    palette(0, Red) = 40;
+    ASSERT_FALSE(WritePaletteFile(file("LEVEL.GOB") + ":secbase.PAL", palette));
+    ASSERT_FALSE(WriteColorMapFile(file("LEVEL.GOB") + ":NEW.CMP", ColorMap{}, std::nullopt));
+    const GobArchive after = onDisk();
+    ASSERT_EQ(after.entries.size(), 5);
+    EXPECT_EQ(after.entries[1].name, "SECBASE.PAL");
+    EXPECT_EQ(after.entries[1].bytes[0], char(10));
+    EXPECT_EQ(after.entries[0].bytes, "other");
+    EXPECT_EQ(after.entries[2].bytes, CountingBytes(8320, 6));
+    EXPECT_EQ(after.entries[4].name, "NEW.CMP");
+    EXPECT_EQ(after.entries[4].bytes.size(), 8320);
+
+    const FileError tooLong = WritePaletteFile(file("LEVEL.GOB") + ":FAR_TOO_LONG.PAL", palette);
+    ASSERT_TRUE(tooLong);
+    EXPECT_TRUE(tooLong->contains("longer than the 12")) << tooLong->toStdString();
+    EXPECT_EQ(onDisk().entries.size(), 5);
+}
+
+TEST_F(ArchiveEntries, APairInOneArchiveIsSavedInOneRewrite) {
+    GlobalModule state;
+    ResetDocument(state);
+    ASSERT_FALSE(
+        LoadDocument(state, path(), "LEVEL.GOB:SECBASE.PAL", path(), "LEVEL.GOB:SECBASE.CMP"));
+    state.Palette(1, Green) = 8;
+    state.ColorMap(2, 3) = 77;
+    const SaveResult saved = SaveDocument(state);
+    ASSERT_TRUE(saved.ok()) << saved.message().toStdString();
+    const GobArchive after = onDisk();
+    ASSERT_EQ(after.entries.size(), 4);
+    EXPECT_EQ(after.entries[1].bytes[3 + 1], char(2));
+    EXPECT_EQ(after.entries[2].bytes[256 * 2 + 3], char(77));
+    EXPECT_EQ(after.entries[2].bytes.right(128), CountingBytes(8320, 6).right(128)); // the tail
+    EXPECT_EQ(after.entries[0].bytes, "other");
+
+    // An entry and its archive's own name are one file: neither is written.
+    state.ColorMapFileName = "LEVEL.GOB";
+    EXPECT_FALSE(SaveDocument(state).ok());
+    EXPECT_EQ(onDisk().entries.size(), 4);
+    // The same entry twice, in other case, is one file too.
+    state.ColorMapFileName = "LEVEL.GOB:secbase.pal";
+    EXPECT_FALSE(SaveDocument(state).ok());
 }
 
 } // namespace
