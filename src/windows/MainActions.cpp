@@ -46,6 +46,7 @@ QList<Menu> MenuTable() {
          {
              {"file_new", "&New...", {Key(Qt::CTRL | Qt::Key_N)}, &A::fileNew},
              {"file_open", "&Open...", {Key(Qt::CTRL | Qt::Key_O)}, &A::fileOpen},
+             {"file_open_archive", "Open from arc&hive...", {}, &A::fileOpenArchive},
              {"file_save", "&Save", {Key(Qt::CTRL | Qt::Key_S)}, &A::fileSave},
              {"file_save_as", "Save &as...", {Key(Qt::CTRL | Qt::Key_A)}, &A::fileSaveAs},
              {"file_revert",

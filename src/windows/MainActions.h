@@ -19,6 +19,7 @@ struct MainActions {
     QMenu* fileMenu = nullptr;
     QAction* fileNew = nullptr;
     QAction* fileOpen = nullptr;
+    QAction* fileOpenArchive = nullptr;
     QAction* fileSave = nullptr;
     QAction* fileSaveAs = nullptr;
     QAction* fileRevert = nullptr;

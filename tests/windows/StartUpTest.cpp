@@ -174,6 +174,7 @@ void StartUpTest::menusCarryTheirCaptionsAndShortcuts_data() {
     } rows[] = {
         {"file", "file_new", "&New...", "Ctrl+N"},
         {"file", "file_open", "&Open...", "Ctrl+O"},
+        {"file", "file_open_archive", "Open from arc&hive...", ""},
         {"file", "file_save", "&Save", "Ctrl+S"},
         {"file", "file_save_as", "Save &as...", "Ctrl+A"},
         {"file", "file_revert", "&Revert to saved version", "Ctrl+R"},

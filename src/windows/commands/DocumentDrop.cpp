@@ -1,6 +1,8 @@
 #include "windows/commands/DocumentDrop.h"
 
+#include "document/formats/GobArchive.h"
 #include "document/formats/LinkedFilePath.h"
+#include "windows/ArchiveOpen.h"
 #include "windows/Main.h"
 #include "windows/commands/DocumentLoading.h"
 #include "windows/commands/DocumentSaving.h"
@@ -14,14 +16,25 @@ namespace tintory {
 
 namespace {
 
-std::optional<FilePair> DroppedPair(const Main& main, const QMimeData* data) {
+// What a drop opens: the first GOB archive among the files, or else their pair.
+struct DroppedFiles {
+    QString archive;
+    FilePair pair;
+};
+
+std::optional<DroppedFiles> WhatDropOpens(const Main& main, const QMimeData* data) {
     if (!main.isEnabled() || !data || !data->hasUrls())
         return std::nullopt;
     QStringList paths;
     for (const QUrl& url : data->urls())
         if (url.isLocalFile())
             paths << url.toLocalFile();
-    return PairOfFiles(paths);
+    for (const QString& path : paths)
+        if (IsGobArchive(path))
+            return DroppedFiles{path, {}};
+    if (const std::optional<FilePair> pair = PairOfFiles(paths))
+        return DroppedFiles{{}, *pair};
+    return std::nullopt;
 }
 
 // Watches the drag and drop events of the main window and of its controls that
@@ -37,8 +50,8 @@ protected:
         if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
             return QObject::eventFilter(watched, event);
         auto* drag = static_cast<QDropEvent*>(event);
-        const std::optional<FilePair> pair = DroppedPair(main_, drag->mimeData());
-        if (!pair) {
+        const std::optional<DroppedFiles> dropped = WhatDropOpens(main_, drag->mimeData());
+        if (!dropped) {
             if (watched != &main_)
                 return false; // the control's own drop, such as text into a field
             drag->ignore();
@@ -49,9 +62,13 @@ protected:
             // The questions and messages wait for the user; the drop itself
             // ends first, so the program the files came from is not held up.
             // Unsaved changes are asked about before the files replace them.
-            QTimer::singleShot(0, &main_, [this, pair] {
-                ProceedPastUnsavedChanges(main_, state_, [this, pair] {
-                    OpenDocumentPair(main_, &main_, pair->palette, pair->colorMap);
+            QTimer::singleShot(0, &main_, [this, dropped] {
+                ProceedPastUnsavedChanges(main_, state_, [this, dropped] {
+                    if (!dropped->archive.isEmpty())
+                        OpenArchiveDialog(main_, state_, dropped->archive);
+                    else
+                        OpenDocumentPair(main_, &main_, dropped->pair.palette,
+                                         dropped->pair.colorMap);
                 });
             });
         }

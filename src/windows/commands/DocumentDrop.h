@@ -4,7 +4,9 @@
 // open dialog's linking rule (PairOfFiles), with the same "Missing file!"
 // questions and failure messages as the open dialog's Open (OpenDocumentPair),
 // after the question about unsaved changes that File > Open asks
-// (ProceedPastUnsavedChanges).
+// (ProceedPastUnsavedChanges). A GOB archive among the files (known by the
+// archive's magic, whatever its name) opens the dialog of its entries
+// (ArchiveOpen) instead, after the same question.
 // Drags that carry neither kind of file, and drags while a dialog is open, are
 // refused.
 

@@ -4,6 +4,7 @@
 
 #include "document/DocumentState.h"
 #include "document/formats/DocumentFiles.h"
+#include "document/formats/GobArchive.h"
 #include "toolkit/MessageBox.h"
 
 #include <QDir>
@@ -31,11 +32,23 @@ bool IsSpecialFile(const QString& path) {
     return info.exists() && !info.isFile() && !info.isDir();
 }
 
+// Whether the file is there to load: for an entry of an archive ("ARCHIVE:NAME"),
+// whether the archive holds it under that extension; an archive that cannot be
+// read counts as holding it, so that the load names what is wrong with it.
+bool IsPresent(const PairFile& file) {
+    const auto entry = SplitArchiveEntryPath(file.path);
+    if (!entry)
+        return FileIsPresent(file.path, file.extension) || IsSpecialFile(file.path);
+    const GobRead read = ReadGobArchive(entry->archive);
+    return !read.archive || (read.archive->find(entry->entry) >= 0 &&
+                             entry->entry.endsWith(file.extension, Qt::CaseInsensitive));
+}
+
 // The folder and name to load the file from: its own when it is present, the
 // default file when it is not and the user takes it, nothing when the user
 // declines.
 std::optional<SplitResult> ResolvePairFile(QWidget* over, const PairFile& file) {
-    if (FileIsPresent(file.path, file.extension) || IsSpecialFile(file.path))
+    if (IsPresent(file))
         return SplitPath(file.path);
     const MessageAnswer answer =
         ShowMessage(over, {"The specified " + file.kind + " file " + file.path +

@@ -29,7 +29,8 @@ bool LoadDocumentStep(Main& main, QWidget* over, const QString& stepName,
 // `palettePath` and the colour map at `colorMapPath` become the document. A
 // file that is not present is asked about first, palette first ("Missing
 // file!"): Yes takes "DEFAULT.PAL" or "DEFAULT.CMP" of the current directory
-// in its place, No stops with nothing loaded. The questions and any error stand
+// in its place, No stops with nothing loaded. A path "ARCHIVE:NAME" names an
+// entry of a GOB archive, missing when the archive has no such entry. The questions and any error stand
 // over `over`. True when the document was opened.
 bool OpenDocumentPair(Main& main, QWidget* over, const QString& palettePath,
                       const QString& colorMapPath);

@@ -3,7 +3,9 @@
 
 #include "document/DocumentState.h"
 #include "document/formats/DocumentFiles.h"
+#include "toolkit/FileChooser.h"
 #include "toolkit/ProgramEnd.h"
+#include "windows/ArchiveOpen.h"
 #include "windows/FileOpen.h"
 #include "windows/Main.h"
 #include "windows/SaveAs.h"
@@ -35,6 +37,16 @@ void OpenRecent(Main& main, GlobalModule& state, int entry) {
                      colorMap.fileName);
 }
 
+// Asks for a GOB archive, then shows its palettes and colour maps to open.
+void OpenFromArchive(Main& main, const GlobalModule& state) {
+    const auto choice = ChooseFile(&main, {FileChooserMode::Read,
+                                           "Open from archive",
+                                           state.PaletteFolder,
+                                           {"GOB archives (*.gob *.GOB)", "All files (*)"}});
+    if (choice)
+        OpenArchiveDialog(main, state, choice->path);
+}
+
 } // namespace
 
 void ConnectFileCommands(Main& main, GlobalModule& state) {
@@ -50,6 +62,8 @@ void ConnectFileCommands(Main& main, GlobalModule& state) {
                 }));
     OnMenuEntry(main, main.actions().fileOpen,
                 askingFirst([&] { OpenDialog<FileOpen>(main, state); }));
+    OnMenuEntry(main, main.actions().fileOpenArchive,
+                askingFirst([&] { OpenFromArchive(main, state); }));
     OnMenuEntry(main, main.actions().fileSave, [&] { SaveDocumentThen(main, state, {}); });
     OnMenuEntry(main, main.actions().fileSaveAs, [&] { OpenDialog<SaveAs>(main, state); });
     OnMenuEntry(main, main.actions().fileRevert, [&] { Revert(main, state); });

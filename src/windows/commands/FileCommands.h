@@ -3,6 +3,8 @@
 //
 //   New        an empty document (undoable, "New")
 //   Open       the open dialog (FileOpen)
+//   Open from archive  a GOB archive chosen, then the dialog of its entries
+//              (ArchiveOpen)
 //   Save       both files under the document's names; while both names still
 //              begin with "Untitled", the save-as dialog instead
 //   Save as    the save-as dialog (SaveAs)
@@ -13,7 +15,7 @@
 //              for an untitled document once the save-as dialog has saved
 //              (its Cancel cancels the quit); a failed write cancels it too
 //
-// New, Open, the recent entries and Exit ask first when the document has
+// New, Open, Open from archive, the recent entries and Exit ask first when the document has
 // unsaved changes, whether to save them, discard them or cancel the command
 // (ProceedPastUnsavedChanges); Save and Quit asks nothing. Every read or write
 // that fails is shown under "Error" with the file and the reason, and a failed

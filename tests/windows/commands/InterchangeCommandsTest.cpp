@@ -46,11 +46,11 @@ private slots:
 void InterchangeCommandsTest::theEntriesStandAfterRevert() {
     WorkFolder folder;
     StartedEditor editor;
-    QCOMPARE(
-        EntryNames(editor.main()),
-        (QStringList{"file_new", "file_open", "file_save", "file_save_as", "file_revert", "fsep3",
-                     "file_import_palette", "file_export_palette", "file_export_picture", "fsep2",
-                     "file_one", "file_two", "file_three", "file_four", "fsep1", "file_exit"}));
+    QCOMPARE(EntryNames(editor.main()),
+             (QStringList{"file_new", "file_open", "file_open_archive", "file_save", "file_save_as",
+                          "file_revert", "fsep3", "file_import_palette", "file_export_palette",
+                          "file_export_picture", "fsep2", "file_one", "file_two", "file_three",
+                          "file_four", "fsep1", "file_exit"}));
     QCOMPARE(MenuEntry(editor.main(), "file_import_palette")->text(),
              QString("&Import palette..."));
     QCOMPARE(MenuEntry(editor.main(), "file_export_palette")->text(),
