@@ -5,6 +5,7 @@
 #include "support/FileSystemTraps.h"
 #include "windows/FileOpen.h"
 #include "windows/support/DocumentFixtures.h"
+#include "windows/support/Drops.h"
 #include "windows/support/EditorFixture.h"
 #include "windows/support/ScriptedToolkit.h"
 
@@ -17,34 +18,6 @@
 
 using namespace tintory;
 using namespace tintory::testing;
-
-namespace {
-
-QMimeData* FilesData(const QStringList& names) {
-    auto* data = new QMimeData;
-    QList<QUrl> urls;
-    for (const QString& name : names)
-        urls << QUrl::fromLocalFile(Here(name));
-    data->setUrls(urls);
-    return data;
-}
-
-// Drags `data` over `target` (the main window or a control of it, the one
-// the window system sends the drag to); true when it would be taken.
-bool DragOver(QWidget& target, const QMimeData* data) {
-    QDragEnterEvent enter(QPoint(4, 4), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&target, &enter);
-    return enter.isAccepted();
-}
-
-// A drag over `target` that ends with the drop, as the window system sends it.
-void Drop(QWidget& target, const QMimeData* data) {
-    DragOver(target, data);
-    QDropEvent drop(QPointF(4, 4), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&target, &drop);
-}
-
-} // namespace
 
 class DocumentDropTest : public QObject {
     Q_OBJECT

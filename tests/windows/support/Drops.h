@@ -1,0 +1,19 @@
+#pragma once
+// Drags and drops of files onto a window, as the window system sends them.
+
+#include <QStringList>
+
+class QMimeData;
+class QWidget;
+
+namespace tintory::testing {
+
+// The data of a drag of the files `names` of the current directory.
+QMimeData* FilesData(const QStringList& names);
+// Drags `data` over `target` (the main window or a control of it, the one
+// the window system sends the drag to); true when it would be taken.
+bool DragOver(QWidget& target, const QMimeData* data);
+// A drag over `target` that ends with the drop.
+void Drop(QWidget& target, const QMimeData* data);
+
+} // namespace tintory::testing
