@@ -29,8 +29,9 @@ std::optional<QList<GobEntry>> ChosenEntries(const GobArchive& archive, const QS
     for (const QString& name : names) {
         const int at = archive.find(name);
         if (at < 0) {
-            FileFailure("gob", QString("The archive \"%1\" holds no entry named \"%2\".")
-                                   .arg(path, ShownEntryName(name)),
+            FileFailure("gob",
+                        QString("The archive \"%1\" holds no entry named \"%2\".")
+                            .arg(path, ShownEntryName(name)),
                         io);
             missing = true;
         } else if (!taken.contains(at)) {
@@ -65,8 +66,8 @@ int RunGobExtract(const QStringList& arguments, CliIo& io) {
     QCommandLineParser parser;
     const QList<FileArgument> files = {
         {"ARCHIVE", "The GOB archive to read."},
-        {"NAME", "The entries to extract, without regard to case; all when none is named.",
-         true, true}};
+        {"NAME", "The entries to extract, without regard to case; all when none is named.", true,
+         true}};
     parser.setApplicationDescription(
         "Write the entries NAME of ARCHIVE, or all of them, byte for byte as files of the same "
         "names into FOLDER, which must exist. An entry whose name is not a plain file name, or "
@@ -84,10 +85,10 @@ int RunGobExtract(const QStringList& arguments, CliIo& io) {
         return FileFailure("gob", read.error, io);
     const QFileInfo folderInfo(folderPath);
     if (!folderInfo.isDir())
-        return FileFailure("gob", QString("Cannot extract into \"%1\": %2.")
-                                      .arg(folderPath, folderInfo.exists()
-                                                           ? "it is not a folder"
-                                                           : "there is no such folder"),
+        return FileFailure("gob",
+                           QString("Cannot extract into \"%1\": %2.")
+                               .arg(folderPath, folderInfo.exists() ? "it is not a folder"
+                                                                    : "there is no such folder"),
                            io);
     const auto chosen = ChosenEntries(*read.archive, path, parser.positionalArguments().mid(1), io);
     if (!chosen)
@@ -98,8 +99,9 @@ int RunGobExtract(const QStringList& arguments, CliIo& io) {
     bool refused = false;
     for (const GobEntry& entry : *chosen) {
         if (const QString problem = TargetProblem(entry, folder, targets); !problem.isEmpty()) {
-            FileFailure("gob", QString("Cannot extract the entry \"%1\" of \"%2\": %3.")
-                                   .arg(ShownEntryName(entry.name), path, problem),
+            FileFailure("gob",
+                        QString("Cannot extract the entry \"%1\" of \"%2\": %3.")
+                            .arg(ShownEntryName(entry.name), path, problem),
                         io);
             refused = true;
         }

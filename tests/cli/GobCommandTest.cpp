@@ -4,6 +4,8 @@
 #include "cli/CliTestSupport.h"
 #include "document/formats/GobArchive.h"
 
+#include <functional>
+
 namespace tintory {
 namespace {
 
@@ -26,9 +28,9 @@ protected:
 
     // Everything in the folder extracted into, links and folders included.
     QStringList extracted() const {
-        return QDir(file("out")).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                               QDir::NoDotAndDotDot,
-                                           QDir::Name);
+        return QDir(file("out"))
+            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                       QDir::Name);
     }
 
     GobArchive archiveRead() const {
@@ -102,10 +104,16 @@ TEST_F(GobCommand, EntryNamesThatAreNotPlainFileNamesAreNeverWritten) {
         const char* name;
         const char* shown; // as the message names it
     } hostile[] = {
-        {"../EVIL.PAL", "../EVIL.PAL"}, {"SUB/EVIL.PAL", "SUB/EVIL.PAL"},
-        {"/tmp/EVIL.P", "/tmp/EVIL.P"}, {"..\\EVIL.PAL", "..\\EVIL.PAL"},
-        {"C:EVIL.PAL", "C:EVIL.PAL"}, {"..", ".."}, {".", "."},
-        {"EVIL\x01.PAL", "EVIL\\x01.PAL"}, {"EVIL\n.PAL", "EVIL\\x0a.PAL"}, {"", ""},
+        {"../EVIL.PAL", "../EVIL.PAL"},
+        {"SUB/EVIL.PAL", "SUB/EVIL.PAL"},
+        {"/tmp/EVIL.P", "/tmp/EVIL.P"},
+        {"..\\EVIL.PAL", "..\\EVIL.PAL"},
+        {"C:EVIL.PAL", "C:EVIL.PAL"},
+        {"..", ".."},
+        {".", "."},
+        {"EVIL\x01.PAL", "EVIL\\x01.PAL"},
+        {"EVIL\n.PAL", "EVIL\\x0a.PAL"},
+        {"", ""},
     };
     for (const auto& [name, shownName] : hostile) {
         GobArchive archive = LevelArchive();
@@ -146,8 +154,7 @@ TEST_F(GobCommand, ALinkOrAFolderInTheFolderIsNeverWrittenThrough) {
         std::function<bool()> plant;
     } cases[] = {
         {"a link to a file outside", [&] { return QFile::link("../VICTIM", file("out/WALL.BM")); }},
-        {"a link to no file yet",
-         [&] { return QFile::link("../CREATED", file("out/WALL.BM")); }},
+        {"a link to no file yet", [&] { return QFile::link("../CREATED", file("out/WALL.BM")); }},
         {"a folder", [&] { return QDir(file("out")).mkdir("WALL.BM"); }},
     };
     for (const auto& c : cases) {
@@ -212,6 +219,24 @@ TEST_F(GobCommand, BadArgumentsAreUsageErrors) {
     for (const auto& c : cases) {
         expectRefused(c.arguments, c.named);
         EXPECT_TRUE(extracted().isEmpty());
+    }
+}
+
+TEST_F(GobCommand, HelpShowsTheSubcommandsAndTheirArguments) {
+    const struct {
+        QStringList arguments;
+        const char* shown;
+    } cases[] = {
+        {{"--help"}, "gob "},
+        {{"gob", "--help"}, "extract"},
+        {{"gob", "list", "--help"}, "tintory-cli gob list [options] ARCHIVE"},
+        {{"gob", "extract", "--help"}, "tintory-cli gob extract [options] ARCHIVE [NAME...]"},
+        {{"gob", "put", "--help"}, "tintory-cli gob put [options] ARCHIVE FILE..."},
+    };
+    for (const auto& c : cases) {
+        const testing::CliRun result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, 0) << c.shown;
+        EXPECT_TRUE(result.out.contains(c.shown)) << result.out.toStdString();
     }
 }
 
