@@ -197,6 +197,19 @@ def act(colors, count=None, transparent=None):
     return table + struct.pack(">HH", count, transparent)
 
 
+def gob(entries):
+    """A GOB archive: the signature, the directory's offset, the entries' bytes,
+    then the directory: the count and per entry its offset, length and 13-byte
+    NUL-padded name."""
+    body = b"".join(data for _, data in entries)
+    directory = struct.pack("<I", len(entries))
+    offset = 8
+    for name, data in entries:
+        directory += struct.pack("<II", offset, len(data)) + name.ljust(13, b"\0")
+        offset += len(data)
+    return b"GOB\n" + struct.pack("<I", 8 + len(body)) + body + directory
+
+
 def settings(flag, pairs, line_end):
     lines = [str(flag), str(len(pairs))]
     for palette, color_map in pairs:
@@ -234,6 +247,12 @@ def seeds():
             "ramps.act": act(colors),
             "greys-counted.act": act(colors[:16], 16, 0),
             **pictures,
+        },
+        "fuzz_gob_reader": {
+            "level.gob": gob([(b"RAMPS.PAL", palette_file), (b"RAMPS.CMP", rows + color_map_tail()),
+                              (b"EMPTY.TXT", b"")]),
+            "names.gob": gob([(b"ABCDEFGH.IJK", b"twelve"), (b"x", b"\0"), (b"", b"no name")]),
+            "empty.gob": gob([]),
         },
         "fuzz_picture_reader": {
             **pictures,

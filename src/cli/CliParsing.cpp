@@ -31,10 +31,12 @@ std::optional<int> ParseCommandArguments(QCommandLineParser& parser, const QStri
                                          const QList<FileArgument>& files, CliIo& io) {
     int required = 0;
     for (const FileArgument& file : files) {
+        const QString shown = file.repeats ? file.name + "..." : file.name;
         parser.addPositionalArgument(file.name, file.description,
-                                     file.optional ? "[" + file.name + "]" : file.name);
+                                     file.optional ? "[" + shown + "]" : shown);
         required += file.optional ? 0 : 1;
     }
+    const bool lastRepeats = !files.isEmpty() && files.last().repeats;
     const QCommandLineOption help(QStringList{"h", "help"}, "Show this help.");
     parser.addOption(help);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -48,13 +50,15 @@ std::optional<int> ParseCommandArguments(QCommandLineParser& parser, const QStri
     const QStringList given = parser.positionalArguments();
     if (given.size() < required)
         return UsageError(parser, command, "missing arguments", io);
-    if (given.size() > files.size())
+    if (given.size() > files.size() && !lastRepeats)
         return UsageError(parser, command,
                           "unexpected argument '" + given.value(files.size()) + "'", io);
     for (int i = 0; i < given.size(); ++i)
         if (given[i].isEmpty())
             return UsageError(parser, command,
-                              files[i].name + " is an empty name: it must name a file", io);
+                              files[qMin(i, int(files.size()) - 1)].name +
+                                  " is an empty name: it must name a file",
+                              io);
     return std::nullopt;
 }
 

@@ -19,13 +19,14 @@ struct FileArgument {
     QString name; // as the help shows it: PALETTE, COLORMAP, ...
     QString description;
     bool optional = false; // only the last ones may be optional
+    bool repeats = false;  // the last one only: any number of names, shown as NAME...
 };
 
 // Parses the arguments after the command name, taking the files `files`.
 // Returns an exit status when the command must stop here (--help printed: 0;
 // a usage error printed with the usage: 2), or nothing when the command should
 // run. Too few or too many files are usage errors, and so is an empty name,
-// which names no file.
+// which names no file. A last file that repeats takes every name left over.
 std::optional<int> ParseCommandArguments(QCommandLineParser& parser, const QString& command,
                                          const QStringList& arguments,
                                          const QList<FileArgument>& files, CliIo& io);

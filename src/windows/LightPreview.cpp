@@ -11,6 +11,7 @@
 #include "tools/picture/LightPicture.h"
 #include "tools/picture/PictureMapping.h"
 #include "windows/Main.h"
+#include "windows/TextureOpen.h"
 #include "windows/parts/HeadlightRampView.h"
 
 #include <QAction>
@@ -143,6 +144,14 @@ QWidget* LightPreview::buildTopRow() {
     open->setToolTip("Open a PNG, BMP, GIF, JPEG... picture (Ctrl+O), or drop one on the window.");
     connect(open, &QPushButton::clicked, this, &LightPreview::choosePicture);
     layout->addWidget(open);
+    auto* openTexture = new QPushButton("Open &texture...", row);
+    openTexture->setObjectName("OpenTexture");
+    openTexture->setToolTip("Open a texture from a GOB archive, chosen by name and thumbnail.");
+    connect(openTexture, &QPushButton::clicked, this, [this] {
+        ChooseTextureFromArchive(this, pictureFolder_, state_,
+                                 [this](const QString& path) { openPicture(path); });
+    });
+    layout->addWidget(openTexture);
     layout->addStretch(1);
 
     auto* lightCaption = MakeLabel("LightCaption", "&Light:", row);

@@ -73,6 +73,7 @@ std::optional<GobArchive> ParseGobArchive(const QByteArray& bytes, QString& reas
         return std::nullopt;
     }
     GobArchive archive;
+    qint64 claimed = 0;
     for (qint64 i = 0; i < count; ++i) {
         const qint64 at = directory + 4 + i * kDirectoryEntrySize;
         const qint64 offset = Word(bytes, at);
@@ -86,6 +87,13 @@ std::optional<GobArchive> ParseGobArchive(const QByteArray& bytes, QString& reas
         }
         if (!Within(offset, length, size)) {
             reason = QString("entry \"%1\" lies outside the file").arg(name);
+            return std::nullopt;
+        }
+        // Entries that overlap could claim the same bytes again and again and
+        // make a small file ask for any amount of memory.
+        claimed += length;
+        if (claimed > size) {
+            reason = "its entries claim more bytes than the file holds";
             return std::nullopt;
         }
         archive.entries.append({name, bytes.mid(offset, length)});

@@ -57,6 +57,9 @@ TEST_F(GobArchiveFile, ArchivesThatLieAreRefusedByWhatIsWrong) {
         return bytes;
     };
     const int directory = 8 + 768 + 8320;
+    // The third entry made to claim the colour map's bytes again.
+    QByteArray twice = withWord(directory + 4 + 42, 8 + 768);
+    qToLittleEndian(quint32(8320), twice.data() + directory + 4 + 42 + 4);
     QByteArray unended = good;
     unended.replace(directory + 4 + 8, 13, QByteArray(13, 'X'));
     const struct {
@@ -73,6 +76,7 @@ TEST_F(GobArchiveFile, ArchivesThatLieAreRefusedByWhatIsWrong) {
         {"offset beyond the end", withWord(directory + 4, 0xFFFFFFF0), "\"SECBASE.PAL\" lies"},
         {"cut short", good.left(good.size() - 5), "reaches beyond the end"},
         {"a name without its NUL", unended, "not ended"},
+        {"entries claiming the same bytes twice", twice, "claim more bytes"},
     };
     for (const auto& c : cases) {
         writeBytes(file("BAD.GOB"), c.bytes);

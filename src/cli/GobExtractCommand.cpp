@@ -1,0 +1,117 @@
+// tintory-cli gob extract: writes entries of an archive into a folder, each
+// through the safe write. An archive is outside input, so every entry to be
+// written is checked first: its name must be a plain file name, no two may
+// share a file, and no target may be a link or anything but an ordinary file,
+// so nothing is ever written outside the folder. One refusal writes nothing.
+
+#include "cli/CliFiles.h"
+#include "cli/CliParsing.h"
+#include "cli/GobCommands.h"
+#include "document/formats/GobArchive.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace tintory::cli {
+
+namespace {
+
+// The entries named in `names` (without regard to case), or all of them when
+// none is named; each missing name is a line on stderr and gives nothing.
+std::optional<QList<GobEntry>> ChosenEntries(const GobArchive& archive, const QString& path,
+                                             const QStringList& names, CliIo& io) {
+    if (names.isEmpty())
+        return archive.entries;
+    QList<GobEntry> chosen;
+    QSet<int> taken;
+    bool missing = false;
+    for (const QString& name : names) {
+        const int at = archive.find(name);
+        if (at < 0) {
+            FileFailure("gob",
+                        QString("The archive \"%1\" holds no entry named \"%2\".")
+                            .arg(path, ShownEntryName(name)),
+                        io);
+            missing = true;
+        } else if (!taken.contains(at)) {
+            taken.insert(at);
+            chosen.append(archive.entries[at]);
+        }
+    }
+    if (missing)
+        return std::nullopt;
+    return chosen;
+}
+
+// Why `entry` cannot be written into `folder`; empty when it can.
+QString TargetProblem(const GobEntry& entry, const QDir& folder, QSet<QString>& targets) {
+    if (const QString problem = FileNameProblem(entry.name); !problem.isEmpty())
+        return problem;
+    // Two names that differ only in case are one file where case is not told apart.
+    if (targets.contains(entry.name.toCaseFolded()))
+        return "another entry to extract has the same name";
+    targets.insert(entry.name.toCaseFolded());
+    const QFileInfo target(folder.filePath(entry.name));
+    if (target.isSymLink())
+        return QString("\"%1\" is a link").arg(target.filePath());
+    if (target.exists() && !target.isFile())
+        return QString("\"%1\" is not an ordinary file").arg(target.filePath());
+    return {};
+}
+
+} // namespace
+
+int RunGobExtract(const QStringList& arguments, CliIo& io) {
+    QCommandLineParser parser;
+    const QList<FileArgument> files = {
+        {"ARCHIVE", "The GOB archive to read."},
+        {"NAME", "The entries to extract, without regard to case; all when none is named.", true,
+         true}};
+    parser.setApplicationDescription(
+        "Write the entries NAME of ARCHIVE, or all of them, byte for byte as files of the same "
+        "names into FOLDER, which must exist. An entry whose name is not a plain file name, or "
+        "whose file in FOLDER exists as a link or as anything but an ordinary file, is refused, "
+        "and then nothing is written.");
+    const QCommandLineOption output =
+        AddOutputOption(parser, "FOLDER", "The folder to write the entries into.");
+    if (auto stop = ParseCommandWithOutput(parser, "gob extract", arguments, files, output, io))
+        return *stop;
+    const QString path = parser.positionalArguments()[0];
+    const QString folderPath = parser.value(output);
+
+    const GobRead read = ReadGobArchive(path);
+    if (!read.archive)
+        return FileFailure("gob", read.error, io);
+    const QFileInfo folderInfo(folderPath);
+    if (!folderInfo.isDir())
+        return FileFailure("gob",
+                           QString("Cannot extract into \"%1\": %2.")
+                               .arg(folderPath, folderInfo.exists() ? "it is not a folder"
+                                                                    : "there is no such folder"),
+                           io);
+    const auto chosen = ChosenEntries(*read.archive, path, parser.positionalArguments().mid(1), io);
+    if (!chosen)
+        return kExitFileError;
+
+    const QDir folder(folderPath);
+    QSet<QString> targets;
+    bool refused = false;
+    for (const GobEntry& entry : *chosen) {
+        if (const QString problem = TargetProblem(entry, folder, targets); !problem.isEmpty()) {
+            FileFailure("gob",
+                        QString("Cannot extract the entry \"%1\" of \"%2\": %3.")
+                            .arg(ShownEntryName(entry.name), path, problem),
+                        io);
+            refused = true;
+        }
+    }
+    if (refused)
+        return kExitFileError;
+    for (const GobEntry& entry : *chosen)
+        if (FileError error = WriteWholeFile(folder.filePath(entry.name), entry.bytes))
+            return FileFailure("gob", *error, io);
+    return kExitOk;
+}
+
+} // namespace tintory::cli
