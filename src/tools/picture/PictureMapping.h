@@ -3,19 +3,39 @@
 // indexed picture keeps its own indices. A colour picture is mapped pixel by
 // pixel to the nearest palette entry among 32..255: entries 0..23 glow at every
 // light and 24..31 are the game's status-bar colours, so a texture never uses
-// them. Each distinct colour is searched once.
+// them. Each distinct colour is searched once: the distinct colours and which
+// one each pixel has are found once (PictureColors), so that mapping again
+// after a palette change only searches them and fills the pixels from a flat
+// table of answers.
 
 #include "tools/ColorTables.h"
 #include "tools/color/ReservedColors.h"
 #include "tools/picture/PreviewPicture.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace tintory {
 
 // The entries a colour picture is mapped to, the ordinary colours: kFirstMappedEntry..255.
 constexpr int kFirstMappedEntry = kFirstOrdinaryColor;
 
-// Every pixel's colour replaced by FindNearestColor(palette, its red, green,
-// blue, kFirstMappedEntry).
+// The distinct colours of a colour picture, in increasing order, and for each
+// pixel the place of its colour in that list.
+struct PictureColors {
+    std::vector<DrawingColor> distinct;
+    std::vector<uint32_t> slotOfPixel; // width * height places in `distinct`
+};
+
+// Finds the distinct colours of `picture` (colours 0..16777215).
+PictureColors FindPictureColors(const ColorPicture& picture);
+
+// The picture of `colors` mapped under `palette`: every pixel's colour replaced
+// by FindNearestColor(palette, its red, green, blue, kFirstMappedEntry).
+IndexedPicture MapToPalette(const PictureColors& colors, int width, int height,
+                            const Palette& palette);
+
+// The same for a picture whose colours have not been found yet.
 IndexedPicture MapToPalette(const ColorPicture& picture, const Palette& palette);
 
 // The indices of `picture`: its own for an indexed picture, else MapToPalette.

@@ -4,6 +4,7 @@
 #include "tools/picture/LightPicture.h"
 #include "tools/PaletteBuilders.h"
 #include "tools/picture/PictureMapping.h"
+#include "tools/search/FindNearestColor.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,42 @@ TEST(MapToPalette, AgreesWithAPlainSearchOnManyColours) {
             }
         }
         EXPECT_EQ(mapped.indices[i], best) << "pixel " << i;
+    }
+}
+
+TEST(PictureColors, ListsEachColourOnceInOrderAndPlacesEveryPixel) {
+    const ColorPicture picture{
+        3, 2, {0xFFFFFF, 5, 0xFFFFFF, 64, 0, 5}}; // the ends of the range and a word's edge
+    const PictureColors colors = FindPictureColors(picture);
+    EXPECT_EQ(colors.distinct, (std::vector<DrawingColor>{0, 5, 64, 0xFFFFFF}));
+    EXPECT_EQ(colors.slotOfPixel, (std::vector<uint32_t>{3, 1, 3, 2, 0, 1}));
+}
+
+// The colours found once serve every later palette: after each palette change
+// the mapping is the plain search's answer for every pixel.
+TEST(PictureColors, MappedAgainUnderChangedPalettesAgreeWithThePlainSearch) {
+    ColorPicture picture{97, 41, {}};
+    uint32_t seed = 11;
+    for (std::size_t i = 0; i < std::size_t(97 * 41); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        // Few distinct colours, as in a texture: each comes again many times.
+        picture.colors.push_back(DrawingColor((seed >> 8) & 0x3F3F3F) * 3);
+    }
+    const PictureColors colors = FindPictureColors(picture);
+    Palette palette = DistinctPalette();
+    for (int edit = 0; edit < 4; ++edit) {
+        if (edit == 2) // a tie: the copy above the original never wins
+            SetEntry(palette, 200, palette(150, Red), palette(150, Green), palette(150, Blue));
+        else if (edit > 0)
+            SetEntry(palette, 40 + 60 * edit, 3 * edit, 90, 189 - 3 * edit);
+        const IndexedPicture mapped = MapToPalette(colors, picture.width, picture.height, palette);
+        ASSERT_EQ(mapped.indices.size(), picture.colors.size());
+        for (std::size_t i = 0; i < picture.colors.size(); ++i) {
+            const RgbColor rgb = SplitColor(picture.colors[i]);
+            ASSERT_EQ(mapped.indices[i],
+                      FindNearestColor(palette, rgb.red, rgb.green, rgb.blue, 32))
+                << "edit " << edit << " pixel " << i;
+        }
     }
 }
 
