@@ -98,8 +98,7 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
         return FileFailure(kCommand, picture.error, io);
 
     // Refused before the mapping, which would be wasted on a sheet that cannot be made.
-    const QSize pictureSize = std::visit(
-        [](const auto& pixels) { return QSize(pixels.width, pixels.height); }, *picture.picture);
+    const QSize pictureSize(PictureWidth(*picture.picture), PictureHeight(*picture.picture));
     if (!light && SheetTooLarge(pictureSize))
         return FileFailure(kCommand,
                            QString("the picture at all 32 lights would be %1 x %2 pixels, too "

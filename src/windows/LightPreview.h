@@ -16,7 +16,10 @@
 #include "document/GlobalModule.h"
 #include "tools/picture/PictureScale.h"
 #include "tools/picture/PreviewPicture.h"
+#include "windows/parts/PreviewRendering.h"
 
+#include <QFuture>
+#include <QThreadPool>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -38,6 +41,7 @@ class LightPreview : public QWidget {
     Q_OBJECT
 public:
     LightPreview(Main& main, GlobalModule& state);
+    ~LightPreview() override;
 
     // Reads the picture at `path` and shows it at the zoom that fits the window.
     // When it cannot be read, a message box says why and the picture shown
@@ -47,6 +51,14 @@ public:
     // Shows the window beside the main window (the first time) and brings it
     // to the front.
     void showBesideMain();
+
+    // Whether the picture shown is still being mapped or drawn for the latest
+    // state of the document, light and zoom.
+    bool rendering() const;
+
+signals:
+    // The picture, the strip and the readout show the latest state.
+    void pictureReady();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -62,14 +74,14 @@ private:
 
     void choosePicture();
     void followDocument();
-    void mapPicture();
+    void render();
+    void showRendering(const PreviewResult& result);
+    void showProgress(int percent);
     void showLight(int light);
     void showZoom(int zoom);
     void fitZoom();
     void inspect(double x, double y);
 
-    void drawPicture();
-    void drawStrip();
     void showRamp();
     void showReadout();
 
@@ -80,14 +92,21 @@ private:
     GlobalModule& state_;
     bool placed_ = false;
 
-    std::optional<PreviewPicture> source_;
-    IndexedPicture indices_; // what is drawn: the source's indices, or its mapping
-    Palette mappedWith_;     // the palette the mapping was made with
-    QString pictureFolder_;  // where the open dialog starts
+    // The picture (none yet when known_.source is empty) and its indices as
+    // far as the last shown rendering found them.
+    PictureMappingState known_;
+    // Renderings run here, one at a time; each request supersedes the ones
+    // before it: they are cancelled, and their results dropped by generation.
+    QThreadPool workers_;
+    QFuture<std::optional<PreviewResult>> pending_;
+    int generation_ = 0;
+    bool rendering_ = false;
+    QString pictureFolder_; // where the open dialog starts
     std::optional<PicturePixel> pointed_;
 
     std::vector<QWidget*> pictureControls_; // usable only with a picture
     QLabel* pictureInfo_ = nullptr;
+    QLabel* progress_ = nullptr;
     QSlider* lightSlider_ = nullptr;
     QLabel* lightValue_ = nullptr;
     QSpinBox* zoomBox_ = nullptr;
