@@ -6,7 +6,8 @@
 // - opening a 1024 x 1024 colour picture: its distinct colours found, mapped,
 //   drawn at zoom 1 and in the strip of 32 tiles;
 // - one palette edit with that picture shown: the mapping again from the
-//   colours found at opening, and the redraw (goal: at most 60 ms).
+//   colours found at opening and their answers before the edit, and the
+//   redraw (goal: at most 60 ms).
 // Each 1024 x 1024 figure stands beside a baseline that maps the same way a
 // careful engineer would without the colours found at opening: a hash map of
 // the answers, reserved for the picture's colours, searched with the same
@@ -101,7 +102,6 @@ void DrawAsThePreview(IndexedPicture indices, const PreviewRequest& request) {
     PreviewRequest drawn = request;
     drawn.known.indices = std::make_shared<const IndexedPicture>(std::move(indices));
     drawn.known.source = nullptr; // unused once the indices are known for this palette
-    drawn.known.mappedWith = request.palette;
     benchmark::DoNotOptimize(RenderPreview(drawn));
 }
 
@@ -150,12 +150,12 @@ BENCHMARK(BM_OpenColorPicture1024Baseline)
     ->Name("OpenColorPicture1024/HashMapBaseline")
     ->Unit(benchmark::kMillisecond);
 
-// One palette edit with the picture shown: the colours were found at opening.
+// One palette edit with the picture shown: its colours were found at opening,
+// and their answers under the palette before the edit are known.
 void BM_PaletteEditWithColorPicture1024(benchmark::State& run) {
     const auto source = std::make_shared<const PreviewPicture>(Texture(1024));
-    const auto colors =
-        std::make_shared<const PictureColors>(FindPictureColors(std::get<ColorPicture>(*source)));
-    const PictureMappingState known{source, colors, {}, {}};
+    // As the preview holds the picture once it is shown under the palette before the edit.
+    const PictureMappingState known = *MapPreviewPicture({source, {}, {}, {}}, GamePalette());
     const Palette edited = EditedPalette();
     for (auto _ : run)
         benchmark::DoNotOptimize(RenderPreview(Request(known, edited)));

@@ -421,8 +421,8 @@ void LightPreview::showRendering(const PreviewResult& result) {
 }
 
 void LightPreview::showProgress(int percent) {
-    const bool mapping =
-        FollowsPalette(*known_.source) && (!known_.indices || known_.mappedWith != state_.Palette);
+    const bool mapping = FollowsPalette(*known_.source) &&
+                         (!known_.answers || known_.answers->palette != state_.Palette);
     progress_->setText(QString("%1 %2%").arg(mapping ? "Mapping..." : "Drawing...").arg(percent));
     progress_->show();
 }

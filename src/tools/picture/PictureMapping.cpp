@@ -1,7 +1,9 @@
 #include "tools/picture/PictureMapping.h"
 
+#include "tools/search/FindNearestColor.h"
 #include "tools/search/NearestColorSearch.h"
 
+#include <array>
 #include <bitset>
 
 namespace tintory {
@@ -62,19 +64,57 @@ PictureColors FindPictureColors(const ColorPicture& picture) {
     return found;
 }
 
-IndexedPicture MapToPalette(const PictureColors& colors, int width, int height,
-                            const Palette& palette) {
-    NearestColorSearch search(palette, kFirstMappedEntry, 0);
-    std::vector<uint8_t> nearest;
-    nearest.reserve(colors.distinct.size());
-    for (const DrawingColor color : colors.distinct) {
-        const RgbColor rgb = SplitColor(color);
-        nearest.push_back(uint8_t(search.Find(rgb.red, rgb.green, rgb.blue)));
+ColorAnswers NearestOfColors(const PictureColors& colors, const Palette& palette,
+                             const ColorAnswers* before) {
+    ColorAnswers answers{palette, {}};
+    answers.nearest.reserve(colors.distinct.size());
+    std::vector<int> changed; // the candidates that differ from `before`, in increasing order
+    std::array<bool, kPaletteSize> isChanged{};
+    if (before) {
+        for (int i = kFirstMappedEntry; i < kPaletteSize; ++i)
+            if (palette(i, Red) != before->palette(i, Red) ||
+                palette(i, Green) != before->palette(i, Green) ||
+                palette(i, Blue) != before->palette(i, Blue)) {
+                changed.push_back(i);
+                isChanged[i] = true;
+            }
     }
+    NearestColorSearch search(palette, kFirstMappedEntry, 0);
+    for (std::size_t c = 0; c < colors.distinct.size(); ++c) {
+        const RgbColor rgb = SplitColor(colors.distinct[c]);
+        const int kept = before ? before->nearest[c] : -1;
+        if (kept < 0 || isChanged[kept]) {
+            answers.nearest.push_back(uint8_t(search.Find(rgb.red, rgb.green, rgb.blue)));
+            continue;
+        }
+        // The kept answer is still the nearest of the unchanged entries.
+        int best = kept;
+        double bestDistance = ColorDistance(rgb.red, rgb.green, rgb.blue, palette(kept, Red),
+                                            palette(kept, Green), palette(kept, Blue));
+        for (const int i : changed) {
+            const double distance = ColorDistance(rgb.red, rgb.green, rgb.blue, palette(i, Red),
+                                                  palette(i, Green), palette(i, Blue));
+            if (distance < bestDistance || (distance == bestDistance && i < best)) {
+                bestDistance = distance;
+                best = i;
+            }
+        }
+        answers.nearest.push_back(uint8_t(best));
+    }
+    return answers;
+}
+
+IndexedPicture IndicesOfColors(const PictureColors& colors, const ColorAnswers& answers, int width,
+                               int height) {
     IndexedPicture mapped{width, height, std::vector<uint8_t>(colors.slotOfPixel.size())};
     for (std::size_t i = 0; i < colors.slotOfPixel.size(); ++i)
-        mapped.indices[i] = nearest[colors.slotOfPixel[i]];
+        mapped.indices[i] = answers.nearest[colors.slotOfPixel[i]];
     return mapped;
+}
+
+IndexedPicture MapToPalette(const PictureColors& colors, int width, int height,
+                            const Palette& palette) {
+    return IndicesOfColors(colors, NearestOfColors(colors, palette), width, height);
 }
 
 IndexedPicture MapToPalette(const ColorPicture& picture, const Palette& palette) {

@@ -30,6 +30,25 @@ struct PictureColors {
 // Finds the distinct colours of `picture` (colours 0..16777215).
 PictureColors FindPictureColors(const ColorPicture& picture);
 
+// The nearest entry among kFirstMappedEntry..255 of each distinct colour, and
+// the palette they were found under.
+struct ColorAnswers {
+    Palette palette{};
+    std::vector<uint8_t> nearest; // one per colors.distinct
+};
+
+// FindNearestColor(palette, red, green, blue, kFirstMappedEntry) for each of
+// `colors.distinct`. Given `before`, the answers under an earlier palette,
+// only the colours whose answer was an entry that changed are searched in
+// full; any other keeps its answer unless a changed entry is nearer, or as
+// near with a lower index: the same answers as searching all of them again.
+ColorAnswers NearestOfColors(const PictureColors& colors, const Palette& palette,
+                             const ColorAnswers* before = nullptr);
+
+// The picture of `colors`, width x height, each pixel the answer for its colour.
+IndexedPicture IndicesOfColors(const PictureColors& colors, const ColorAnswers& answers, int width,
+                               int height);
+
 // The picture of `colors` mapped under `palette`: every pixel's colour replaced
 // by FindNearestColor(palette, its red, green, blue, kFirstMappedEntry).
 IndexedPicture MapToPalette(const PictureColors& colors, int width, int height,

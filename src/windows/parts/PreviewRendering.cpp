@@ -15,7 +15,7 @@ std::optional<PictureMappingState> MapPreviewPicture(PictureMappingState known,
                 std::make_shared<const IndexedPicture>(std::get<IndexedPicture>(*known.source));
         return known;
     }
-    if (known.indices && known.mappedWith == palette)
+    if (known.indices && known.answers && known.answers->palette == palette)
         return known;
     if (!known.colors) {
         known.colors = std::make_shared<const PictureColors>(FindPictureColors(*colorPicture));
@@ -23,9 +23,10 @@ std::optional<PictureMappingState> MapPreviewPicture(PictureMappingState known,
         if (!progress.wanted())
             return std::nullopt;
     }
+    known.answers = std::make_shared<const ColorAnswers>(
+        NearestOfColors(*known.colors, palette, known.answers.get()));
     known.indices = std::make_shared<const IndexedPicture>(
-        MapToPalette(*known.colors, colorPicture->width, colorPicture->height, palette));
-    known.mappedWith = palette;
+        IndicesOfColors(*known.colors, *known.answers, colorPicture->width, colorPicture->height));
     progress.report(60);
     return known;
 }

@@ -23,8 +23,8 @@ namespace tintory {
 struct PictureMappingState {
     std::shared_ptr<const PreviewPicture> source;
     std::shared_ptr<const PictureColors> colors;   // a colour picture's, once found
+    std::shared_ptr<const ColorAnswers> answers;   // a colour picture's, for answers.palette
     std::shared_ptr<const IndexedPicture> indices; // what is drawn, once known
-    Palette mappedWith{};                          // the palette of a colour picture's indices
 };
 
 struct PreviewRequest {
@@ -49,7 +49,8 @@ struct PreviewProgress {
 };
 
 // The indices of `known.source` under `palette`, found again only where they
-// depend on the palette and it differs from the one they were mapped with.
+// depend on the palette and it differs from the one they were mapped with;
+// then only the colours whose answers may have changed are searched again.
 // Returns nullopt when the work stopped being wanted.
 std::optional<PictureMappingState> MapPreviewPicture(PictureMappingState known,
                                                      const Palette& palette,

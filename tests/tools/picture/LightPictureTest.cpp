@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -113,8 +114,9 @@ TEST(PictureColors, ListsEachColourOnceInOrderAndPlacesEveryPixel) {
     EXPECT_EQ(colors.slotOfPixel, (std::vector<uint32_t>{3, 1, 3, 2, 0, 1}));
 }
 
-// The colours found once serve every later palette: after each palette change
-// the mapping is the plain search's answer for every pixel.
+// The colours found once serve every later palette: after each palette change,
+// mapped in full or from the answers before it, every pixel has the plain
+// search's answer.
 TEST(PictureColors, MappedAgainUnderChangedPalettesAgreeWithThePlainSearch) {
     ColorPicture picture{97, 41, {}};
     uint32_t seed = 11;
@@ -125,18 +127,31 @@ TEST(PictureColors, MappedAgainUnderChangedPalettesAgreeWithThePlainSearch) {
     }
     const PictureColors colors = FindPictureColors(picture);
     Palette palette = DistinctPalette();
-    for (int edit = 0; edit < 4; ++edit) {
-        if (edit == 2) // a tie: the copy above the original never wins
-            SetEntry(palette, 200, palette(150, Red), palette(150, Green), palette(150, Blue));
-        else if (edit > 0)
-            SetEntry(palette, 40 + 60 * edit, 3 * edit, 90, 189 - 3 * edit);
-        const IndexedPicture mapped = MapToPalette(colors, picture.width, picture.height, palette);
-        ASSERT_EQ(mapped.indices.size(), picture.colors.size());
+    const auto copyEntry = [&](int to, int from) {
+        SetEntry(palette, to, palette(from, Red), palette(from, Green), palette(from, Blue));
+    };
+    ColorAnswers answers = NearestOfColors(colors, palette);
+    const std::function<void()> edits[] = {
+        [&] { SetEntry(palette, 100, 90, 90, 90); },
+        [&] { copyEntry(200, 150); }, // a tie above the original: the original stays
+        [&] { copyEntry(120, 150); }, // a tie below it: the copy wins
+        [&] { SetEntry(palette, 150, 255, 0, 255); }, // an answer of many moved away
+        [&] { SetEntry(palette, 5, 0, 0, 0); },       // below the candidates: no change
+        [&] { SetEntry(palette, 40, 3, 90, 60), SetEntry(palette, 250, 180, 3, 3); },
+    };
+    for (std::size_t edit = 0; edit <= std::size(edits); ++edit) {
+        if (edit > 0) {
+            edits[edit - 1]();
+            answers = NearestOfColors(colors, palette, &answers);
+        }
+        const IndexedPicture full = MapToPalette(colors, picture.width, picture.height, palette);
+        const IndexedPicture kept = IndicesOfColors(colors, answers, picture.width, picture.height);
+        ASSERT_EQ(full.indices.size(), picture.colors.size());
         for (std::size_t i = 0; i < picture.colors.size(); ++i) {
             const RgbColor rgb = SplitColor(picture.colors[i]);
-            ASSERT_EQ(mapped.indices[i],
-                      FindNearestColor(palette, rgb.red, rgb.green, rgb.blue, 32))
-                << "edit " << edit << " pixel " << i;
+            const int plain = FindNearestColor(palette, rgb.red, rgb.green, rgb.blue, 32);
+            ASSERT_EQ(full.indices[i], plain) << "edit " << edit << " pixel " << i;
+            ASSERT_EQ(kept.indices[i], plain) << "after edit " << edit << " pixel " << i;
         }
     }
 }
