@@ -14,6 +14,7 @@
 #include "windows/parts/HeadlightRampView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -81,6 +82,16 @@ std::optional<QString> DroppedFile(const QDropEvent& event) {
 void ShowSwatch(DrawingSurface* swatch, DrawingColor color) {
     swatch->setBackgroundColor(color);
     swatch->clear();
+}
+
+// The visible windows other than `window` and `main`: the dialogs and message
+// boxes the preview must not cover.
+QList<QWidget*> OtherWindows(const QWidget* window, const QWidget* main) {
+    QList<QWidget*> others;
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != window && other != main && other->isVisible())
+            others << other;
+    return others;
 }
 
 // The one light preview of a main window, deleted with it.
@@ -344,10 +355,10 @@ bool LightPreview::openPicture(const QString& path) {
 }
 
 void LightPreview::showBesideMain() {
-    if (!placed_) {
-        placed_ = true;
-        PlaceBeside(this, &main_);
-    }
+    if (place_)
+        setGeometry(*place_);
+    else
+        PlaceBeside(this, &main_, OtherWindows(this, &main_));
     ShowInFrontOf(this, main_);
 }
 
@@ -356,8 +367,9 @@ bool LightPreview::rendering() const {
 }
 
 void LightPreview::choosePicture() {
+    const QString start = pictureFolder_.isEmpty() ? state_.PaletteFolder : pictureFolder_;
     const auto choice =
-        ChooseFile(this, {FileChooserMode::Read, "Open picture", pictureFolder_, PictureFilters()});
+        ChooseFile(this, {FileChooserMode::Read, "Open picture", start, PictureFilters()});
     if (choice)
         openPicture(choice->path);
 }
@@ -496,6 +508,11 @@ int LightPreview::light() const {
 
 int LightPreview::zoom() const {
     return zoomBox_->value();
+}
+
+void LightPreview::hideEvent(QHideEvent* event) {
+    place_ = geometry();
+    QWidget::hideEvent(event);
 }
 
 void LightPreview::showEvent(QShowEvent* event) {

@@ -48,8 +48,10 @@ public:
     // stays. Returns whether the picture was read.
     bool openPicture(const QString& path);
 
-    // Shows the window beside the main window (the first time) and brings it
-    // to the front.
+    // Shows the window and brings it to the front: where it was left when
+    // closed, or the first time beside the main window where the screen has
+    // room and no dialog is covered. "Open picture" starts in the folder of the last picture
+    // opened, else the palette's folder.
     void showBesideMain();
 
     // Whether the picture shown is still being mapped or drawn for the latest
@@ -62,6 +64,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,7 +93,8 @@ private:
 
     Main& main_;
     GlobalModule& state_;
-    bool placed_ = false;
+    std::optional<QRect> place_; // where the window was when last hidden
+    QString pictureFolder_;      // the folder of the last picture opened
 
     // The picture (none yet when known_.source is empty) and its indices as
     // far as the last shown rendering found them.
@@ -101,7 +105,6 @@ private:
     QFuture<std::optional<PreviewResult>> pending_;
     int generation_ = 0;
     bool rendering_ = false;
-    QString pictureFolder_; // where the open dialog starts
     std::optional<PicturePixel> pointed_;
 
     std::vector<QWidget*> pictureControls_; // usable only with a picture

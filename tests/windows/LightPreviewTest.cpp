@@ -80,6 +80,7 @@ private slots:
     void init();
     void cleanup();
     void f6OpensOneWindowBesideTheMainWindow();
+    void itOpensWhereTheScreenHasRoomAndKeepsItsPlaceForTheRun();
     void itStaysUsableWhileADialogHoldsTheMainWindowAndNeverKeepsTheProgramOpen();
     void aColourPictureIsMappedToEntries32To255();
     void anIndexedPictureIsUsedByItsIndices();
@@ -201,6 +202,41 @@ void LightPreviewTest::f6OpensOneWindowBesideTheMainWindow() {
     QCOMPARE(view()->size(),
              IndexedSign().size() * Control<QSpinBox>(preview_, "ZoomBox")->value());
     QVERIFY(text("PictureInfo").contains("sign.png"));
+}
+
+void LightPreviewTest::itOpensWhereTheScreenHasRoomAndKeepsItsPlaceForTheRun() {
+    const QRect area = main().screen()->availableGeometry();
+    const auto onScreen = [&](const QWidget* window) {
+        return area.contains(window->frameGeometry());
+    };
+    // A narrow main window at the left: the preview opens to its right, covering none of it.
+    main().setGeometry(area.left() + 10, area.top() + 40, 200, 300);
+    // A dialog where the preview would go first: it goes below the main window instead.
+    QWidget dialog(nullptr, Qt::Window);
+    dialog.setGeometry(area.left() + 240, area.top() + 20, 300, 200);
+    dialog.show();
+    openPreview();
+    QVERIFY(onScreen(preview_));
+    QVERIFY(!preview_->frameGeometry().intersects(main().frameGeometry()));
+    QVERIFY(!preview_->frameGeometry().intersects(dialog.frameGeometry()));
+    dialog.close();
+
+    // Moved and resized, closed and opened again: where it was left.
+    preview_->close();
+    openPreview();
+    const QRect left(area.left() + 30, area.top() + 50, 700, 500);
+    preview_->setGeometry(left);
+    preview_->close();
+    main().move(area.left() + 60, area.top() + 60);
+    openPreview();
+    QCOMPARE(preview_->geometry(), left);
+
+    // "Open picture" starts in the palette's folder until a picture is opened.
+    ScriptedToolkit toolkit;
+    state().PaletteFolder = folder_->path() + "/palettes";
+    QTest::mouseClick(Control<QPushButton>(preview_, "OpenPicture"), Qt::LeftButton);
+    QCOMPARE(toolkit.fileRequests().size(), 1);
+    QCOMPARE(toolkit.fileRequests().at(0).start, state().PaletteFolder);
 }
 
 void LightPreviewTest::itStaysUsableWhileADialogHoldsTheMainWindowAndNeverKeepsTheProgramOpen() {
