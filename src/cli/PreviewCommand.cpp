@@ -21,13 +21,21 @@ const QString kCommand = "preview";
 // picture, so this allows pictures of about 2,900 x 2,900 pixels.
 constexpr qint64 kLargestSheetPixels = qint64(1) << 28;
 
+// The size of the image of a picture of `pictureSize` at one light or as the sheet.
+QSize PreviewSize(QSize pictureSize, std::optional<int> light) {
+    return light ? pictureSize
+                 : QSize(kSheetColumns * pictureSize.width(), kSheetRows * pictureSize.height());
+}
+
+// Whether the sheet of a picture of `pictureSize` is too large to make.
+bool SheetTooLarge(QSize pictureSize) {
+    return qint64(kSheetColumns) * pictureSize.width() * kSheetRows * pictureSize.height() >
+           kLargestSheetPixels;
+}
+
 QImage PreviewImage(const IndexedPicture& picture, const Palette& palette, const ColorMap& colorMap,
                     std::optional<int> light) {
-    const qint64 width = light ? picture.width : qint64(kSheetColumns) * picture.width;
-    const qint64 height = light ? picture.height : qint64(kSheetRows) * picture.height;
-    if (!light && width * height > kLargestSheetPixels)
-        return {};
-    QImage image(int(width), int(height), QImage::Format_RGB32);
+    QImage image(PreviewSize(QSize(picture.width, picture.height), light), QImage::Format_RGB32);
     if (image.isNull())
         return image; // no memory for it
     const PixelBuffer pixels = PixelsOf(image);
@@ -89,14 +97,22 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
     if (!picture.picture)
         return FileFailure(kCommand, picture.error, io);
 
+    // Refused before the mapping, which would be wasted on a sheet that cannot be made.
+    const QSize pictureSize(PictureWidth(*picture.picture), PictureHeight(*picture.picture));
+    if (!light && SheetTooLarge(pictureSize))
+        return FileFailure(kCommand,
+                           QString("the picture at all 32 lights would be %1 x %2 pixels, too "
+                                   "large to make; choose one light with --light")
+                               .arg(qint64(kSheetColumns) * pictureSize.width())
+                               .arg(qint64(kSheetRows) * pictureSize.height()),
+                           io);
     const IndexedPicture indices = PictureIndices(*picture.picture, *palette);
     const QImage image = PreviewImage(indices, *palette, *colorMap.colorMap, light);
     if (image.isNull())
         return FileFailure(kCommand,
-                           QString("the picture at all 32 lights would be %1 x %2 pixels, too "
-                                   "large to make; choose one light with --light")
-                               .arg(qint64(kSheetColumns) * indices.width)
-                               .arg(qint64(kSheetRows) * indices.height),
+                           QString("no memory for a picture of %1 x %2 pixels")
+                               .arg(PreviewSize(pictureSize, light).width())
+                               .arg(PreviewSize(pictureSize, light).height()),
                            io);
     if (FileError failure = WritePngFile(parser.value(output), image))
         return FileFailure(kCommand, *failure, io);

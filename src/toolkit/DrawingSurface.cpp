@@ -40,6 +40,12 @@ DrawingColor DrawingSurface::pixel(double x, double y) const {
     return ReadPixel(PixelsOf(image), x, y);
 }
 
+void DrawingSurface::showImage(const QImage& image) {
+    setFixedSize(image.size());
+    image_ = image;
+    update();
+}
+
 const QImage& DrawingSurface::image() const {
     matchImageToSize();
     return image_;

@@ -48,6 +48,10 @@ public:
         update();
     }
 
+    // Shows `image`, an RGB32 image drawn elsewhere (a worker thread), without
+    // copying it: the surface takes the image's size.
+    void showImage(const QImage& image);
+
     // What the surface shows, for saving or comparing.
     const QImage& image() const;
 

@@ -15,9 +15,11 @@
 #include "windows/parts/HeadlightRampView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -28,11 +30,13 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QtConcurrent/QtConcurrentRun>
 #include <memory>
 
 namespace tintory {
@@ -79,6 +83,16 @@ std::optional<QString> DroppedFile(const QDropEvent& event) {
 void ShowSwatch(DrawingSurface* swatch, DrawingColor color) {
     swatch->setBackgroundColor(color);
     swatch->clear();
+}
+
+// The visible windows other than `window` and `main`: the dialogs and message
+// boxes the preview must not cover.
+QList<QWidget*> OtherWindows(const QWidget* window, const QWidget* main) {
+    QList<QWidget*> others;
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != window && other != main && other->isVisible())
+            others << other;
+    return others;
 }
 
 // The one light preview of a main window, deleted with it.
@@ -129,8 +143,16 @@ LightPreview::LightPreview(Main& main, GlobalModule& state)
     connect(open, &QShortcut::activated, this, &LightPreview::choosePicture);
     connect(&main_.document(), &Document::changed, this, &LightPreview::followDocument);
 
+    workers_.setMaxThreadCount(1);
     resize(1000, 660);
     followDocument();
+}
+
+LightPreview::~LightPreview() {
+    // The work under way stops at its next step; the pool waits for it.
+    ++generation_;
+    pending_.cancel();
+    workers_.waitForDone();
 }
 
 QWidget* LightPreview::buildTopRow() {
@@ -297,6 +319,9 @@ QWidget* LightPreview::buildReadout() {
     layout->addWidget(litSwatch_);
     layout->addWidget(litLabel_);
     layout->addSpacing(16);
+    progress_ = MakeLabel("Progress", "", bar);
+    progress_->hide();
+    layout->addWidget(progress_);
     pictureInfo_ = MakeLabel("PictureInfo", "No picture", bar);
     pictureInfo_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     pictureInfo_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -313,54 +338,114 @@ bool LightPreview::openPicture(const QString& path) {
         return false;
     }
     const QFileInfo file(path);
-    source_ = std::move(read.picture);
+    known_ = {std::make_shared<const PreviewPicture>(std::move(*read.picture)), {}, {}, {}};
     pictureFolder_ = file.absolutePath();
     pointed_.reset();
-    mapPicture();
-    const bool indexed = !FollowsPalette(*source_);
+    const int width = PictureWidth(*known_.source);
+    const int height = PictureHeight(*known_.source);
+    const bool indexed = !FollowsPalette(*known_.source);
     pictureInfo_->setText(
         QString("<b>%1</b> &nbsp; %2 \u00d7 %3 &nbsp; %4")
             .arg(file.fileName().toHtmlEscaped())
-            .arg(indices_.width)
-            .arg(indices_.height)
+            .arg(width)
+            .arg(height)
             .arg(indexed ? "indexed: its own indices" : "colours matched to entries 32\u2013255"));
     pictureInfo_->setToolTip(file.absoluteFilePath());
     pictureStack_->setCurrentWidget(pictureScroll_);
-    zoomBox_->setMaximum(LargestZoom(indices_.width, indices_.height));
-    fitZoom();
+    {
+        // One rendering for the new picture, at the zoom that fits, not one per step.
+        const QSignalBlocker quiet(zoomBox_);
+        zoomBox_->setMaximum(LargestZoom(width, height));
+        fitZoom();
+    }
     followDocument();
     strip_->scrollToItem(strip_->currentItem());
     return true;
 }
 
 void LightPreview::showBesideMain() {
-    if (!placed_) {
-        placed_ = true;
-        PlaceBeside(this, &main_);
-    }
+    if (place_)
+        setGeometry(*place_);
+    else
+        PlaceBeside(this, &main_, OtherWindows(this, &main_));
     ShowInFrontOf(this, main_);
 }
 
+bool LightPreview::rendering() const {
+    return rendering_;
+}
+
 void LightPreview::choosePicture() {
+    const QString start = pictureFolder_.isEmpty() ? state_.PaletteFolder : pictureFolder_;
     const auto choice =
-        ChooseFile(this, {FileChooserMode::Read, "Open picture", pictureFolder_, PictureFilters()});
+        ChooseFile(this, {FileChooserMode::Read, "Open picture", start, PictureFilters()});
     if (choice)
         openPicture(choice->path);
 }
 
 void LightPreview::followDocument() {
-    if (source_ && FollowsPalette(*source_) && state_.Palette != mappedWith_)
-        mapPicture();
     for (QWidget* control : pictureControls_)
-        control->setEnabled(source_.has_value());
+        control->setEnabled(known_.source != nullptr);
     showLight(light());
-    drawStrip();
     showRamp();
 }
 
-void LightPreview::mapPicture() {
-    indices_ = PictureIndices(*source_, state_.Palette);
-    mappedWith_ = state_.Palette;
+void LightPreview::render() {
+    if (!known_.source)
+        return;
+    pending_.cancel();
+    const int generation = ++generation_;
+    rendering_ = true;
+    const PreviewRequest request{known_,  state_.Palette, state_.ColorMap,
+                                 light(), zoom(),         kStripBox};
+    pending_ =
+        QtConcurrent::run(&workers_, [request](QPromise<std::optional<PreviewResult>>& promise) {
+            promise.setProgressRange(0, 100);
+            const PreviewProgress progress{[&](int percent) { promise.setProgressValue(percent); },
+                                           [&] { return !promise.isCanceled(); }};
+            promise.addResult(RenderPreview(request, progress));
+        });
+    auto* watcher = new QFutureWatcher<std::optional<PreviewResult>>(this);
+    connect(watcher, &QFutureWatcherBase::progressValueChanged, this, [this, generation](int p) {
+        if (generation == generation_)
+            showProgress(p);
+    });
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        const QFuture<std::optional<PreviewResult>> done = watcher->future();
+        if (generation != generation_ || done.isCanceled() || done.resultCount() == 0 ||
+            !done.result())
+            return; // superseded by a later request
+        showRendering(*done.result());
+    });
+    watcher->setFuture(pending_);
+    showProgress(0);
+}
+
+void LightPreview::showRendering(const PreviewResult& result) {
+    rendering_ = false;
+    known_ = result.known;
+    pictureView_->showImage(result.picture);
+    if (!result.strip.empty())
+        strip_->setIconSize(result.strip.front().size());
+    for (int light = 0; light < int(result.strip.size()); ++light) {
+        // The same pixels when chosen: the style would otherwise tint the picture.
+        const QPixmap pixels = QPixmap::fromImage(result.strip[light]);
+        QIcon icon;
+        icon.addPixmap(pixels, QIcon::Normal);
+        icon.addPixmap(pixels, QIcon::Selected);
+        strip_->item(light)->setIcon(icon);
+    }
+    progress_->hide();
+    showReadout();
+    emit pictureReady();
+}
+
+void LightPreview::showProgress(int percent) {
+    const bool mapping = FollowsPalette(*known_.source) &&
+                         (!known_.answers || known_.answers->palette != state_.Palette);
+    progress_->setText(QString("%1 %2%").arg(mapping ? "Mapping..." : "Drawing...").arg(percent));
+    progress_->show();
 }
 
 void LightPreview::showLight(int light) {
@@ -369,57 +454,30 @@ void LightPreview::showLight(int light) {
         strip_->setCurrentRow(light);
         strip_->scrollToItem(strip_->currentItem());
     }
-    drawPicture();
+    render();
     showReadout();
 }
 
 void LightPreview::showZoom(int) {
-    drawPicture();
+    render();
 }
 
 void LightPreview::fitZoom() {
-    if (!source_)
+    if (!known_.source)
         return;
     layout()->activate(); // the picture area's size as the window shows it now
     const QSize room = pictureScroll_->maximumViewportSize() - QSize(2, 2) * kPictureMargin;
-    zoomBox_->setValue(FittingZoom(indices_.width, indices_.height, room.width(), room.height()));
+    zoomBox_->setValue(FittingZoom(PictureWidth(*known_.source), PictureHeight(*known_.source),
+                                   room.width(), room.height()));
 }
 
 void LightPreview::inspect(double x, double y) {
-    if (!source_)
+    if (!known_.source)
         return;
-    if (auto pixel = PicturePixelAt(x, y, indices_.width, indices_.height, zoom())) {
+    if (auto pixel = PicturePixelAt(x, y, PictureWidth(*known_.source),
+                                    PictureHeight(*known_.source), zoom())) {
         pointed_ = pixel;
         showReadout();
-    }
-}
-
-void LightPreview::drawPicture() {
-    if (!source_)
-        return;
-    const WholeScale scale{zoom(), 1};
-    pictureView_->setFixedSize(ScaledLength(indices_.width, scale),
-                               ScaledLength(indices_.height, scale));
-    pictureView_->drawDirect([&](const PixelBuffer& buffer) {
-        DrawPictureAtLight(buffer, indices_, state_.Palette, state_.ColorMap, light(), scale);
-    });
-}
-
-void LightPreview::drawStrip() {
-    if (!source_)
-        return;
-    const WholeScale scale = FitWholeScale(indices_.width, indices_.height, kStripBox);
-    const QSize size(ScaledLength(indices_.width, scale), ScaledLength(indices_.height, scale));
-    strip_->setIconSize(size);
-    for (int light = 0; light < kLightCount; ++light) {
-        QImage tile(size, QImage::Format_RGB32);
-        DrawPictureAtLight(PixelsOf(tile), indices_, state_.Palette, state_.ColorMap, light, scale);
-        // The same pixels when chosen: the style would otherwise tint the picture.
-        const QPixmap pixels = QPixmap::fromImage(tile);
-        QIcon icon;
-        icon.addPixmap(pixels, QIcon::Normal);
-        icon.addPixmap(pixels, QIcon::Selected);
-        strip_->item(light)->setIcon(icon);
     }
 }
 
@@ -433,17 +491,18 @@ void LightPreview::showRamp() {
 }
 
 void LightPreview::showReadout() {
-    const bool shown = source_ && pointed_;
+    // Until the first rendering of a picture, its indices are not known yet.
+    const bool shown = known_.indices && pointed_;
     for (QWidget* part : {static_cast<QWidget*>(indexSwatch_), static_cast<QWidget*>(indexLabel_),
                           static_cast<QWidget*>(arrow_), static_cast<QWidget*>(litSwatch_),
                           static_cast<QWidget*>(litLabel_)})
         part->setVisible(shown);
     if (!shown) {
-        pixelLabel_->setText(source_ ? "Point at the picture to read a pixel."
-                                     : "Open a picture to read its pixels here.");
+        pixelLabel_->setText(known_.source ? "Point at the picture to read a pixel."
+                                           : "Open a picture to read its pixels here.");
         return;
     }
-    const int index = indices_.indexAt(pointed_->x, pointed_->y);
+    const int index = known_.indices->indexAt(pointed_->x, pointed_->y);
     pixelLabel_->setText(QString("Pixel %1, %2").arg(pointed_->x).arg(pointed_->y));
     ShowSwatch(indexSwatch_, PaletteDrawingColor(state_.Palette, index));
     indexLabel_->setText(QString::fromStdString(PictureIndexCaption(state_.Palette, index)));
@@ -458,6 +517,11 @@ int LightPreview::light() const {
 
 int LightPreview::zoom() const {
     return zoomBox_->value();
+}
+
+void LightPreview::hideEvent(QHideEvent* event) {
+    place_ = geometry();
+    QWidget::hideEvent(event);
 }
 
 void LightPreview::showEvent(QShowEvent* event) {

@@ -16,7 +16,10 @@
 #include "document/GlobalModule.h"
 #include "tools/picture/PictureScale.h"
 #include "tools/picture/PreviewPicture.h"
+#include "windows/parts/PreviewRendering.h"
 
+#include <QFuture>
+#include <QThreadPool>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -38,18 +41,30 @@ class LightPreview : public QWidget {
     Q_OBJECT
 public:
     LightPreview(Main& main, GlobalModule& state);
+    ~LightPreview() override;
 
     // Reads the picture at `path` and shows it at the zoom that fits the window.
     // When it cannot be read, a message box says why and the picture shown
     // stays. Returns whether the picture was read.
     bool openPicture(const QString& path);
 
-    // Shows the window beside the main window (the first time) and brings it
-    // to the front.
+    // Shows the window and brings it to the front: where it was left when
+    // closed, or the first time beside the main window where the screen has
+    // room and no dialog is covered. "Open picture" starts in the folder of the last picture
+    // opened, else the palette's folder.
     void showBesideMain();
+
+    // Whether the picture shown is still being mapped or drawn for the latest
+    // state of the document, light and zoom.
+    bool rendering() const;
+
+signals:
+    // The picture, the strip and the readout show the latest state.
+    void pictureReady();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,14 +77,14 @@ private:
 
     void choosePicture();
     void followDocument();
-    void mapPicture();
+    void render();
+    void showRendering(const PreviewResult& result);
+    void showProgress(int percent);
     void showLight(int light);
     void showZoom(int zoom);
     void fitZoom();
     void inspect(double x, double y);
 
-    void drawPicture();
-    void drawStrip();
     void showRamp();
     void showReadout();
 
@@ -78,16 +93,23 @@ private:
 
     Main& main_;
     GlobalModule& state_;
-    bool placed_ = false;
+    std::optional<QRect> place_; // where the window was when last hidden
+    QString pictureFolder_;      // the folder of the last picture opened
 
-    std::optional<PreviewPicture> source_;
-    IndexedPicture indices_; // what is drawn: the source's indices, or its mapping
-    Palette mappedWith_;     // the palette the mapping was made with
-    QString pictureFolder_;  // where the open dialog starts
+    // The picture (none yet when known_.source is empty) and its indices as
+    // far as the last shown rendering found them.
+    PictureMappingState known_;
+    // Renderings run here, one at a time; each request supersedes the ones
+    // before it: they are cancelled, and their results dropped by generation.
+    QThreadPool workers_;
+    QFuture<std::optional<PreviewResult>> pending_;
+    int generation_ = 0;
+    bool rendering_ = false;
     std::optional<PicturePixel> pointed_;
 
     std::vector<QWidget*> pictureControls_; // usable only with a picture
     QLabel* pictureInfo_ = nullptr;
+    QLabel* progress_ = nullptr;
     QSlider* lightSlider_ = nullptr;
     QLabel* lightValue_ = nullptr;
     QSpinBox* zoomBox_ = nullptr;

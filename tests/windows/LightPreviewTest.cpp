@@ -80,6 +80,7 @@ private slots:
     void init();
     void cleanup();
     void f6OpensOneWindowBesideTheMainWindow();
+    void itOpensWhereTheScreenHasRoomAndKeepsItsPlaceForTheRun();
     void itStaysUsableWhileADialogHoldsTheMainWindowAndNeverKeepsTheProgramOpen();
     void aColourPictureIsMappedToEntries32To255();
     void anIndexedPictureIsUsedByItsIndices();
@@ -88,6 +89,7 @@ private slots:
     void zoomEnlargesByWholeFactorsAndThePointerFindsThePixel();
     void aPaletteChangeRedrawsAndMapsAgain();
     void aColorMapCellChangeRedraws();
+    void aLargePictureIsMappedAwayFromTheWindowAndTheLatestChangeWins();
     void theRampIsTheFilesOrTheStandardOne();
     void anUnreadablePictureIsRefusedAndTheShownOneStays();
     void theOpenButtonOpensThePictureChosenInTheFileDialog();
@@ -98,8 +100,18 @@ private:
     LightPreview* openPreview();
     QString savePicture(const QImage& image, const QString& name);
     DrawingSurface* view() { return Control<DrawingSurface>(preview_, "PictureView"); }
-    void setLight(int light) { Control<QSlider>(preview_, "LightSlider")->setValue(light); }
-    void setZoom(int zoom) { Control<QSpinBox>(preview_, "ZoomBox")->setValue(zoom); }
+    // Waits until the preview shows the latest state: it maps and draws on a worker thread.
+    bool settled() {
+        return QTest::qWaitFor([this] { return !preview_->rendering(); }, 10000);
+    }
+    void setLight(int light) {
+        Control<QSlider>(preview_, "LightSlider")->setValue(light);
+        QVERIFY(settled());
+    }
+    void setZoom(int zoom) {
+        Control<QSpinBox>(preview_, "ZoomBox")->setValue(zoom);
+        QVERIFY(settled());
+    }
     QString text(const char* label) { return Control<QLabel>(preview_, label)->text(); }
     DrawingColor stripPixel(int light, int x, int y);
     void checkPicture(const std::function<int(int x, int y)>& indexAt, int width, int height,
@@ -181,6 +193,7 @@ void LightPreviewTest::f6OpensOneWindowBesideTheMainWindow() {
 
     // Again: the same window, brought back with its picture after a close.
     QVERIFY(preview_->openPicture(savePicture(IndexedSign(), "sign.png")));
+    QVERIFY(settled());
     preview_->close();
     QVERIFY(!preview_->isVisible());
     openPreview();
@@ -191,9 +204,45 @@ void LightPreviewTest::f6OpensOneWindowBesideTheMainWindow() {
     QVERIFY(text("PictureInfo").contains("sign.png"));
 }
 
+void LightPreviewTest::itOpensWhereTheScreenHasRoomAndKeepsItsPlaceForTheRun() {
+    const QRect area = main().screen()->availableGeometry();
+    const auto onScreen = [&](const QWidget* window) {
+        return area.contains(window->frameGeometry());
+    };
+    // A narrow main window at the left: the preview opens to its right, covering none of it.
+    main().setGeometry(area.left() + 10, area.top() + 40, 200, 300);
+    // A dialog where the preview would go first: it goes below the main window instead.
+    QWidget dialog(nullptr, Qt::Window);
+    dialog.setGeometry(area.left() + 240, area.top() + 20, 300, 200);
+    dialog.show();
+    openPreview();
+    QVERIFY(onScreen(preview_));
+    QVERIFY(!preview_->frameGeometry().intersects(main().frameGeometry()));
+    QVERIFY(!preview_->frameGeometry().intersects(dialog.frameGeometry()));
+    dialog.close();
+
+    // Moved and resized, closed and opened again: where it was left.
+    preview_->close();
+    openPreview();
+    const QRect left(area.left() + 30, area.top() + 50, 700, 500);
+    preview_->setGeometry(left);
+    preview_->close();
+    main().move(area.left() + 60, area.top() + 60);
+    openPreview();
+    QCOMPARE(preview_->geometry(), left);
+
+    // "Open picture" starts in the palette's folder until a picture is opened.
+    ScriptedToolkit toolkit;
+    state().PaletteFolder = folder_->path() + "/palettes";
+    QTest::mouseClick(Control<QPushButton>(preview_, "OpenPicture"), Qt::LeftButton);
+    QCOMPARE(toolkit.fileRequests().size(), 1);
+    QCOMPARE(toolkit.fileRequests().at(0).start, state().PaletteFolder);
+}
+
 void LightPreviewTest::itStaysUsableWhileADialogHoldsTheMainWindowAndNeverKeepsTheProgramOpen() {
     openPreview();
     preview_->openPicture(savePicture(IndexedSign(), "sign.png"));
+    QVERIFY(settled());
     setZoom(1);
     QVERIFY(OpenFromMenu(main(), "colormap_haze"));
     QVERIFY(!main().isEnabled());
@@ -217,6 +266,7 @@ void LightPreviewTest::aColourPictureIsMappedToEntries32To255() {
     const QImage source = ColourWall();
     openPreview();
     QVERIFY(preview_->openPicture(savePicture(source, "wall.png")));
+    QVERIFY(settled());
     QVERIFY(text("PictureInfo").contains("5 \u00d7 3"));
     QVERIFY(text("PictureInfo").contains("entries 32"));
     setZoom(1);
@@ -235,6 +285,7 @@ void LightPreviewTest::aColourPictureIsMappedToEntries32To255() {
 void LightPreviewTest::anIndexedPictureIsUsedByItsIndices() {
     openPreview();
     QVERIFY(preview_->openPicture(savePicture(IndexedSign(), "sign.png")));
+    QVERIFY(settled());
     QVERIFY(text("PictureInfo").contains("own indices"));
     setZoom(1);
     for (int light : {31, 12, 0}) {
@@ -253,6 +304,7 @@ void LightPreviewTest::aPixelAtSeveralLights() {
     QFETCH(int, light);
     openPreview();
     QVERIFY(preview_->openPicture(savePicture(IndexedSign(), "sign.png")));
+    QVERIFY(settled());
     setZoom(1);
     setLight(light);
     QCOMPARE(text("LightValue"), QString::number(light));
@@ -290,6 +342,7 @@ void LightPreviewTest::aPixelAtSeveralLights() {
 void LightPreviewTest::zoomEnlargesByWholeFactorsAndThePointerFindsThePixel() {
     openPreview();
     QVERIFY(preview_->openPicture(savePicture(IndexedSign(), "sign.png")));
+    QVERIFY(settled());
     setZoom(3);
     QCOMPARE(view()->size(), QSize(12, 6));
     for (int y = 0; y < 6; ++y)
@@ -303,6 +356,7 @@ void LightPreviewTest::zoomEnlargesByWholeFactorsAndThePointerFindsThePixel() {
     // Opening fits the zoom to the window; Fit brings it back.
     auto* zoomBox = Control<QSpinBox>(preview_, "ZoomBox");
     Control<QPushButton>(preview_, "FitZoom")->click();
+    QVERIFY(settled());
     QCOMPARE(zoomBox->value(), 16); // a tiny picture: the largest zoom
     QCOMPARE(view()->size(), QSize(64, 32));
 }
@@ -311,6 +365,7 @@ void LightPreviewTest::aPaletteChangeRedrawsAndMapsAgain() {
     const QImage source = ColourWall();
     openPreview();
     QVERIFY(preview_->openPicture(savePicture(source, "wall.png")));
+    QVERIFY(settled());
     setZoom(1);
     // Entry 77 becomes exactly the colour of pixel (3, 2): that pixel maps to it now.
     const QRgb c = source.pixel(3, 2);
@@ -319,6 +374,7 @@ void LightPreviewTest::aPaletteChangeRedrawsAndMapsAgain() {
         document.Palette(77, Green) = int16_t(qGreen(c));
         document.Palette(77, Blue) = int16_t(qBlue(c));
     });
+    QVERIFY(settled());
     QCOMPARE(view()->pixel(3, 2), Shown(state(), 31, 77));
     checkPicture(
         [&](int x, int y) {
@@ -328,13 +384,16 @@ void LightPreviewTest::aPaletteChangeRedrawsAndMapsAgain() {
         5, 3, 31);
     // Undo and redo are changes too: the preview follows the document's signal.
     main().document().history().undo();
+    QVERIFY(settled());
     QVERIFY(view()->pixel(3, 2) != Shown(state(), 31, 77));
     main().document().history().redo();
+    QVERIFY(settled());
     QCOMPARE(view()->pixel(3, 2), Shown(state(), 31, 77));
     main().document().history().undo();
 
     // An indexed picture keeps its indices and takes the new colours.
     QVERIFY(preview_->openPicture(savePicture(IndexedSign(), "sign.png")));
+    QVERIFY(settled());
     setZoom(1);
     const int entry = state().ColorMap(31, 100); // pixel (0, 1)
     main().document().apply("Colour", [&](GlobalModule& document) {
@@ -342,6 +401,7 @@ void LightPreviewTest::aPaletteChangeRedrawsAndMapsAgain() {
         document.Palette(entry, Green) = 8;
         document.Palette(entry, Blue) = 12;
     });
+    QVERIFY(settled());
     QCOMPARE(view()->pixel(0, 1), MakeDrawingColor(4, 8, 12));
     QCOMPARE(stripPixel(31, 0, 16), MakeDrawingColor(4, 8, 12));
 }
@@ -349,6 +409,7 @@ void LightPreviewTest::aPaletteChangeRedrawsAndMapsAgain() {
 void LightPreviewTest::aColorMapCellChangeRedraws() {
     openPreview();
     QVERIFY(preview_->openPicture(savePicture(IndexedSign(), "sign.png")));
+    QVERIFY(settled());
     setZoom(1);
     setLight(20);
     MovePointer(view(), QPointF(2.5, 1.5)); // index 254
@@ -357,12 +418,57 @@ void LightPreviewTest::aColorMapCellChangeRedraws() {
     Control<QLineEdit>(&main(), "Text2")->setText("20");
     Control<QLineEdit>(&main(), "Text3")->setText("9");
     Control<QPushButton>(&main(), "Command1")->click();
+    QVERIFY(settled());
     QCOMPARE(state().ColorMap(20, 254), int16_t(9));
     QCOMPARE(view()->pixel(2, 1), Shown(state(), 20, 254));
     QCOMPARE(stripPixel(20, 2 * 16, 16), Shown(state(), 20, 254));
     QVERIFY2(text("LitLabel").startsWith("At light 20: 9 "), qPrintable(text("LitLabel")));
     // Other lights are untouched.
     QCOMPARE(stripPixel(21, 2 * 16, 16), Shown(state(), 21, 254));
+}
+
+void LightPreviewTest::aLargePictureIsMappedAwayFromTheWindowAndTheLatestChangeWins() {
+    QImage source(1024, 768, QImage::Format_RGB32); // many colours, each a few times
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, qRgb(x % 256, (x / 4 + y) % 256, (y * 3) % 256));
+    openPreview();
+    QVERIFY(preview_->openPicture(savePicture(source, "large.png")));
+    QVERIFY(settled());
+    setZoom(1);
+    QSignalSpy ready(preview_, &LightPreview::pictureReady);
+
+    // The edit returns at once: the window says it is mapping, and still shows the old picture.
+    const QRgb c = source.pixel(700, 500);
+    const DrawingColor before = view()->pixel(700, 500);
+    const auto setEntry77 = [&](int red, int green, int blue) {
+        main().document().apply("Colour", [&](GlobalModule& document) {
+            document.Palette(77, Red) = int16_t(red);
+            document.Palette(77, Green) = int16_t(green);
+            document.Palette(77, Blue) = int16_t(blue);
+        });
+    };
+    setEntry77(qRed(c) ^ 0x80, qGreen(c), qBlue(c));
+    QVERIFY(preview_->rendering());
+    QVERIFY(Control<QLabel>(preview_, "Progress")->isVisible());
+    QVERIFY(text("Progress").startsWith("Mapping..."));
+    QCOMPARE(view()->pixel(700, 500), before);
+    // A second edit before the first is shown supersedes it: only the latest state is drawn.
+    setEntry77(qRed(c), qGreen(c), qBlue(c));
+    QVERIFY(settled());
+    QVERIFY(!Control<QLabel>(preview_, "Progress")->isVisible());
+    QVERIFY(ready.count() >= 1);
+    QCOMPARE(view()->pixel(700, 500), Shown(state(), 31, 77));
+    const auto nearestAt = [&](QPoint at) {
+        const QRgb p = source.pixel(at);
+        return FindNearestColor(state().Palette, qRed(p), qGreen(p), qBlue(p), 32);
+    };
+    for (const QPoint at : {QPoint(0, 0), QPoint(1023, 767), QPoint(311, 402), QPoint(700, 501)}) {
+        QCOMPARE(view()->pixel(at.x(), at.y()), Shown(state(), 31, nearestAt(at)));
+        // The strip's tiles show every 16th pixel.
+        QCOMPARE(stripPixel(31, at.x() / 16, at.y() / 16),
+                 Shown(state(), 31, nearestAt(QPoint(at.x() / 16 * 16, at.y() / 16 * 16))));
+    }
 }
 
 void LightPreviewTest::theRampIsTheFilesOrTheStandardOne() {
@@ -404,6 +510,7 @@ void LightPreviewTest::anUnreadablePictureIsRefusedAndTheShownOneStays() {
     ScriptedToolkit toolkit;
     openPreview();
     QVERIFY(preview_->openPicture(savePicture(IndexedSign(), "sign.png")));
+    QVERIFY(settled());
     folder_->write("notes.png", "not a picture");
     QVERIFY(!preview_->openPicture(folder_->path() + "/notes.png"));
     QCOMPARE(toolkit.messages().size(), 1);

@@ -33,4 +33,11 @@ struct ColorPicture {
 
 using PreviewPicture = std::variant<IndexedPicture, ColorPicture>;
 
+inline int PictureWidth(const PreviewPicture& picture) {
+    return std::visit([](const auto& pixels) { return pixels.width; }, picture);
+}
+inline int PictureHeight(const PreviewPicture& picture) {
+    return std::visit([](const auto& pixels) { return pixels.height; }, picture);
+}
+
 } // namespace tintory

@@ -4,10 +4,12 @@
 #include "tools/picture/LightPicture.h"
 #include "tools/PaletteBuilders.h"
 #include "tools/picture/PictureMapping.h"
+#include "tools/search/FindNearestColor.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -101,6 +103,56 @@ TEST(MapToPalette, AgreesWithAPlainSearchOnManyColours) {
             }
         }
         EXPECT_EQ(mapped.indices[i], best) << "pixel " << i;
+    }
+}
+
+TEST(PictureColors, ListsEachColourOnceInOrderAndPlacesEveryPixel) {
+    const ColorPicture picture{
+        3, 2, {0xFFFFFF, 5, 0xFFFFFF, 64, 0, 5}}; // the ends of the range and a word's edge
+    const PictureColors colors = FindPictureColors(picture);
+    EXPECT_EQ(colors.distinct, (std::vector<DrawingColor>{0, 5, 64, 0xFFFFFF}));
+    EXPECT_EQ(colors.slotOfPixel, (std::vector<uint32_t>{3, 1, 3, 2, 0, 1}));
+}
+
+// The colours found once serve every later palette: after each palette change,
+// mapped in full or from the answers before it, every pixel has the plain
+// search's answer.
+TEST(PictureColors, MappedAgainUnderChangedPalettesAgreeWithThePlainSearch) {
+    ColorPicture picture{97, 41, {}};
+    uint32_t seed = 11;
+    for (std::size_t i = 0; i < std::size_t(97 * 41); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        // Few distinct colours, as in a texture: each comes again many times.
+        picture.colors.push_back(DrawingColor((seed >> 8) & 0x3F3F3F) * 3);
+    }
+    const PictureColors colors = FindPictureColors(picture);
+    Palette palette = DistinctPalette();
+    const auto copyEntry = [&](int to, int from) {
+        SetEntry(palette, to, palette(from, Red), palette(from, Green), palette(from, Blue));
+    };
+    ColorAnswers answers = NearestOfColors(colors, palette);
+    const std::function<void()> edits[] = {
+        [&] { SetEntry(palette, 100, 90, 90, 90); },
+        [&] { copyEntry(200, 150); }, // a tie above the original: the original stays
+        [&] { copyEntry(120, 150); }, // a tie below it: the copy wins
+        [&] { SetEntry(palette, 150, 255, 0, 255); }, // an answer of many moved away
+        [&] { SetEntry(palette, 5, 0, 0, 0); },       // below the candidates: no change
+        [&] { SetEntry(palette, 40, 3, 90, 60), SetEntry(palette, 250, 180, 3, 3); },
+    };
+    for (std::size_t edit = 0; edit <= std::size(edits); ++edit) {
+        if (edit > 0) {
+            edits[edit - 1]();
+            answers = NearestOfColors(colors, palette, &answers);
+        }
+        const IndexedPicture full = MapToPalette(colors, picture.width, picture.height, palette);
+        const IndexedPicture kept = IndicesOfColors(colors, answers, picture.width, picture.height);
+        ASSERT_EQ(full.indices.size(), picture.colors.size());
+        for (std::size_t i = 0; i < picture.colors.size(); ++i) {
+            const RgbColor rgb = SplitColor(picture.colors[i]);
+            const int plain = FindNearestColor(palette, rgb.red, rgb.green, rgb.blue, 32);
+            ASSERT_EQ(full.indices[i], plain) << "edit " << edit << " pixel " << i;
+            ASSERT_EQ(kept.indices[i], plain) << "after edit " << edit << " pixel " << i;
+        }
     }
 }
 

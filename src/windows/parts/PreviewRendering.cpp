@@ -1,0 +1,68 @@
+#include "windows/parts/PreviewRendering.h"
+
+#include "tools/picture/LightPicture.h"
+#include "tools/picture/PixelBuffer.h"
+
+namespace tintory {
+
+std::optional<PictureMappingState> MapPreviewPicture(PictureMappingState known,
+                                                     const Palette& palette,
+                                                     const PreviewProgress& progress) {
+    const auto* colorPicture = std::get_if<ColorPicture>(known.source.get());
+    if (!colorPicture) {
+        if (!known.indices)
+            known.indices =
+                std::make_shared<const IndexedPicture>(std::get<IndexedPicture>(*known.source));
+        return known;
+    }
+    if (known.indices && known.answers && known.answers->palette == palette)
+        return known;
+    if (!known.colors) {
+        known.colors = std::make_shared<const PictureColors>(FindPictureColors(*colorPicture));
+        progress.report(30);
+        if (!progress.wanted())
+            return std::nullopt;
+    }
+    known.answers = std::make_shared<const ColorAnswers>(
+        NearestOfColors(*known.colors, palette, known.answers.get()));
+    known.indices = std::make_shared<const IndexedPicture>(
+        IndicesOfColors(*known.colors, *known.answers, colorPicture->width, colorPicture->height));
+    progress.report(60);
+    return known;
+}
+
+std::optional<PreviewResult> RenderPreview(const PreviewRequest& request,
+                                           const PreviewProgress& progress) {
+    if (!progress.wanted())
+        return std::nullopt;
+    std::optional<PictureMappingState> known =
+        MapPreviewPicture(request.known, request.palette, progress);
+    if (!known || !progress.wanted())
+        return std::nullopt;
+    const IndexedPicture& indices = *known->indices;
+
+    PreviewResult result{*known, {}, {}};
+    const WholeScale scale{request.zoom, 1};
+    result.picture = QImage(ScaledLength(indices.width, scale), ScaledLength(indices.height, scale),
+                            QImage::Format_RGB32);
+    if (!result.picture.isNull())
+        DrawPictureAtLight(PixelsOf(result.picture), indices, request.palette, request.colorMap,
+                           request.light, scale);
+    progress.report(80);
+
+    const WholeScale tileScale = FitWholeScale(indices.width, indices.height, request.stripBox);
+    const QSize tileSize(ScaledLength(indices.width, tileScale),
+                         ScaledLength(indices.height, tileScale));
+    for (int light = 0; light < kLightCount; ++light) {
+        if (!progress.wanted())
+            return std::nullopt;
+        QImage tile(tileSize, QImage::Format_RGB32);
+        DrawPictureAtLight(PixelsOf(tile), indices, request.palette, request.colorMap, light,
+                           tileScale);
+        result.strip.push_back(tile);
+    }
+    progress.report(100);
+    return result;
+}
+
+} // namespace tintory
