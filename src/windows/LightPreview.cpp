@@ -184,7 +184,7 @@ QWidget* LightPreview::buildTopRow() {
     lightSlider_->setPageStep(4);
     lightSlider_->setTickPosition(QSlider::TicksBelow);
     lightSlider_->setTickInterval(1);
-    lightSlider_->setMinimumWidth(260);
+    lightSlider_->setMinimumWidth(200);
     lightSlider_->setToolTip("The light level: 0 darkest, 31 full brightness.");
     lightCaption->setBuddy(lightSlider_);
     lightValue_ = MakeLabel("LightValue", "", row);
