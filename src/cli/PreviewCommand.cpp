@@ -27,7 +27,9 @@ QImage PreviewImage(const IndexedPicture& picture, const Palette& palette, const
     const qint64 height = light ? picture.height : qint64(kSheetRows) * picture.height;
     if (!light && width * height > kLargestSheetPixels)
         return {};
-    QImage image(int(width), int(height), QImage::Format_RGB32);
+    // A see-through texture keeps its clear pixels clear in the PNG.
+    QImage image(int(width), int(height),
+                 picture.zeroIsClear ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
         return image; // no memory for it
     const PixelBuffer pixels = PixelsOf(image);
@@ -44,7 +46,7 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
     QCommandLineParser parser;
     const QList<FileArgument> files = {{"PALETTE", "The palette file (.PAL)."},
                                        {"COLORMAP", "The colour map file (.CMP)."},
-                                       {"PICTURE", "The picture: PNG, BMP, GIF, JPEG, ..."}};
+                                       {"PICTURE", "The picture: PNG, BMP, GIF, JPEG, ... or a BM texture."}};
     parser.setApplicationDescription(
         QString("Draw PICTURE as the game shows it under PALETTE and COLORMAP: each pixel of "
                 "index i in the colour of palette entry COLORMAP(light, i). An indexed picture "
@@ -55,7 +57,10 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
                 "searches. With --light the PNG is the picture at that light, of the picture's "
                 "size; without it, the sheet of all %2 lights: %3 pictures across and %4 down "
                 "with no gaps, light L at column L % %3 and row L / %3, so light 0 is at the "
-                "top left and the sheet is %3 x width by %4 x height pixels.")
+                "top left and the sheet is %3 x width by %4 x height pixels. A BM texture "
+                "(known by its first bytes, whatever its name: plain, RLE or RLE0 compressed, "
+                "of one frame or several) is indexed; in a transparent one index 0 is written "
+                "with alpha 0.")
             .arg(kFirstMappedEntry)
             .arg(kLightCount)
             .arg(kSheetColumns)
@@ -68,6 +73,9 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
             .arg(kLightCount - 1),
         "L");
     parser.addOption(lightOption);
+    const QCommandLineOption frameOption(
+        "frame", "Draw frame N of a texture of several frames, from 0 (the default).", "N");
+    parser.addOption(frameOption);
     if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io))
         return *stop;
     std::optional<int> light;
@@ -86,10 +94,19 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
     if (!colorMap.colorMap)
         return FileFailure(kCommand, colorMap.error, io);
     const PictureRead picture = ReadPictureFile(inputs[2]);
-    if (!picture.picture)
+    if (picture.frames.empty())
         return FileFailure(kCommand, picture.error, io);
+    int frame = 0;
+    if (parser.isSet(frameOption)) {
+        QString error;
+        const std::optional<int> chosen = ParseWholeNumber(
+            "frame", parser.value(frameOption), 0, int(picture.frames.size()) - 1, error);
+        if (!chosen)
+            return UsageError(parser, kCommand, error, io);
+        frame = *chosen;
+    }
 
-    const IndexedPicture indices = PictureIndices(*picture.picture, *palette);
+    const IndexedPicture indices = PictureIndices(picture.frames[std::size_t(frame)], *palette);
     const QImage image = PreviewImage(indices, *palette, *colorMap.colorMap, light);
     if (image.isNull())
         return FileFailure(kCommand,

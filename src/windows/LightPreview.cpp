@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -44,6 +45,7 @@ constexpr int kSwatchSide = 16; // the readout's colour swatches
 constexpr int kSideColumnWidth = 250;
 constexpr int kPictureMargin = 8; // around a picture at the fitting zoom
 constexpr int kWindowGap = 8;     // between the main window and this one
+constexpr int kCheckSide = 8;     // the squares drawn under see-through pixels
 const QColor kPictureBackground(46, 46, 50);
 const QColor kPlaceholderText(200, 200, 204);
 
@@ -51,6 +53,7 @@ QStringList PictureFilters() {
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns << "*." + QString::fromLatin1(format);
+    patterns << "*.bm" << "*.BM";
     return {"Pictures (" + patterns.join(' ') + ")", "All files (*)"};
 }
 
@@ -140,9 +143,11 @@ QWidget* LightPreview::buildTopRow() {
 
     auto* open = new QPushButton("&Open picture...", row);
     open->setObjectName("OpenPicture");
-    open->setToolTip("Open a PNG, BMP, GIF, JPEG... picture (Ctrl+O), or drop one on the window.");
+    open->setToolTip("Open a PNG, BMP, GIF, JPEG... picture or a BM texture (Ctrl+O), or drop "
+                     "one on the window.");
     connect(open, &QPushButton::clicked, this, &LightPreview::choosePicture);
     layout->addWidget(open);
+    layout->addWidget(buildFrameChooser(row));
     layout->addStretch(1);
 
     auto* lightCaption = MakeLabel("LightCaption", "&Light:", row);
@@ -297,14 +302,48 @@ QWidget* LightPreview::buildReadout() {
     return bar;
 }
 
+QWidget* LightPreview::buildFrameChooser(QWidget* parent) {
+    frameRow_ = new QWidget(parent);
+    auto* layout = new QHBoxLayout(frameRow_);
+    layout->setContentsMargins(12, 0, 0, 0);
+    auto* caption = MakeLabel("FrameCaption", "F&rame:", frameRow_);
+    frameChooser_ = new QSpinBox(frameRow_);
+    frameChooser_->setObjectName("FrameChooser");
+    frameChooser_->setToolTip("The frame of the texture shown, from 0.");
+    caption->setBuddy(frameChooser_);
+    connect(frameChooser_, &QSpinBox::valueChanged, this, &LightPreview::showFrame);
+    layout->addWidget(caption);
+    layout->addWidget(frameChooser_);
+    frameRow_->hide();
+    return frameRow_;
+}
+
+void LightPreview::takeFrames(std::vector<PreviewPicture> frames) {
+    frames_ = std::move(frames);
+    source_ = frames_.front();
+    const QSignalBlocker quiet(frameChooser_);
+    frameChooser_->setRange(0, int(frames_.size()) - 1);
+    frameChooser_->setValue(0);
+    frameRow_->setVisible(frames_.size() > 1);
+}
+
+void LightPreview::showFrame(int frame) {
+    if (frame < 0 || std::size_t(frame) >= frames_.size())
+        return;
+    source_ = frames_[std::size_t(frame)];
+    pointed_.reset();
+    mapPicture();
+    followDocument();
+}
+
 bool LightPreview::openPicture(const QString& path) {
     PictureRead read = ReadPictureFile(path);
-    if (!read.picture) {
+    if (read.frames.empty()) {
         ShowMessage(this, {read.error, kTitle, MessageButtons::Ok, MessageIcon::Error});
         return false;
     }
     const QFileInfo file(path);
-    source_ = std::move(read.picture);
+    takeFrames(std::move(read.frames));
     pictureFolder_ = file.absolutePath();
     pointed_.reset();
     mapPicture();
@@ -393,6 +432,7 @@ void LightPreview::drawPicture() {
                                ScaledLength(indices_.height, scale));
     pictureView_->drawDirect([&](const PixelBuffer& buffer) {
         DrawPictureAtLight(buffer, indices_, state_.Palette, state_.ColorMap, light(), scale);
+        ShowClearAsChecks(buffer, kCheckSide);
     });
 }
 
@@ -405,6 +445,7 @@ void LightPreview::drawStrip() {
     for (int light = 0; light < kLightCount; ++light) {
         QImage tile(size, QImage::Format_RGB32);
         DrawPictureAtLight(PixelsOf(tile), indices_, state_.Palette, state_.ColorMap, light, scale);
+        ShowClearAsChecks(PixelsOf(tile), kCheckSide);
         // The same pixels when chosen: the style would otherwise tint the picture.
         const QPixmap pixels = QPixmap::fromImage(tile);
         QIcon icon;

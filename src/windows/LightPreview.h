@@ -8,7 +8,9 @@
 //
 // An indexed picture is used by its indices as they stand; any other is mapped
 // to the nearest entries among 32..255, and mapped again when the palette
-// changes. Unlike the dialogs the window does not disable the main window: it
+// changes. A BM texture is indexed; of one with several frames, a frame chooser
+// picks the frame shown. See-through pixels are drawn over a checkerboard.
+// Unlike the dialogs the window does not disable the main window: it
 // stays open beside it and redraws after every Regen. There is one per main
 // window: Color map > "&Light preview..." (F6) opens it or brings it to the
 // front; closing it hides it and keeps its picture for the next opening.
@@ -59,10 +61,13 @@ private:
     QWidget* buildPictureArea();
     QWidget* buildSideColumn();
     QWidget* buildReadout();
+    QWidget* buildFrameChooser(QWidget* parent);
 
     void choosePicture();
     void followDocument();
     void mapPicture();
+    void takeFrames(std::vector<PreviewPicture> frames);
+    void showFrame(int frame);
     void showLight(int light);
     void showZoom(int zoom);
     void fitZoom();
@@ -80,6 +85,7 @@ private:
     GlobalModule& state_;
     bool placed_ = false;
 
+    std::vector<PreviewPicture> frames_; // of the file open; source_ is the one shown
     std::optional<PreviewPicture> source_;
     IndexedPicture indices_; // what is drawn: the source's indices, or its mapping
     Palette mappedWith_;     // the palette the mapping was made with
@@ -91,6 +97,8 @@ private:
     QSlider* lightSlider_ = nullptr;
     QLabel* lightValue_ = nullptr;
     QSpinBox* zoomBox_ = nullptr;
+    QWidget* frameRow_ = nullptr; // shown only for a texture of several frames
+    QSpinBox* frameChooser_ = nullptr;
     QStackedWidget* pictureStack_ = nullptr;
     QScrollArea* pictureScroll_ = nullptr;
     DrawingSurface* pictureView_ = nullptr;

@@ -8,7 +8,7 @@
 namespace tintory {
 
 IndexedPicture MapToPalette(const ColorPicture& picture, const Palette& palette) {
-    IndexedPicture mapped{picture.width, picture.height, {}};
+    IndexedPicture mapped{picture.width, picture.height, {}, false};
     mapped.indices.reserve(picture.colors.size());
     // Pictures repeat their colours a great deal: search each one once.
     std::unordered_map<DrawingColor, uint8_t> nearest;
