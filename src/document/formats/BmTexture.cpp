@@ -143,6 +143,8 @@ private:
                 return outside("a run");
             const int code = Byte(bytes_, at++);
             const int count = code < 128 ? code : code - 128;
+            if ((code < 128 && at + count > end) || (code >= 128 && !zeros && at >= end))
+                return outside("a run");
             if (up + count > picture.height) {
                 refuse(QString("a run of column %1 goes past its %2 pixels")
                            .arg(x)
@@ -150,16 +152,12 @@ private:
                 return false;
             }
             if (code < 128) {
-                if (at + count > end)
-                    return outside("a run");
                 for (int i = 0; i < count; ++i)
                     set(picture, x, up++, Byte(bytes_, at++));
             } else if (zeros) {
                 for (int i = 0; i < count; ++i)
                     set(picture, x, up++, 0);
             } else {
-                if (at >= end)
-                    return outside("a run");
                 const int index = Byte(bytes_, at++);
                 for (int i = 0; i < count; ++i)
                     set(picture, x, up++, index);
