@@ -4,8 +4,8 @@
 #include "document/formats/BmTexture.h"
 
 #include <QtEndian>
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdint>
 
 using namespace tintory;

@@ -44,9 +44,10 @@ QImage PreviewImage(const IndexedPicture& picture, const Palette& palette, const
 
 int RunPreview(const QStringList& arguments, CliIo& io) {
     QCommandLineParser parser;
-    const QList<FileArgument> files = {{"PALETTE", "The palette file (.PAL)."},
-                                       {"COLORMAP", "The colour map file (.CMP)."},
-                                       {"PICTURE", "The picture: PNG, BMP, GIF, JPEG, ... or a BM texture."}};
+    const QList<FileArgument> files = {
+        {"PALETTE", "The palette file (.PAL)."},
+        {"COLORMAP", "The colour map file (.CMP)."},
+        {"PICTURE", "The picture: PNG, BMP, GIF, JPEG, ... or a BM texture."}};
     parser.setApplicationDescription(
         QString("Draw PICTURE as the game shows it under PALETTE and COLORMAP: each pixel of "
                 "index i in the colour of palette entry COLORMAP(light, i). An indexed picture "
@@ -99,8 +100,8 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
     int frame = 0;
     if (parser.isSet(frameOption)) {
         QString error;
-        const std::optional<int> chosen = ParseWholeNumber(
-            "frame", parser.value(frameOption), 0, int(picture.frames.size()) - 1, error);
+        const std::optional<int> chosen = ParseWholeNumber("frame", parser.value(frameOption), 0,
+                                                           int(picture.frames.size()) - 1, error);
         if (!chosen)
             return UsageError(parser, kCommand, error, io);
         frame = *chosen;

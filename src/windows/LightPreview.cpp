@@ -53,7 +53,8 @@ QStringList PictureFilters() {
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns << "*." + QString::fromLatin1(format);
-    patterns << "*.bm" << "*.BM";
+    patterns << "*.bm"
+             << "*.BM";
     return {"Pictures (" + patterns.join(' ') + ")", "All files (*)"};
 }
 

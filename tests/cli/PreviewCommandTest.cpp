@@ -158,7 +158,6 @@ TEST_F(PreviewCommand, RefusalsNameTheirCauseAndWriteNothing) {
               0);
 }
 
-
 TEST_F(PreviewCommand, DrawsTheChosenFrameOfATextureKnownByItsBytesClearPixelsClear) {
     const testing::BmPixels first{2, 3, {0, 5, 200, 0, 31, 32}};
     const testing::BmPixels second{3, 1, {7, 0, 255}};
@@ -191,9 +190,9 @@ TEST_F(PreviewCommand, DrawsTheChosenFrameOfATextureKnownByItsBytesClearPixelsCl
             }
     }
     for (const char* frame : {"2", "-1", "one"})
-        expectFailure({"preview", "GAME.PAL", "GAME.CMP", "SWITCH.DAT", "-o", "O.png", "--frame",
-                       frame},
-                      2, "--frame");
+        expectFailure(
+            {"preview", "GAME.PAL", "GAME.CMP", "SWITCH.DAT", "-o", "O.png", "--frame", frame}, 2,
+            "--frame");
     writeBytes("CUT.BM", testing::MakeBm(first).chopped(1));
     expectFailure({"preview", "GAME.PAL", "GAME.CMP", "CUT.BM", "-o", "O.png"}, 1,
                   "\"CUT.BM\": it is cut short");

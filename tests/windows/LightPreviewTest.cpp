@@ -6,10 +6,10 @@
 #include "windows/LightPreview.h"
 #include "document/Document.h"
 #include "document/formats/DocumentFiles.h"
+#include "support/BmFixtures.h"
 #include "toolkit/DrawingSurface.h"
 #include "tools/search/FindNearestColor.h"
 #include "windows/parts/HeadlightRampView.h"
-#include "support/BmFixtures.h"
 #include "windows/support/EditorFixture.h"
 #include "windows/support/Pointer.h"
 #include "windows/support/ScriptedToolkit.h"
@@ -76,8 +76,8 @@ int SignIndex(int x, int y) {
 
 // 10 x 2, index 0 at both ends, so that a clear pixel falls on each colour of
 // the 8-pixel checkerboard; and a second frame of another size.
-const BmPixels kTexture{10, 2, {0, 5, 31, 32, 100, 0, 200, 254, 255, 0,
-                                1, 2, 3, 3, 3, 3, 7, 8, 9, 0}};
+const BmPixels kTexture{
+    10, 2, {0, 5, 31, 32, 100, 0, 200, 254, 255, 0, 1, 2, 3, 3, 3, 3, 7, 8, 9, 0}};
 const BmPixels kSecondFrame{3, 4, {0, 40, 41, 42, 0, 43, 44, 45, 0, 46, 47, 48}};
 
 // What the view shows under a see-through pixel: light grey squares of 8
@@ -502,7 +502,8 @@ void LightPreviewTest::aTextureOfEachKindIsShownFrameByFrame() {
             }
         // The first pixel of the strip's tile of the frame at light 0.
         const int first = pixels.rows[0];
-        QCOMPARE(stripPixel(0, 0, 0), clear && first == 0 ? CheckAt(0, 0) : Shown(state(), 0, first));
+        QCOMPARE(stripPixel(0, 0, 0),
+                 clear && first == 0 ? CheckAt(0, 0) : Shown(state(), 0, first));
     }
 }
 

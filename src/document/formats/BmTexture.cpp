@@ -83,8 +83,7 @@ private:
         if (compression != kRle && compression != kRle0)
             return refuse(QString("its compression is %1, neither 0 (none), 1 (RLE) nor 2 (RLE0)")
                               .arg(compression));
-        return compressed(width, height, compression == kRle0 || seeThrough,
-                          compression == kRle0);
+        return compressed(width, height, compression == kRle0 || seeThrough, compression == kRle0);
     }
 
     // Pixels not compressed: width columns of height bytes from `start`.
@@ -179,7 +178,8 @@ private:
         BmTexture texture;
         texture.framesPerSecond = Byte(bytes_, kHeaderSize);
         for (int frame = 0; frame < count; ++frame) {
-            const qint64 start = kFrameTableStart + Uint32(bytes_, kFrameTableStart + qint64(frame) * 4);
+            const qint64 start =
+                kFrameTableStart + Uint32(bytes_, kFrameTableStart + qint64(frame) * 4);
             if (start + kFrameHeaderSize > bytes_.size())
                 return refuse(QString("the table points frame %1 to byte %2, outside the %3 "
                                       "bytes of the file")

@@ -37,8 +37,11 @@ TEST(ParseBmTexture, EachKindGivesItsFramesFromTheTopLeft) {
         {"rle", MakeBm(kWall, kBmOpaque, BmCompression::Rle), {kWall}, false, 0},
         {"rle0", MakeBm(kWall, kBmSeeThrough, BmCompression::Rle0), {kWall}, true, 0},
         {"two frames", MakeMultiFrameBm({kWall, kSecond}, 6), {kWall, kSecond}, false, 6},
-        {"two clear frames", MakeMultiFrameBm({kSecond, kWall}, 10, kBmSeeThrough),
-         {kSecond, kWall}, true, 10},
+        {"two clear frames",
+         MakeMultiFrameBm({kSecond, kWall}, 10, kBmSeeThrough),
+         {kSecond, kWall},
+         true,
+         10},
     };
     for (const Case& c : cases) {
         QString reason;
