@@ -334,6 +334,7 @@ void LightPreview::showFrame(int frame) {
     source_ = frames_[std::size_t(frame)];
     pointed_.reset();
     mapPicture();
+    zoomBox_->setMaximum(LargestZoom(indices_.width, indices_.height)); // frames differ in size
     followDocument();
 }
 
