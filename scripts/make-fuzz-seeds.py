@@ -217,6 +217,75 @@ def settings(flag, pairs, line_end):
     return "".join(line + line_end for line in lines).encode()
 
 
+def bm_header(width, height, idem_x, idem_y, transparency, compression, data_size):
+    """The 32-byte header of a BM texture."""
+    log_height = max(height, 1).bit_length() - 1
+    return (b"BM\x20\x1e" + struct.pack("<hhhhBBHI", width, height, idem_x, idem_y,
+                                         transparency, log_height, compression, data_size)
+            + bytes(12))
+
+
+def bm_columns(width, height):
+    """The columns of a texture of ramps, each from the bottom up: whole runs of
+    one index and of zeros, for the two compressions to shorten."""
+    return [bytes(0 if y < x % 3 else 16 + (x * 16 + y // 4) % 240 for y in range(height))
+            for x in range(width)]
+
+
+def bm_runs(column, zeros):
+    """One column in runs: runs of zeros (RLE0) or of one index (RLE), the
+    rest copied."""
+    out = bytearray()
+    at = 0
+    while at < len(column):
+        same = 1
+        while at + same < len(column) and column[at + same] == column[at] and same < 127:
+            same += 1
+        if zeros and column[at] == 0:
+            out.append(128 + same)
+            at += same
+        elif not zeros and same >= 3:
+            out += bytes([128 + same, column[at]])
+            at += same
+        else:
+            end = at + 1
+            while end < len(column) and end - at < 127 and not (
+                    (zeros and column[end] == 0) or
+                    (not zeros and column[end:end + 3] == bytes([column[end]]) * 3)):
+                end += 1
+            out.append(end - at)
+            out += column[at:end]
+            at = end
+    return bytes(out)
+
+
+def bm(width, height, transparency=0x36, compression=0):
+    columns = bm_columns(width, height)
+    if compression == 0:
+        return bm_header(width, height, width, height, transparency, 0, 0) + b"".join(columns)
+    data = bytearray()
+    offsets = bytearray()
+    for column in columns:
+        offsets += struct.pack("<I", len(data))
+        data += bm_runs(column, compression == 2)
+    return (bm_header(width, height, width, height, transparency, compression, len(data))
+            + bytes(data) + bytes(offsets))
+
+
+def bm_frames(sizes, frames_per_second, transparency=0x36):
+    """A texture of several frames, none compressed."""
+    table = bytearray()
+    bodies = bytearray()
+    for width, height in sizes:
+        table += struct.pack("<I", 4 * len(sizes) + len(bodies))
+        bodies += struct.pack("<hhhhIB", width, height, width, height, width * height,
+                              max(height, 1).bit_length() - 1)
+        bodies += bytes(11) + bytes([transparency]) + bytes(3)
+        bodies += b"".join(bm_columns(width, height))
+    header = bm_header(1, 2 + len(table) + len(bodies), -2, len(sizes), 0x36, 0, 0)
+    return header + bytes([frames_per_second, 2]) + bytes(table) + bytes(bodies)
+
+
 def seeds():
     entries = palette_entries()
     palette_file = bytes(c for color in entries for c in color)
@@ -253,6 +322,14 @@ def seeds():
                               (b"EMPTY.TXT", b"")]),
             "names.gob": gob([(b"ABCDEFGH.IJK", b"twelve"), (b"x", b"\0"), (b"", b"no name")]),
             "empty.gob": gob([]),
+        },
+        "fuzz_bm_reader": {
+            "plain.bm": bm(8, 16),
+            "transparent.bm": bm(4, 8, 0x3E),
+            "rle.bm": bm(16, 32, 0x36, 1),
+            "rle0.bm": bm(16, 32, 0x3E, 2),
+            "switch.bm": bm_frames([(4, 8), (4, 8)], 0),
+            "animated.bm": bm_frames([(8, 8), (4, 16), (2, 2)], 10, 0x3E),
         },
         "fuzz_picture_reader": {
             **pictures,

@@ -35,7 +35,9 @@ bool SheetTooLarge(QSize pictureSize) {
 
 QImage PreviewImage(const IndexedPicture& picture, const Palette& palette, const ColorMap& colorMap,
                     std::optional<int> light) {
-    QImage image(PreviewSize(QSize(picture.width, picture.height), light), QImage::Format_RGB32);
+    // A see-through texture keeps its clear pixels clear in the PNG.
+    QImage image(PreviewSize(QSize(picture.width, picture.height), light),
+                 picture.zeroIsClear ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
         return image; // no memory for it
     const PixelBuffer pixels = PixelsOf(image);
@@ -50,9 +52,10 @@ QImage PreviewImage(const IndexedPicture& picture, const Palette& palette, const
 
 int RunPreview(const QStringList& arguments, CliIo& io) {
     QCommandLineParser parser;
-    const QList<FileArgument> files = {{"PALETTE", "The palette file (.PAL)."},
-                                       {"COLORMAP", "The colour map file (.CMP)."},
-                                       {"PICTURE", "The picture: PNG, BMP, GIF, JPEG, ..."}};
+    const QList<FileArgument> files = {
+        {"PALETTE", "The palette file (.PAL)."},
+        {"COLORMAP", "The colour map file (.CMP)."},
+        {"PICTURE", "The picture: PNG, BMP, GIF, JPEG, ... or a BM texture."}};
     parser.setApplicationDescription(
         QString("Draw PICTURE as the game shows it under PALETTE and COLORMAP: each pixel of "
                 "index i in the colour of palette entry COLORMAP(light, i). An indexed picture "
@@ -63,7 +66,10 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
                 "searches. With --light the PNG is the picture at that light, of the picture's "
                 "size; without it, the sheet of all %2 lights: %3 pictures across and %4 down "
                 "with no gaps, light L at column L % %3 and row L / %3, so light 0 is at the "
-                "top left and the sheet is %3 x width by %4 x height pixels.")
+                "top left and the sheet is %3 x width by %4 x height pixels. A BM texture "
+                "(known by its first bytes, whatever its name: plain, RLE or RLE0 compressed, "
+                "of one frame or several) is indexed; in a transparent one index 0 is written "
+                "with alpha 0.")
             .arg(kFirstMappedEntry)
             .arg(kLightCount)
             .arg(kSheetColumns)
@@ -76,6 +82,9 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
             .arg(kLightCount - 1),
         "L");
     parser.addOption(lightOption);
+    const QCommandLineOption frameOption(
+        "frame", "Draw frame N of a texture of several frames, from 0 (the default).", "N");
+    parser.addOption(frameOption);
     if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io))
         return *stop;
     std::optional<int> light;
@@ -94,11 +103,21 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
     if (!colorMap.colorMap)
         return FileFailure(kCommand, colorMap.error, io);
     const PictureRead picture = ReadPictureFile(inputs[2]);
-    if (!picture.picture)
+    if (picture.frames.empty())
         return FileFailure(kCommand, picture.error, io);
+    int frame = 0;
+    if (parser.isSet(frameOption)) {
+        QString error;
+        const std::optional<int> chosen = ParseWholeNumber("frame", parser.value(frameOption), 0,
+                                                           int(picture.frames.size()) - 1, error);
+        if (!chosen)
+            return UsageError(parser, kCommand, error, io);
+        frame = *chosen;
+    }
 
     // Refused before the mapping, which would be wasted on a sheet that cannot be made.
-    const QSize pictureSize(PictureWidth(*picture.picture), PictureHeight(*picture.picture));
+    const PreviewPicture& chosen = picture.frames[std::size_t(frame)];
+    const QSize pictureSize(PictureWidth(chosen), PictureHeight(chosen));
     if (!light && SheetTooLarge(pictureSize))
         return FileFailure(kCommand,
                            QString("the picture at all 32 lights would be %1 x %2 pixels, too "
@@ -106,7 +125,7 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
                                .arg(qint64(kSheetColumns) * pictureSize.width())
                                .arg(qint64(kSheetRows) * pictureSize.height()),
                            io);
-    const IndexedPicture indices = PictureIndices(*picture.picture, *palette);
+    const IndexedPicture indices = PictureIndices(chosen, *palette);
     const QImage image = PreviewImage(indices, *palette, *colorMap.colorMap, light);
     if (image.isNull())
         return FileFailure(kCommand,

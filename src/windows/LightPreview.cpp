@@ -56,6 +56,8 @@ QStringList PictureFilters() {
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns << "*." + QString::fromLatin1(format);
+    patterns << "*.bm"
+             << "*.BM";
     return {"Pictures (" + patterns.join(' ') + ")", "All files (*)"};
 }
 
@@ -163,7 +165,8 @@ QWidget* LightPreview::buildTopRow() {
 
     auto* open = new QPushButton("&Open picture...", row);
     open->setObjectName("OpenPicture");
-    open->setToolTip("Open a PNG, BMP, GIF, JPEG... picture (Ctrl+O), or drop one on the window.");
+    open->setToolTip("Open a PNG, BMP, GIF, JPEG... picture or a BM texture (Ctrl+O), or drop "
+                     "one on the window.");
     connect(open, &QPushButton::clicked, this, &LightPreview::choosePicture);
     layout->addWidget(open);
     auto* openTexture = new QPushButton("Open &texture...", row);
@@ -174,6 +177,7 @@ QWidget* LightPreview::buildTopRow() {
                                  [this](const QString& path) { openPicture(path); });
     });
     layout->addWidget(openTexture);
+    layout->addWidget(buildFrameChooser(row));
     layout->addStretch(1);
 
     auto* lightCaption = MakeLabel("LightCaption", "&Light:", row);
@@ -331,14 +335,52 @@ QWidget* LightPreview::buildReadout() {
     return bar;
 }
 
+QWidget* LightPreview::buildFrameChooser(QWidget* parent) {
+    frameRow_ = new QWidget(parent);
+    auto* layout = new QHBoxLayout(frameRow_);
+    layout->setContentsMargins(12, 0, 0, 0);
+    auto* caption = MakeLabel("FrameCaption", "F&rame:", frameRow_);
+    frameChooser_ = new QSpinBox(frameRow_);
+    frameChooser_->setObjectName("FrameChooser");
+    frameChooser_->setToolTip("The frame of the texture shown, from 0.");
+    caption->setBuddy(frameChooser_);
+    connect(frameChooser_, &QSpinBox::valueChanged, this, &LightPreview::showFrame);
+    layout->addWidget(caption);
+    layout->addWidget(frameChooser_);
+    frameRow_->hide();
+    return frameRow_;
+}
+
+void LightPreview::takeFrames(std::vector<PreviewPicture> frames) {
+    frames_ = std::move(frames);
+    const QSignalBlocker quiet(frameChooser_);
+    frameChooser_->setRange(0, int(frames_.size()) - 1);
+    frameChooser_->setValue(0);
+    frameRow_->setVisible(frames_.size() > 1);
+}
+
+void LightPreview::showFrame(int frame) {
+    if (frame < 0 || std::size_t(frame) >= frames_.size())
+        return;
+    known_ = {std::make_shared<const PreviewPicture>(frames_[std::size_t(frame)]), {}, {}, {}};
+    pointed_.reset();
+    {
+        const QSignalBlocker quiet(zoomBox_); // frames may differ in size
+        zoomBox_->setMaximum(
+            LargestZoom(PictureWidth(*known_.source), PictureHeight(*known_.source)));
+    }
+    followDocument();
+}
+
 bool LightPreview::openPicture(const QString& path) {
     PictureRead read = ReadPictureFile(path);
-    if (!read.picture) {
+    if (read.frames.empty()) {
         ShowMessage(this, {read.error, kTitle, MessageButtons::Ok, MessageIcon::Error});
         return false;
     }
     const QFileInfo file(path);
-    known_ = {std::make_shared<const PreviewPicture>(std::move(*read.picture)), {}, {}, {}};
+    takeFrames(std::move(read.frames));
+    known_ = {std::make_shared<const PreviewPicture>(frames_.front()), {}, {}, {}};
     pictureFolder_ = file.absolutePath();
     pointed_.reset();
     const int width = PictureWidth(*known_.source);

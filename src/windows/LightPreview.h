@@ -8,7 +8,9 @@
 //
 // An indexed picture is used by its indices as they stand; any other is mapped
 // to the nearest entries among 32..255, and mapped again when the palette
-// changes. Unlike the dialogs the window does not disable the main window: it
+// changes. A BM texture is indexed; of one with several frames, a frame chooser
+// picks the frame shown. See-through pixels are drawn over a checkerboard.
+// Unlike the dialogs the window does not disable the main window: it
 // stays open beside it and redraws after every Regen. There is one per main
 // window: Color map > "&Light preview..." (F6) opens it or brings it to the
 // front; closing it hides it and keeps its picture for the next opening.
@@ -80,6 +82,9 @@ private:
     void render();
     void showRendering(const PreviewResult& result);
     void showProgress(int percent);
+    QWidget* buildFrameChooser(QWidget* parent);
+    void takeFrames(std::vector<PreviewPicture> frames);
+    void showFrame(int frame);
     void showLight(int light);
     void showZoom(int zoom);
     void fitZoom();
@@ -99,6 +104,7 @@ private:
     // The picture (none yet when known_.source is empty) and its indices as
     // far as the last shown rendering found them.
     PictureMappingState known_;
+    std::vector<PreviewPicture> frames_; // of the file open; known_.source is the one shown
     // Renderings run here, one at a time; each request supersedes the ones
     // before it: they are cancelled, and their results dropped by generation.
     QThreadPool workers_;
@@ -113,6 +119,8 @@ private:
     QSlider* lightSlider_ = nullptr;
     QLabel* lightValue_ = nullptr;
     QSpinBox* zoomBox_ = nullptr;
+    QWidget* frameRow_ = nullptr; // shown only for a texture of several frames
+    QSpinBox* frameChooser_ = nullptr;
     QStackedWidget* pictureStack_ = nullptr;
     QScrollArea* pictureScroll_ = nullptr;
     DrawingSurface* pictureView_ = nullptr;

@@ -1,6 +1,7 @@
 // tintory-cli preview: pictures at one light and as the sheet of all 32,
 // checked pixel for pixel against a calculation made here from the file bytes.
 #include "cli/CliTestSupport.h"
+#include "support/BmFixtures.h"
 
 #include <QImage>
 #include <cstdlib>
@@ -155,6 +156,46 @@ TEST_F(PreviewCommand, RefusalsNameTheirCauseAndWriteNothing) {
     EXPECT_EQ(run({"preview", "GAME.PAL", "GAME.CMP", "HUGE.png", "-o", "O.png", "--light", "5"})
                   .exitCode,
               0);
+}
+
+TEST_F(PreviewCommand, DrawsTheChosenFrameOfATextureKnownByItsBytesClearPixelsClear) {
+    const testing::BmPixels first{2, 3, {0, 5, 200, 0, 31, 32}};
+    const testing::BmPixels second{3, 1, {7, 0, 255}};
+    // No .BM in the name: the texture is known by its first bytes.
+    writeBytes("SWITCH.DAT", testing::MakeMultiFrameBm({first, second}, 4, testing::kBmSeeThrough));
+    writeBytes("WALL.BM", testing::MakeBm(first, testing::kBmOpaque, testing::BmCompression::Rle));
+    const struct {
+        const char* file;
+        QStringList frame;
+        testing::BmPixels pixels;
+        bool clear;
+    } cases[] = {
+        {"SWITCH.DAT", {}, first, true},
+        {"SWITCH.DAT", {"--frame", "1"}, second, true},
+        {"WALL.BM", {"--frame", "0"}, first, false},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::string(c.file) + " " + c.frame.join(' ').toStdString();
+        const auto result = run(QStringList{"preview", "GAME.PAL", "GAME.CMP", c.file, "-o",
+                                            "OUT.png", "--light", "9"} +
+                                c.frame);
+        ASSERT_EQ(result.exitCode, 0) << name << ": " << result.err.toStdString();
+        const QImage image = picture("OUT.png");
+        ASSERT_EQ(image.size(), QSize(c.pixels.width, c.pixels.height)) << name;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int index = c.pixels.rows[std::size_t(y * c.pixels.width + x)];
+                const QRgb expected = c.clear && index == 0 ? qRgba(0, 0, 0, 0) : shown(9, index);
+                EXPECT_EQ(image.pixel(x, y), expected) << name << " pixel " << x << "," << y;
+            }
+    }
+    for (const char* frame : {"2", "-1", "one"})
+        expectFailure(
+            {"preview", "GAME.PAL", "GAME.CMP", "SWITCH.DAT", "-o", "O.png", "--frame", frame}, 2,
+            "--frame");
+    writeBytes("CUT.BM", testing::MakeBm(first).chopped(1));
+    expectFailure({"preview", "GAME.PAL", "GAME.CMP", "CUT.BM", "-o", "O.png"}, 1,
+                  "\"CUT.BM\": it is cut short");
 }
 
 } // namespace

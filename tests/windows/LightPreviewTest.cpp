@@ -6,6 +6,7 @@
 #include "windows/LightPreview.h"
 #include "document/Document.h"
 #include "document/formats/DocumentFiles.h"
+#include "support/BmFixtures.h"
 #include "toolkit/DrawingSurface.h"
 #include "tools/search/FindNearestColor.h"
 #include "windows/parts/HeadlightRampView.h"
@@ -15,6 +16,7 @@
 #include "windows/support/ToolDialogs.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,7 +74,22 @@ int SignIndex(int x, int y) {
     return IndexedSign().pixelIndex(x, y);
 }
 
+// 10 x 2, index 0 at both ends, so that a clear pixel falls on each colour of
+// the 8-pixel checkerboard; and a second frame of another size.
+const BmPixels kTexture{
+    10, 2, {0, 5, 31, 32, 100, 0, 200, 254, 255, 0, 1, 2, 3, 3, 3, 3, 7, 8, 9, 0}};
+const BmPixels kSecondFrame{3, 4, {0, 40, 41, 42, 0, 43, 44, 45, 0, 46, 47, 48}};
+
+// What the view shows under a see-through pixel: light grey squares of 8
+// pixels from the top left, alternating with dark grey.
+DrawingColor CheckAt(int x, int y) {
+    return (x / 8 + y / 8) % 2 == 0 ? MakeDrawingColor(204, 204, 204)
+                                    : MakeDrawingColor(153, 153, 153);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(std::vector<tintory::testing::BmPixels>)
 
 class LightPreviewTest : public QObject {
     Q_OBJECT
@@ -93,6 +110,8 @@ private slots:
     void theRampIsTheFilesOrTheStandardOne();
     void anUnreadablePictureIsRefusedAndTheShownOneStays();
     void theOpenButtonOpensThePictureChosenInTheFileDialog();
+    void aTextureOfEachKindIsShownFrameByFrame_data();
+    void aTextureOfEachKindIsShownFrameByFrame();
 
 private:
     Main& main() { return editor_->main(); }
@@ -542,6 +561,57 @@ void LightPreviewTest::theOpenButtonOpensThePictureChosenInTheFileDialog() {
     QCOMPARE(toolkit.fileRequests().at(1).start, folder_->path());
     QVERIFY(text("PictureInfo").contains("sign.png"));
     QVERIFY(toolkit.messages().isEmpty());
+}
+
+void LightPreviewTest::aTextureOfEachKindIsShownFrameByFrame_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<std::vector<BmPixels>>("frames");
+    QTest::addColumn<bool>("clear");
+    QTest::newRow("plain") << MakeBm(kTexture) << std::vector<BmPixels>{kTexture} << false;
+    QTest::newRow("transparent") << MakeBm(kTexture, kBmSeeThrough)
+                                 << std::vector<BmPixels>{kTexture} << true;
+    QTest::newRow("rle") << MakeBm(kTexture, kBmOpaque, BmCompression::Rle)
+                         << std::vector<BmPixels>{kTexture} << false;
+    QTest::newRow("rle0") << MakeBm(kTexture, kBmSeeThrough, BmCompression::Rle0)
+                          << std::vector<BmPixels>{kTexture} << true;
+    QTest::newRow("frames") << MakeMultiFrameBm({kTexture, kSecondFrame}, 5)
+                            << std::vector<BmPixels>{kTexture, kSecondFrame} << false;
+    QTest::newRow("clear frames") << MakeMultiFrameBm({kSecondFrame, kTexture}, 5, kBmSeeThrough)
+                                  << std::vector<BmPixels>{kSecondFrame, kTexture} << true;
+}
+
+void LightPreviewTest::aTextureOfEachKindIsShownFrameByFrame() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(std::vector<BmPixels>, frames);
+    QFETCH(bool, clear);
+    openPreview();
+    const QString path = folder_->path() + "/SWITCH1.BM";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    QVERIFY(preview_->openPicture(path));
+    auto* chooser = Control<QSpinBox>(preview_, "FrameChooser");
+    QCOMPARE(chooser->isVisibleTo(preview_), frames.size() > 1);
+    const int light = 20;
+    setLight(light);
+    for (int frame = int(frames.size()) - 1; frame >= 0; --frame) {
+        chooser->setValue(frame);
+        setZoom(1);
+        const BmPixels& pixels = frames[std::size_t(frame)];
+        QCOMPARE(view()->size(), QSize(pixels.width, pixels.height));
+        for (int y = 0; y < pixels.height; ++y)
+            for (int x = 0; x < pixels.width; ++x) {
+                const int index = pixels.rows[std::size_t(y * pixels.width + x)];
+                const DrawingColor expected =
+                    clear && index == 0 ? CheckAt(x, y) : Shown(state(), light, index);
+                QVERIFY2(view()->pixel(x, y) == expected,
+                         qPrintable(QString("frame %1 pixel %2,%3").arg(frame).arg(x).arg(y)));
+            }
+        // The first pixel of the strip's tile of the frame at light 0.
+        const int first = pixels.rows[0];
+        QCOMPARE(stripPixel(0, 0, 0),
+                 clear && first == 0 ? CheckAt(0, 0) : Shown(state(), 0, first));
+    }
 }
 
 QTEST_MAIN(LightPreviewTest)

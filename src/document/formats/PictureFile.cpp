@@ -1,5 +1,6 @@
 #include "document/formats/PictureFile.h"
 
+#include "document/formats/BmTexture.h"
 #include "document/formats/DecoderMessages.h"
 #include "document/formats/FileBytes.h"
 #include "document/formats/PngPalette.h"
@@ -23,7 +24,7 @@ bool IsIndexed(const QImage& image, const QByteArray& format, const QByteArray& 
 
 IndexedPicture IndicesOf(const QImage& image) {
     const QImage indexed = image.convertToFormat(QImage::Format_Indexed8);
-    IndexedPicture picture{indexed.width(), indexed.height(), {}};
+    IndexedPicture picture{indexed.width(), indexed.height(), {}, false};
     picture.indices.reserve(size_t(indexed.width()) * size_t(indexed.height()));
     for (int y = 0; y < indexed.height(); ++y) {
         const uchar* row = indexed.constScanLine(y);
@@ -69,6 +70,28 @@ std::optional<PreviewPicture> ParsePicture(const QByteArray& bytes, QString& rea
     return PreviewPicture(ColorsOf(image));
 }
 
+std::vector<PreviewPicture> ParsePictureFrames(const QByteArray& bytes, QString& reason) {
+    std::vector<PreviewPicture> frames;
+    if (IsBmTexture(bytes)) {
+        if (std::optional<BmTexture> texture = ParseBmTexture(bytes, reason)) {
+            frames.assign(texture->frames.begin(), texture->frames.end());
+            return frames;
+        }
+        // A Windows bitmap starts with "BM" too, and its length can make the next
+        // two bytes look like a texture's: it is tried as a picture before the
+        // texture's refusal is given.
+        QString pictureReason;
+        if (std::optional<PreviewPicture> picture = ParsePicture(bytes, pictureReason)) {
+            reason.clear();
+            frames.push_back(std::move(*picture));
+        }
+        return frames;
+    }
+    if (std::optional<PreviewPicture> picture = ParsePicture(bytes, reason))
+        frames.push_back(std::move(*picture));
+    return frames;
+}
+
 PictureRead ReadPictureFile(const QString& path) {
     PictureRead result;
     const auto refuse = [&](const QString& reason) {
@@ -83,8 +106,8 @@ PictureRead ReadPictureFile(const QString& path) {
     if (bytes->size() > kLargestPictureFile)
         return refuse(QString("the file is larger than %1 MB").arg(kLargestPictureFile >> 20));
     QString reason;
-    result.picture = ParsePicture(*bytes, reason);
-    if (!result.picture)
+    result.frames = ParsePictureFrames(*bytes, reason);
+    if (result.frames.empty())
         return refuse(reason);
     return result;
 }

@@ -4,7 +4,9 @@
 // indexed PNG of any bit depth, or a picture of another format stored with a
 // colour table, such as an 8-bit BMP or a GIF) gives its pixels' indices as
 // they stand; its colour table is not looked at. Any other picture gives its
-// pixels' colours, transparency ignored.
+// pixels' colours, transparency ignored. A BM texture (known by its first
+// bytes, whatever the file's name) gives each of its frames as an indexed
+// picture, index 0 see-through in a transparent one.
 //
 // No Qt Gui type appears in this header.
 
@@ -13,6 +15,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace tintory {
 
@@ -20,13 +23,17 @@ namespace tintory {
 constexpr qint64 kLargestPictureFile = qint64(256) * 1024 * 1024;
 
 struct PictureRead {
-    std::optional<PreviewPicture> picture;
-    QString error; // set when picture is empty: names the file and the reason
+    std::vector<PreviewPicture> frames; // one for a picture; none when refused
+    QString error; // set when there are no frames: names the file and the reason
 };
 
 PictureRead ReadPictureFile(const QString& path);
 
 // The picture in `bytes`; on refusal nothing, and `reason` says why.
 std::optional<PreviewPicture> ParsePicture(const QByteArray& bytes, QString& reason);
+
+// The frames in `bytes`: a BM texture's, or the one picture of any other format;
+// on refusal none, and `reason` says why.
+std::vector<PreviewPicture> ParsePictureFrames(const QByteArray& bytes, QString& reason);
 
 } // namespace tintory

@@ -28,6 +28,8 @@ void DrawPictureAtLight(const PixelBuffer& buffer, const IndexedPicture& picture
     std::array<uint32_t, kPaletteSize> pixelOf;
     for (int index = 0; index < kPaletteSize; ++index)
         pixelOf[index] = PixelOf(ColorAtLight(palette, colorMap, light, index));
+    if (picture.zeroIsClear)
+        pixelOf[0] = kClearPixel;
 
     const int width = std::min(ScaledLength(picture.width, scale), buffer.width);
     const int height = std::min(ScaledLength(picture.height, scale), buffer.height);
@@ -36,6 +38,18 @@ void DrawPictureAtLight(const PixelBuffer& buffer, const IndexedPicture& picture
         const int pictureY = y / scale.zoom * scale.step;
         for (int x = 0; x < width; ++x)
             row[x] = pixelOf[picture.indexAt(x / scale.zoom * scale.step, pictureY)];
+    }
+}
+
+void ShowClearAsChecks(const PixelBuffer& buffer, int side) {
+    const uint32_t light = PixelOf(MakeDrawingColor(204, 204, 204));
+    const uint32_t dark = PixelOf(MakeDrawingColor(153, 153, 153));
+    side = std::max(side, 1);
+    for (int y = 0; y < buffer.height; ++y) {
+        uint32_t* row = buffer.row(y);
+        for (int x = 0; x < buffer.width; ++x)
+            if (row[x] == kClearPixel)
+                row[x] = (x / side + y / side) % 2 == 0 ? light : dark;
     }
 }
 

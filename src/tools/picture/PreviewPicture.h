@@ -2,7 +2,8 @@
 // A picture as the light preview holds it: either the palette indices of its
 // pixels (an indexed picture, used by its indices as they stand) or their
 // colours (any other picture, mapped to the palette before it is drawn).
-// Pixels are stored row by row from the top left.
+// Pixels are stored row by row from the top left. In a see-through indexed
+// picture (a transparent texture) index 0 shows what lies behind it.
 
 #include "tools/picture/DrawingColor.h"
 
@@ -17,6 +18,7 @@ struct IndexedPicture {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> indices; // width * height palette indices
+    bool zeroIsClear = false;     // whether index 0 is see-through
 
     int indexAt(int x, int y) const { return indices[std::size_t(y) * std::size_t(width) + x]; }
 };

@@ -5,6 +5,10 @@
 
 namespace tintory {
 
+namespace {
+constexpr int kCheckSide = 8; // the squares drawn under see-through pixels
+} // namespace
+
 std::optional<PictureMappingState> MapPreviewPicture(PictureMappingState known,
                                                      const Palette& palette,
                                                      const PreviewProgress& progress) {
@@ -45,9 +49,11 @@ std::optional<PreviewResult> RenderPreview(const PreviewRequest& request,
     const WholeScale scale{request.zoom, 1};
     result.picture = QImage(ScaledLength(indices.width, scale), ScaledLength(indices.height, scale),
                             QImage::Format_RGB32);
-    if (!result.picture.isNull())
+    if (!result.picture.isNull()) {
         DrawPictureAtLight(PixelsOf(result.picture), indices, request.palette, request.colorMap,
                            request.light, scale);
+        ShowClearAsChecks(PixelsOf(result.picture), kCheckSide);
+    }
     progress.report(80);
 
     const WholeScale tileScale = FitWholeScale(indices.width, indices.height, request.stripBox);
@@ -59,6 +65,7 @@ std::optional<PreviewResult> RenderPreview(const PreviewRequest& request,
         QImage tile(tileSize, QImage::Format_RGB32);
         DrawPictureAtLight(PixelsOf(tile), indices, request.palette, request.colorMap, light,
                            tileScale);
+        ShowClearAsChecks(PixelsOf(tile), kCheckSide);
         result.strip.push_back(tile);
     }
     progress.report(100);

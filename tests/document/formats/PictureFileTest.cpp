@@ -168,19 +168,20 @@ TEST_F(ReadPictureFileTest, RefusesWhatIsNoPictureNamingTheFile) {
     for (const Case& c : cases) {
         writeBytes(file(c.name), c.bytes);
         const PictureRead read = ReadPictureFile(file(c.name));
-        EXPECT_FALSE(read.picture) << c.name;
+        EXPECT_TRUE(read.frames.empty()) << c.name;
         EXPECT_TRUE(
             read.error.startsWith(QString("Cannot read \"%1\": %2").arg(file(c.name), c.reason)))
             << read.error.toStdString();
     }
     const PictureRead missing = ReadPictureFile(file("missing.png"));
-    EXPECT_FALSE(missing.picture);
+    EXPECT_TRUE(missing.frames.empty());
     EXPECT_TRUE(missing.error.contains("does not exist")) << missing.error.toStdString();
 
     writeBytes(file("wall.png"), Encoded(IndexedImage(), "PNG"));
     const PictureRead read = ReadPictureFile(file("wall.png"));
     EXPECT_TRUE(read.error.isEmpty());
-    EXPECT_EQ(IndicesOf(read.picture).size(), 8u);
+    ASSERT_EQ(read.frames.size(), 1u);
+    EXPECT_EQ(IndicesOf(read.frames[0]).size(), 8u);
 }
 
 } // namespace
