@@ -26,14 +26,14 @@ constexpr int kFullLight = kLightCount - 1;
 // The first frame of a texture at full light, reduced to fit the thumbnail.
 QIcon Thumbnail(const QByteArray& bytes, const GlobalModule& state, QString& reason) {
     const int edge = TextureOpen::kThumbnailSize;
-    const auto picture = ParsePicture(bytes, reason);
-    if (!picture) {
+    const std::vector<PreviewPicture> frames = ParsePictureFrames(bytes, reason);
+    if (frames.empty()) {
         QPixmap blank(edge, edge / 2); // keeps the names of the list in one column
         blank.fill(Qt::transparent);
         return QIcon(blank);
     }
-    const IndexedPicture indices = PictureIndices(*picture, state.Palette);
-    QImage image(indices.width, indices.height, QImage::Format_RGB32);
+    const IndexedPicture indices = PictureIndices(frames.front(), state.Palette);
+    QImage image(indices.width, indices.height, QImage::Format_ARGB32);
     DrawPictureAtLight(PixelsOf(image), indices, state.Palette, state.ColorMap, kFullLight);
     return QIcon(
         QPixmap::fromImage(image.scaled(edge, edge, Qt::KeepAspectRatio, Qt::FastTransformation)));
