@@ -1,5 +1,6 @@
 #include "tools/color/ColorMapCalculation.h"
 
+#include "tools/color/EngineColorMap.h"
 #include "tools/color/ReservedColors.h"
 
 #include <cmath>
@@ -56,6 +57,11 @@ void CalculateColorMap(const Palette& palette, ColorMap& colorMap,
                                double(parameters.firstLight), double(parameters.lastLight)});
     if (!range)
         return;
+    if (parameters.method == CalculationMethod::Engine) {
+        CalculateEngineColorMap(palette, colorMap, *range, parameters.excludeLowColors, progress,
+                                method);
+        return;
+    }
     const auto [firstColor, lastColor, firstLight, lastLight] = *range;
 
     const double exponent = GammaExponent(parameters.gamma);

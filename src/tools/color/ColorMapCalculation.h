@@ -1,7 +1,8 @@
 #pragma once
 // The colour map calculation: every chosen colour at every chosen light points
 // at the palette entry nearest to the colour scaled by that light's brightness,
-// which follows a power curve set by the gamma slider.
+// which follows a power curve set by the gamma slider (Tintory's curve), or
+// the cell the engine's rule gives (EngineColorMap.h).
 
 #include "tools/ColorTables.h"
 #include "tools/color/CalculationRange.h"
@@ -12,9 +13,14 @@
 
 namespace tintory {
 
+// Tintory's gamma curve, or the engine's rule, which reads only the range and
+// excludeLowColors.
+enum class CalculationMethod { Curve, Engine };
+
 // The calculation dialog's values; the defaults are its initial ones. The four
 // range ends are a CalculationRange that ClampCalculationRange accepted.
 struct CalculationParameters {
+    CalculationMethod method = CalculationMethod::Curve;
     int firstColor = 0;           // 0..255
     int lastColor = 255;          // 0..255
     int firstLight = 0;           // 0..31
@@ -42,7 +48,8 @@ double GammaExponent(int gamma);
 // passed through ClampCalculationRange once more, so ends outside the tables
 // are clamped and a first light above the last computes nothing. After each
 // light, `progress` gets floor(100 * (l - first) / (last - first)); a single
-// light reports nothing.
+// light reports nothing. The engine's rule is CalculateEngineColorMap's,
+// with `method` choosing its search in the same way.
 void CalculateColorMap(const Palette& palette, ColorMap& colorMap,
                        const CalculationParameters& parameters,
                        const ProgressCallback& progress = {},

@@ -19,4 +19,19 @@ int FindNearestColor(const Palette& palette, double red, double green, double bl
     return best;
 }
 
+int FindNearestBySquares(const Palette& palette, int red, int green, int blue, int firstCandidate) {
+    int best = firstCandidate;
+    int bestDistance = SquaredDistance(red, green, blue, palette(best, Red), palette(best, Green),
+                                       palette(best, Blue));
+    for (int i = firstCandidate + 1; i < kPaletteSize; ++i) {
+        const int distance =
+            SquaredDistance(red, green, blue, palette(i, Red), palette(i, Green), palette(i, Blue));
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = i;
+        }
+    }
+    return best;
+}
+
 } // namespace tintory

@@ -75,31 +75,60 @@ template <int Width> struct LaneBest {
     }
 };
 
-template <int Width> struct Target {
+// The two distances the search measures. Each says how it measures four
+// slots and whether a slot whose channel sum lies `gap` from the target's may
+// still hold an entry as near as `bestDistance`.
+//
+// CityBlock: ColorDistance, |red difference| + |green difference|, then +
+// |blue difference|; it is at least the gap.
+struct CityBlock {
+    template <typename Values>
+    static TINTORY_INLINE Values Measure(Values dr, Values dg, Values db) {
+        using L = Lanes<sizeof(Values) / sizeof(double)>;
+        return (L::Absolute(dr) + L::Absolute(dg)) + L::Absolute(db);
+    }
+    static TINTORY_INLINE bool MayHoldRival(double gap, double bestDistance) {
+        return gap <= bestDistance;
+    }
+};
+
+// Squares: SquaredDistance, red² + green² + blue² of the differences; it is
+// at least gap² / 3. With whole-number channels and targets every number is
+// exact, so no margin is needed.
+struct Squares {
+    template <typename Values>
+    static TINTORY_INLINE Values Measure(Values dr, Values dg, Values db) {
+        return (dr * dr + dg * dg) + db * db;
+    }
+    static TINTORY_INLINE bool MayHoldRival(double gap, double bestDistance) {
+        return gap * gap <= 3 * bestDistance;
+    }
+};
+
+template <int Width, typename Metric> struct Target {
     using L = Lanes<Width>;
     typename L::Values red, green, blue;
 
-    // The block of slots from `slot` on, measured as ColorDistance does:
-    // |red difference| + |green difference|, then + |blue difference|.
+    // The block of slots from `slot` on, measured with Metric.
     TINTORY_INLINE void MeasureBlock(const SumOrderedCandidates& candidates, int slot,
                                      LaneBest<Width>& best) const {
         for (int lane = 0; lane < kBlock; lane += Width) {
-            typename L::Values distance =
-                L::Absolute(red - L::Load(&candidates.red[slot + lane])) +
-                L::Absolute(green - L::Load(&candidates.green[slot + lane]));
-            distance = distance + L::Absolute(blue - L::Load(&candidates.blue[slot + lane]));
+            const typename L::Values distance =
+                Metric::Measure(red - L::Load(&candidates.red[slot + lane]),
+                                green - L::Load(&candidates.green[slot + lane]),
+                                blue - L::Load(&candidates.blue[slot + lane]));
             best.Keep(distance, L::Load(&candidates.index[slot + lane]));
         }
     }
 };
 
-template <int Width>
+template <int Width, typename Metric>
 TINTORY_INLINE int NearestInLanes(const SumOrderedCandidates& candidates, double red, double green,
                                   double blue) {
     using L = Lanes<Width>;
     const double targetSum = red + green + blue;
     const int start = candidates.FirstSlotWithSumAtLeast(targetSum);
-    const Target<Width> target{L::Splat(red), L::Splat(green), L::Splat(blue)};
+    const Target<Width, Metric> target{L::Splat(red), L::Splat(green), L::Splat(blue)};
 
     // Sixteen slots around the target's sum, in four independent groups,
     // give a close first best. [low, high) are the slots measured.
@@ -120,12 +149,12 @@ TINTORY_INLINE int NearestInLanes(const SumOrderedCandidates& candidates, double
         kPruneMargin * (bestDistance + std::fabs(red) + std::fabs(green) + std::fabs(blue) + 1.0);
     const double aboveShift = targetSum + margin;
     const double belowShift = targetSum - margin;
-    while (candidates.sum[high] - aboveShift <= bestDistance) {
+    while (Metric::MayHoldRival(candidates.sum[high] - aboveShift, bestDistance)) {
         target.MeasureBlock(candidates, high, best);
         high += kBlock;
         bestDistance = best.SmallestDistance();
     }
-    while (belowShift - candidates.sum[low - 1] <= bestDistance) {
+    while (Metric::MayHoldRival(belowShift - candidates.sum[low - 1], bestDistance)) {
         low -= kBlock;
         target.MeasureBlock(candidates, low, best);
         bestDistance = best.SmallestDistance();
@@ -137,13 +166,24 @@ TINTORY_INLINE int NearestInLanes(const SumOrderedCandidates& candidates, double
 
 int SumOrderedCandidates::NearestWithSse2(const SumOrderedCandidates& candidates, double red,
                                           double green, double blue) {
-    return NearestInLanes<2>(candidates, red, green, blue);
+    return NearestInLanes<2, CityBlock>(candidates, red, green, blue);
 }
 
 __attribute__((target("avx2"))) int
 SumOrderedCandidates::NearestWithAvx2(const SumOrderedCandidates& candidates, double red,
                                       double green, double blue) {
-    return NearestInLanes<4>(candidates, red, green, blue);
+    return NearestInLanes<4, CityBlock>(candidates, red, green, blue);
+}
+
+int SumOrderedCandidates::NearestBySquaresWithSse2(const SumOrderedCandidates& candidates,
+                                                   double red, double green, double blue) {
+    return NearestInLanes<2, Squares>(candidates, red, green, blue);
+}
+
+__attribute__((target("avx2"))) int
+SumOrderedCandidates::NearestBySquaresWithAvx2(const SumOrderedCandidates& candidates, double red,
+                                               double green, double blue) {
+    return NearestInLanes<4, Squares>(candidates, red, green, blue);
 }
 
 bool SumOrderedCandidates::Avx2Available() {
@@ -151,7 +191,8 @@ bool SumOrderedCandidates::Avx2Available() {
 }
 
 SumOrderedCandidates::SumOrderedCandidates(const Palette& palette, int firstCandidate)
-    : nearest_(Avx2Available() ? NearestWithAvx2 : NearestWithSse2) {
+    : nearest_(Avx2Available() ? NearestWithAvx2 : NearestWithSse2),
+      nearestBySquares_(Avx2Available() ? NearestBySquaresWithAvx2 : NearestBySquaresWithSse2) {
     // A counting sort by channel sum, ascending index within a sum. Its table
     // of where each sum starts is the table of the first candidate with a sum
     // at least s.

@@ -1,5 +1,6 @@
 // The colour map calculation: brightness curve, holds, candidate range, the
-// rectangle it writes, progress, the empty-palette test and the gamma preview.
+// rectangle either method writes, progress of either method, the empty-palette test and the gamma
+// preview.
 
 #include "tools/color/ColorMapCalculation.h"
 #include "tools/PaletteBuilders.h"
@@ -119,21 +120,27 @@ TEST(CalculateColorMap, WritesOnlyTheChosenRectangle) {
     const Palette palette = GreyRampPalette();
     const ColorMap before = testing::RandomColorMap(5);
     for (const RangeCase& c : cases) {
-        CalculationParameters parameters;
-        parameters.firstColor = c.firstColor;
-        parameters.lastColor = c.lastColor;
-        parameters.firstLight = c.firstLight;
-        parameters.lastLight = c.lastLight;
-        ColorMap full = before;
-        CalculateColorMap(palette, full, CalculationParameters{});
-        ColorMap colorMap = before;
-        CalculateColorMap(palette, colorMap, parameters);
-        for (int l = 0; l < kLightCount; ++l) {
-            for (int i = 0; i < kPaletteSize; ++i) {
-                const bool inside = l >= c.expectFirstLight && l <= c.expectLastLight &&
-                                    i >= c.expectFirstColor && i <= c.expectLastColor;
-                ASSERT_EQ(colorMap(l, i), inside ? full(l, i) : before(l, i))
-                    << c.name << ": light " << l << " colour " << i;
+        for (CalculationMethod method : {CalculationMethod::Curve, CalculationMethod::Engine}) {
+            CalculationParameters parameters;
+            parameters.method = method;
+            parameters.firstColor = c.firstColor;
+            parameters.lastColor = c.lastColor;
+            parameters.firstLight = c.firstLight;
+            parameters.lastLight = c.lastLight;
+            CalculationParameters fullRange;
+            fullRange.method = method;
+            ColorMap full = before;
+            CalculateColorMap(palette, full, fullRange);
+            ColorMap colorMap = before;
+            CalculateColorMap(palette, colorMap, parameters);
+            for (int l = 0; l < kLightCount; ++l) {
+                for (int i = 0; i < kPaletteSize; ++i) {
+                    const bool inside = l >= c.expectFirstLight && l <= c.expectLastLight &&
+                                        i >= c.expectFirstColor && i <= c.expectLastColor;
+                    ASSERT_EQ(colorMap(l, i), inside ? full(l, i) : before(l, i))
+                        << c.name << " (method " << int(method) << "): light " << l << " colour "
+                        << i;
+                }
             }
         }
     }
@@ -155,16 +162,20 @@ TEST(CalculateColorMap, ReportsProgressAfterEachLight) {
     };
     const Palette palette = GreyRampPalette();
     for (const ProgressCase& c : cases) {
-        CalculationParameters parameters;
-        parameters.firstLight = c.firstLight;
-        parameters.lastLight = c.lastLight;
-        parameters.firstColor = c.firstColor;
-        parameters.lastColor = c.lastColor;
-        std::vector<int> reported;
-        ColorMap colorMap;
-        CalculateColorMap(palette, colorMap, parameters,
-                          [&](int percent) { reported.push_back(percent); });
-        EXPECT_EQ(reported, c.expected) << "lights " << c.firstLight << "-" << c.lastLight;
+        for (CalculationMethod method : {CalculationMethod::Curve, CalculationMethod::Engine}) {
+            CalculationParameters parameters;
+            parameters.method = method;
+            parameters.firstLight = c.firstLight;
+            parameters.lastLight = c.lastLight;
+            parameters.firstColor = c.firstColor;
+            parameters.lastColor = c.lastColor;
+            std::vector<int> reported;
+            ColorMap colorMap;
+            CalculateColorMap(palette, colorMap, parameters,
+                              [&](int percent) { reported.push_back(percent); });
+            EXPECT_EQ(reported, c.expected)
+                << "lights " << c.firstLight << "-" << c.lastLight << " method " << int(method);
+        }
     }
 }
 
