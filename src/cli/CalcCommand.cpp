@@ -1,5 +1,5 @@
-// tintory-cli calc: the colour map calculation, with the calculation dialog's
-// initial values as the defaults.
+// tintory-cli calc: the colour map calculation by Tintory's curve or the
+// engine's rule, with the calculation dialog's initial values as the defaults.
 
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
@@ -23,8 +23,12 @@ int RunCalc(const QStringList& arguments, CliIo& io) {
     parser.setApplicationDescription(
         "Calculate colour map cells from the palette and write the colour map to OUT.CMP: each "
         "chosen colour at each chosen light points at the palette entry nearest to the colour "
-        "scaled by the light's brightness, (light / 31)^e with e = 2^(gamma / -50). Cells "
-        "outside the chosen colours and lights keep the values of COLORMAP, or 0 without one.");
+        "scaled by the light's brightness, (light / 31)^e with e = 2^(gamma / -50). With "
+        "--method engine, the engine's rule instead: in the palette file's 6-bit values v, "
+        "colour c at light l aims at (v * (l + 1)) >> 5 per channel and takes the entry nearest "
+        "by squared distance, or the entry nearest to the target's grey when that distance is "
+        "128 or more; colours 0..31 hold their own index. Cells outside the chosen colours and "
+        "lights keep the values of COLORMAP, or 0 without one.");
     const QCommandLineOption output =
         AddOutputOption(parser, "OUT.CMP", "The colour map file to write (required).");
     const QCommandLineOption colors(
@@ -44,13 +48,22 @@ int RunCalc(const QStringList& arguments, CliIo& io) {
         "S", "0");
     const QCommandLineOption reverse(
         "reverse", "Reverse the light order: light 0 full colour, light 31 black.");
+    const QCommandLineOption method(
+        "method",
+        "How cells are calculated: curve (Tintory's gamma curve) or engine (the engine's rule, "
+        "which takes no --gamma, --reverse, --search-all, --no-luminescent or --no-fixed). "
+        "Default: curve.",
+        "M", "curve");
     const QCommandLineOption searchAll(
         "search-all", "Search palette entries 0..255 instead of 32..255 for the nearest colour.");
+    const QCommandLineOption excludeLow(
+        "exclude-low", "With --method engine: search palette entries 32..255 instead of 0..255.");
     const QCommandLineOption noLuminescent(
         "no-luminescent", "Calculate colours 0..23 too instead of holding each at its own index.");
     const QCommandLineOption noFixed(
         "no-fixed", "Calculate colours 24..31 too instead of holding each at its own index.");
-    parser.addOptions({colors, lights, gamma, reverse, searchAll, noLuminescent, noFixed});
+    parser.addOptions(
+        {method, colors, lights, gamma, reverse, searchAll, excludeLow, noLuminescent, noFixed});
     if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io))
         return *stop;
 
@@ -61,6 +74,26 @@ int RunCalc(const QStringList& arguments, CliIo& io) {
     const auto gammaSetting = ParseWholeNumber("gamma", parser.value(gamma), -100, 100, error);
     if (!colorRange || !lightRange || !gammaSetting)
         return UsageError(parser, kCommand, error, io);
+    const QString methodName = parser.value(method);
+    if (methodName != "curve" && methodName != "engine")
+        return UsageError(parser, kCommand,
+                          QString("--method takes curve or engine, not '%1'").arg(methodName), io);
+    const bool engine = methodName == "engine";
+    // Each method refuses the options of the other.
+    const QList<const QCommandLineOption*> curveOnly = {&gamma, &reverse, &searchAll,
+                                                        &noLuminescent, &noFixed};
+    for (const QCommandLineOption* option : curveOnly)
+        if (engine && parser.isSet(*option))
+            return UsageError(parser, kCommand,
+                              QString("--%1 belongs to --method curve; the engine's rule has "
+                                      "no such setting")
+                                  .arg(option->names().first()),
+                              io);
+    if (!engine && parser.isSet(excludeLow))
+        return UsageError(parser, kCommand,
+                          "--exclude-low belongs to --method engine; --method curve searches "
+                          "32..255 unless --search-all is given",
+                          io);
 
     // The dialog's rule for its four fields: ends clamped to the tables, and
     // the one refusal.
@@ -77,10 +110,11 @@ int RunCalc(const QStringList& arguments, CliIo& io) {
         io.err << "tintory-cli calc: note: --colors " << parser.value(colors)
                << " computes no colour; the colour map is written unchanged\n";
     CalculationParameters parameters;
+    parameters.method = engine ? CalculationMethod::Engine : CalculationMethod::Curve;
     SetCalculationRange(parameters, *range);
     parameters.gamma = *gammaSetting;
     parameters.reverse = parser.isSet(reverse);
-    parameters.excludeLowColors = !parser.isSet(searchAll);
+    parameters.excludeLowColors = engine ? parser.isSet(excludeLow) : !parser.isSet(searchAll);
     parameters.keepLuminescent = !parser.isSet(noLuminescent);
     parameters.holdEngineFixed = !parser.isSet(noFixed);
 

@@ -153,6 +153,23 @@ TEST_F(ColorMapCommands, CalcWritesWhatCalculateColorMapMakes) {
                  p.firstColor = 100;
                  p.lastColor = 50;
              })},
+            {{"IN.PAL", "--method", "curve"}, "IN.PAL", "", {}},
+            // The engine's rule: all 256 candidates unless --exclude-low.
+            {{"WIDE.PAL", "IN.CMP", "--method", "engine"}, "WIDE.PAL", "IN.CMP", With<P>([](P& p) {
+                 p.method = CalculationMethod::Engine;
+                 p.excludeLowColors = false;
+             })},
+            {{"IN.PAL", "IN.CMP", "--method=engine", "--exclude-low", "--colors", "20-90",
+              "--lights", "3-9"},
+             "IN.PAL",
+             "IN.CMP",
+             With<P>([](P& p) {
+                 p.method = CalculationMethod::Engine;
+                 p.firstColor = 20;
+                 p.lastColor = 90;
+                 p.firstLight = 3;
+                 p.lastLight = 9;
+             })},
         },
         [](const Palette& palette, ColorMap& colorMap, const P& parameters) {
             CalculateColorMap(palette, colorMap, parameters);
@@ -265,6 +282,14 @@ TEST_F(ColorMapCommands, RefuseValuesOutsideTheirRange) {
         {{"calc", "IN.PAL", "--lights", "20-10"}, "--lights"},
         {{"calc", "IN.PAL", "IN.CMP", "MORE.CMP"}, "MORE.CMP"},
         {{"calc", "IN.PAL", "--reverse=yes"}, "reverse"},
+        {{"calc", "IN.PAL", "--method", "gamma"}, "--method"},
+        {{"calc", "IN.PAL", "--exclude-low"}, "--exclude-low"},
+        {{"calc", "IN.PAL", "--method", "curve", "--exclude-low"}, "--method engine"},
+        {{"calc", "IN.PAL", "--method", "engine", "--search-all", "--exclude-low"}, "--search-all"},
+        {{"calc", "IN.PAL", "--method", "engine", "--gamma", "0"}, "--gamma"},
+        {{"calc", "IN.PAL", "--method", "engine", "--reverse"}, "--reverse"},
+        {{"calc", "IN.PAL", "--method", "engine", "--no-luminescent"}, "--no-luminescent"},
+        {{"calc", "IN.PAL", "--method", "engine", "--no-fixed"}, "--method curve"},
         {{"haze", "IN.PAL", "IN.CMP", "--amount", "101"}, "--amount"},
         {{"haze", "IN.PAL", "IN.CMP", "--amount", "-1"}, "--amount"},
         {{"haze", "IN.PAL", "IN.CMP", "--color", "64,0,0"}, "--color"},
