@@ -10,13 +10,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 
 namespace tintory {
 
 namespace {
 
-constexpr int kClientHeight = 345;
+constexpr int kClientHeight = 369;
 constexpr int kCurveSize = 81;
 constexpr DrawingColor kCurveColor = MakeDrawingColor(0, 255, 0);
 constexpr SliderSettings kGammaSlider{-100, 100, 0, 10, 1, 5};
@@ -38,7 +39,11 @@ ColorCalc::ColorCalc(Main& main, const GlobalModule& state)
     reverse_ = AddCheckBox(this, "Check3", QRect(12, 258, 309, 17), "Reverse light order", false);
     excludeLow_ = AddCheckBox(this, "Check4", QRect(12, 278, 309, 17),
                               "Exclude colors 0-31 from calculations", true);
-    addCancelAndRunButtons(304, "Command2", "Command1", "&Calculate");
+    AddOptionButton(this, "Option1(0)", QRect(12, 300, 150, 17), "&Tintory curve", true);
+    engineRule_ =
+        AddOptionButton(this, "Option1(1)", QRect(172, 300, 150, 17), "&Engine rule", false);
+    connect(engineRule_, &QRadioButton::toggled, this, &ColorCalc::showMethod);
+    addCancelAndRunButtons(328, "Command2", "Command1", "&Calculate");
     setFixedClientSizeCentred(kClientWidth, kClientHeight);
     drawGammaCurve();
     firstColorField_->setFocus();
@@ -62,15 +67,15 @@ void ColorCalc::buildRangeControls() {
 }
 
 void ColorCalc::buildGammaControls() {
-    AddLabel(this, "Label6", QRect(12, 180, 81, 13), "Gamma");
+    gammaLabel_ = AddLabel(this, "Label6", QRect(12, 180, 81, 13), "Gamma");
     gamma_ = AddHorizontalSlider(this, "Slider1", QRect(12, 196, 213, 30), kGammaSlider);
     // A click on the slider redraws too: on the handle, or on the track where
     // the handle cannot move further.
     connect(gamma_, &QSlider::valueChanged, this, &ColorCalc::drawGammaCurve);
     connect(gamma_, &QSlider::sliderPressed, this, &ColorCalc::drawGammaCurve);
     connect(gamma_, &QSlider::actionTriggered, this, &ColorCalc::drawGammaCurve);
-    connect(AddButton(this, "Command4", QRect(12, 228, 77, 25), "Default"), &QPushButton::clicked,
-            this, [this] { gamma_->setValue(0); });
+    gammaDefault_ = AddButton(this, "Command4", QRect(12, 228, 77, 25), "Default");
+    connect(gammaDefault_, &QPushButton::clicked, this, [this] { gamma_->setValue(0); });
 
     curve_ = AddBox(this, "Picture1", QRect(240, 176, kCurveSize, kCurveSize),
                     MakeDrawingColor(0, 0, 0));
@@ -81,6 +86,17 @@ void ColorCalc::setFullRange() {
     lastColorField_->setText("255");
     lastLightField_->setText("31");
     firstLightField_->setText("0");
+}
+
+void ColorCalc::showMethod(bool engineRule) {
+    // The engine's rule has no curve and holds columns 0..31 itself.
+    for (QWidget* curveOnly :
+         std::initializer_list<QWidget*>{gammaLabel_, gamma_, gammaDefault_, curve_, reverse_,
+                                         keepLuminescent_, holdEngineFixed_})
+        curveOnly->setEnabled(!engineRule);
+    // Its candidates are all entries unless the user asks otherwise.
+    if (engineRule)
+        excludeLow_->setChecked(false);
 }
 
 void ColorCalc::drawGammaCurve() {
@@ -94,6 +110,8 @@ void ColorCalc::drawGammaCurve() {
 
 void ColorCalc::run() {
     CalculationParameters parameters;
+    parameters.method =
+        engineRule_->isChecked() ? CalculationMethod::Engine : CalculationMethod::Curve;
     const CalculationRangeOutcome range = ReadCalculationRange(
         {firstColorField_->text().toStdString(), lastColorField_->text().toStdString(),
          firstLightField_->text().toStdString(), lastLightField_->text().toStdString()},

@@ -2,17 +2,22 @@
 // The colour map calculation dialog "Calculate color map": the colours and
 // lights to compute, the two hold options, the gamma slider with its curve
 // preview, reverse light order and the exclusion of colours 0..31 from the
-// search. "&Calculate" reads the fields (refusing a reversed light range with
+// search, and the method: Tintory's curve or the engine's rule, which disables
+// the gamma controls, reverse and the two holds and unticks the exclusion.
+// "&Calculate" reads the fields (refusing a reversed light range with
 // "Invalid light range!") and hands the parameters on; "Cancel" closes.
 //
 // Every opening starts from the initial values: colours 0..255, lights 0..31,
-// gamma 0, both holds and the exclusion on, reverse off.
+// gamma 0, both holds and the exclusion on, reverse off, Tintory's curve.
 
 #include "tools/color/ColorMapCalculation.h"
 #include "windows/dialogs/ToolDialog.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class QRadioButton;
 class QSlider;
 
 namespace tintory {
@@ -31,6 +36,7 @@ private:
     void buildRangeControls();
     void buildGammaControls();
     void setFullRange();
+    void showMethod(bool engineRule);
     void drawGammaCurve();
     void run() override;
 
@@ -42,8 +48,11 @@ private:
     QCheckBox* holdEngineFixed_ = nullptr; // Check2
     QCheckBox* reverse_ = nullptr;         // Check3
     QCheckBox* excludeLow_ = nullptr;      // Check4
+    QLabel* gammaLabel_ = nullptr;         // Label6
     QSlider* gamma_ = nullptr;             // Slider1
+    QPushButton* gammaDefault_ = nullptr;  // Command4
     DrawingSurface* curve_ = nullptr;      // Picture1
+    QRadioButton* engineRule_ = nullptr;   // Option1(1)
 };
 
 } // namespace tintory

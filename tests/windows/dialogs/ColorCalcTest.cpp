@@ -1,5 +1,6 @@
 // "Calculate color map": its controls and initial values at every opening, the
-// presets, the gamma preview, a run against CalculateColorMap, the refusals,
+// presets, the gamma preview, the method choice's enabling and unticking, a run
+// of either method against CalculateColorMap, the refusals,
 // and the empty-palette test of the menu command. Opening it from the menu and
 // F2 and every way out are in ToolCommandsTest.
 #include "windows/dialogs/ColorCalc.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -53,6 +55,7 @@ private slots:
     void everyOpeningStartsFromTheInitialValues();
     void presetsSetTheFullRangeAndTheDefaultGamma();
     void thePreviewFollowsTheGammaSlider();
+    void theEngineRuleDisablesTheCurveControlsAndUnticksTheExclusion();
     void aRunComputesWhatCalculateColorMapComputes_data();
     void aRunComputesWhatCalculateColorMapComputes();
     void anInvalidLightRangeIsRefused();
@@ -123,11 +126,16 @@ void ColorCalcTest::everyOpeningStartsFromTheInitialValues() {
         QVERIFY(control<QPushButton>("Command1")->isDefault());
         QCOMPARE(control<QPushButton>("Command2")->text(), QString("Cancel"));
         QCOMPARE(control<DrawingSurface>("Picture1")->size(), QSize(81, 81));
+        QCOMPARE(control<QRadioButton>("Option1(0)")->text(), QString("&Tintory curve"));
+        QCOMPARE(control<QRadioButton>("Option1(1)")->text(), QString("&Engine rule"));
+        QVERIFY(control<QRadioButton>("Option1(0)")->isChecked());
+        QVERIFY(!control<QRadioButton>("Option1(1)")->isChecked());
 
         // What the first opening changes is forgotten by the second.
         setField("Text1", "7");
         control<QCheckBox>("Check3")->setChecked(true);
         gamma->setValue(40);
+        control<QRadioButton>("Option1(1)")->click();
         QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
         QVERIFY(editor_->main().isEnabled());
     }
@@ -175,26 +183,61 @@ void ColorCalcTest::thePreviewFollowsTheGammaSlider() {
     QTest::mouseRelease(gamma, Qt::LeftButton, Qt::NoModifier, SliderHandleCentre(gamma));
 }
 
+void ColorCalcTest::theEngineRuleDisablesTheCurveControlsAndUnticksTheExclusion() {
+    open();
+    const QList<const char*> curveOnly = {"Label6", "Slider1", "Command4", "Picture1",
+                                          "Check3", "Check1",  "Check2"};
+    const QList<const char*> shared = {"Text1",    "Text2",  "Text3",   "Text4",
+                                       "Command3", "Check4", "Command1"};
+    auto* exclude = control<QCheckBox>("Check4");
+    for (int round = 0; round < 2; ++round) {
+        control<QRadioButton>("Option1(1)")->click();
+        for (const char* name : curveOnly)
+            QVERIFY2(!control<QWidget>(name)->isEnabled(), name);
+        for (const char* name : shared)
+            QVERIFY2(control<QWidget>(name)->isEnabled(), name);
+        QVERIFY(!exclude->isChecked());
+        // The user may ask for the exclusion again; the rule keeps it.
+        QTest::mouseClick(exclude, Qt::LeftButton);
+        QVERIFY(exclude->isChecked());
+
+        control<QRadioButton>("Option1(0)")->click();
+        for (const char* name : curveOnly)
+            QVERIFY2(control<QWidget>(name)->isEnabled(), name);
+        QVERIFY(exclude->isChecked());
+    }
+}
+
 void ColorCalcTest::aRunComputesWhatCalculateColorMapComputes_data() {
     QTest::addColumn<QStringList>("fields"); // Text1, Text2, Text4, Text3
     QTest::addColumn<int>("gamma");
     QTest::addColumn<QList<bool>>("checks"); // Check1 .. Check4
     QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<bool>("engineRule");
     QStringList everyLight; // floor(100 * l / 31): 0, 3, 6, 9, 12, 16, ...
     for (int l = 0; l < kLightCount; ++l)
         everyLight << QString("%1% complete").arg(100 * l / 31);
     QTest::newRow("initial values") << QStringList{"0", "255", "0", "31"} << 0
-                                    << QList<bool>{true, true, false, true} << everyLight;
+                                    << QList<bool>{true, true, false, true} << everyLight << false;
     QTest::newRow("every control changed")
         << QStringList{"10", "200", "5", "9"} << -35 << QList<bool>{false, false, true, false}
         << QStringList{"0% complete", "25% complete", "50% complete", "75% complete",
-                       "100% complete"};
+                       "100% complete"}
+        << false;
     QTest::newRow("clamped and fractional fields, one light")
         << QStringList{"-4", "300", "12", "12.5"} << 60 << QList<bool>{true, false, false, true}
-        << QStringList{};
+        << QStringList{} << false;
     QTest::newRow("no colour") << QStringList{"200", "100", "0", "2"} << 0
                                << QList<bool>{true, true, false, true}
-                               << QStringList{"0% complete", "50% complete", "100% complete"};
+                               << QStringList{"0% complete", "50% complete", "100% complete"}
+                               << false;
+    // The engine's rule reads only the range and the exclusion.
+    QTest::newRow("engine rule, all candidates")
+        << QStringList{"0", "255", "0", "31"} << 0 << QList<bool>{true, true, false, false}
+        << everyLight << true;
+    QTest::newRow("engine rule, partial range, exclusion ticked again")
+        << QStringList{"20", "120", "28", "31"} << 0 << QList<bool>{true, true, false, true}
+        << QStringList{"0% complete", "33% complete", "66% complete", "100% complete"} << true;
 }
 
 void ColorCalcTest::aRunComputesWhatCalculateColorMapComputes() {
@@ -202,9 +245,12 @@ void ColorCalcTest::aRunComputesWhatCalculateColorMapComputes() {
     QFETCH(int, gamma);
     QFETCH(QList<bool>, checks);
     QFETCH(QStringList, titles);
+    QFETCH(bool, engineRule);
     GlobalModule& state = editor_->state;
     const ColorMap before = state.ColorMap;
     ColorCalc* dialog = open();
+    if (engineRule)
+        control<QRadioButton>("Option1(1)")->click();
     QSignalSpy titleChanges(dialog, &QWidget::windowTitleChanged);
     setField("Text1", fields[0]);
     setField("Text2", fields[1]);
@@ -217,6 +263,7 @@ void ColorCalcTest::aRunComputesWhatCalculateColorMapComputes() {
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
 
     CalculationParameters parameters;
+    parameters.method = engineRule ? CalculationMethod::Engine : CalculationMethod::Curve;
     parameters.firstColor = int(std::nearbyint(std::clamp(fields[0].toDouble(), 0.0, 255.0)));
     parameters.lastColor = int(std::nearbyint(std::clamp(fields[1].toDouble(), 0.0, 255.0)));
     parameters.firstLight = int(std::nearbyint(std::clamp(fields[2].toDouble(), 0.0, 31.0)));
