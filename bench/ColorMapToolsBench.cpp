@@ -4,13 +4,17 @@
 // (LaneBaseline); see BaselineSearches.h. Before anything is timed, the
 // baselines must give the tools' own colour maps cell for cell, so that every
 // figure is of the same work; `--check` runs only that comparison.
+// The engine's rule is timed beside the curve, against its own plain writing
+// (BaselineEngineRule.h), for all 256 candidates and for 32..255.
 // Goal: the tools at least 10 times faster than the plain baseline.
 
+#include "BaselineEngineRule.h"
 #include "BaselineSearches.h"
 #include "BaselineToolLoops.h"
 
 #include "tools/color/ColorMapCalculation.h"
 #include "tools/color/DistanceHaze.h"
+#include "tools/color/EngineColorMap.h"
 #include "tools/color/ZeroLightFilter.h"
 
 #include <benchmark/benchmark.h>
@@ -89,6 +93,16 @@ ColorMap FastCalculation() {
     CalculateColorMap(BenchPalette(), colorMap, kCalculation);
     return colorMap;
 }
+template <bool ExcludeLow> ColorMap FastEngineRule() {
+    ColorMap colorMap;
+    CalculateEngineColorMap(BenchPalette(), colorMap, {0, 255, 0, 31}, ExcludeLow);
+    return colorMap;
+}
+template <bool ExcludeLow> ColorMap PlainEngineRule() {
+    ColorMap colorMap;
+    bench::PlainEngineRule(BenchPalette(), ExcludeLow ? 32 : 0).Calculate(colorMap, 0, 255, 0, 31);
+    return colorMap;
+}
 ColorMap FastHaze() {
     ColorMap colorMap = CalculatedColorMap();
     AddDistanceHaze(BenchPalette(), colorMap, kHaze);
@@ -139,6 +153,11 @@ bool BaselinesGiveTheToolsColorMaps() {
     same =
         SameCells("Calculate/LaneBaseline", calculation, BaselineCalculation<LaneScanSearch>()) &&
         same;
+    same = SameCells("Engine/PlainBaseline", FastEngineRule<false>(), PlainEngineRule<false>()) &&
+           same;
+    same = SameCells("EngineExcludeLow/PlainBaseline", FastEngineRule<true>(),
+                     PlainEngineRule<true>()) &&
+           same;
     same = SameCells("Haze/PlainBaseline", haze, BaselineHaze<PlainScanSearch>()) && same;
     same = SameCells("Haze/LaneBaseline", haze, BaselineHaze<LaneScanSearch>()) && same;
     same = SameCells("Filter/PlainBaseline", filter, BaselineFilter<PlainScanSearch>()) && same;
@@ -159,6 +178,14 @@ BENCHMARK(Time<BaselineCalculation<bench::PlainScanSearch>>)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(Time<BaselineCalculation<bench::LaneScanSearch>>)
     ->Name("Calculate/LaneBaseline")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(Time<FastEngineRule<false>>)->Name("Engine/Fast")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Time<PlainEngineRule<false>>)
+    ->Name("Engine/PlainBaseline")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(Time<FastEngineRule<true>>)->Name("EngineExcludeLow/Fast")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Time<PlainEngineRule<true>>)
+    ->Name("EngineExcludeLow/PlainBaseline")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(Time<FastHaze>)->Name("Haze/Fast")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Time<BaselineHaze<bench::PlainScanSearch>>)
@@ -184,7 +211,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (checkOnly) {
-        std::printf("Both baselines give the tools' colour maps in every cell.\n");
+        std::printf("Every baseline gives the tools' colour maps in every cell.\n");
         return 0;
     }
     benchmark::Initialize(&argc, argv);
