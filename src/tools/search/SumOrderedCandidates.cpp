@@ -94,7 +94,8 @@ struct CityBlock {
 
 // Squares: SquaredDistance, red² + green² + blue² of the differences; it is
 // at least gap² / 3. With whole-number channels and targets every number is
-// exact, so no margin is needed.
+// exact; the margin taken off the gap for the city-block rounding only widens
+// the search.
 struct Squares {
     template <typename Values>
     static TINTORY_INLINE Values Measure(Values dr, Values dg, Values db) {
