@@ -78,8 +78,7 @@ int RunDiff(const QStringList& arguments, CliIo& io) {
 
     const std::vector<CellDifference> cells = DifferingCells(*first->colorMap, *second->colorMap);
     for (const CellDifference& cell : cells)
-        io.out << cell.light << ' ' << cell.colour << ' ' << cell.here << ' ' << cell.there
-               << '\n';
+        io.out << cell.light << ' ' << cell.colour << ' ' << cell.here << ' ' << cell.there << '\n';
     int tailBytes = 0;
     if (withTail) {
         for (int i = 0; i < kColorMapTailSize; ++i) {

@@ -214,8 +214,8 @@ void Main::showComparisonStatus() {
     if (!comparison_)
         return;
     const int differing = int(DifferingCells(state_.ColorMap, comparison_->other).size());
-    comparisonCount_->setText(QString::fromStdString(
-        ComparisonCaption(comparison_->otherName.toStdString(), differing)));
+    comparisonCount_->setText(
+        QString::fromStdString(ComparisonCaption(comparison_->otherName.toStdString(), differing)));
     if (comparison_->pointedColour < 0) {
         comparedCell_->clear();
         return;

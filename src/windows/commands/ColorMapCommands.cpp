@@ -74,8 +74,10 @@ void CompareCommand(Main& main, const GlobalModule& state) {
         return;
     }
     entry->setChecked(false); // until a colour map has been read
-    const auto choice = ChooseFile(&main, {FileChooserMode::Read, "Compare with color map",
-                                           state.ColorMapFolder, {"Color maps (*.cmp *.CMP)"}});
+    const auto choice = ChooseFile(&main, {FileChooserMode::Read,
+                                           "Compare with color map",
+                                           state.ColorMapFolder,
+                                           {"Color maps (*.cmp *.CMP)"}});
     if (!choice)
         return;
     const ColorMapRead read = ReadColorMapFile(choice->path);
