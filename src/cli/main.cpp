@@ -25,6 +25,8 @@ const CliCommand kCommands[] = {
     {"calc", "Calculate a colour map from a palette (gamma curve, nearest colours)", RunCalc},
     {"haze", "Add distance haze to a colour map", RunHaze},
     {"filter", "Rewrite light 0 of a colour map with a zero-light filter", RunFilter},
+    {"diff", "List the cells (and with --tail the ramp bytes) in which two colour maps differ",
+     RunDiff},
     {"gob", "List, extract or replace the entries of a GOB archive", RunGob},
 };
 

@@ -6,6 +6,7 @@
 #include "toolkit/MessageBox.h"
 #include "toolkit/ProgramEnd.h"
 #include "toolkit/WrappingButton.h"
+#include "tools/color/ColorMapDifference.h"
 #include "tools/color/ReplaceColorMapCell.h"
 #include "tools/fields/InspectionCaptions.h"
 #include "tools/fields/ViewCells.h"
@@ -32,6 +33,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 
 namespace tintory {
 
@@ -124,6 +126,19 @@ void Main::buildClientArea() {
     connect(colorMapView_, &DrawingSurface::pointerMoved, this, &Main::inspectColorMapView);
     connect(colorMapView_, &DrawingSurface::pointerPressed, this, &Main::inspectColorMapView);
     buildFixedColumn(client_);
+    buildComparisonStatus();
+}
+
+void Main::buildComparisonStatus() {
+    // Shown only while comparing, so that the views keep their place otherwise.
+    statusBar()->setObjectName("StatusBar");
+    comparisonCount_ = new QLabel(statusBar());
+    comparisonCount_->setObjectName("CompareStatus");
+    comparedCell_ = new QLabel(statusBar());
+    comparedCell_->setObjectName("CompareCell");
+    statusBar()->addWidget(comparisonCount_);
+    statusBar()->addWidget(comparedCell_, 1);
+    statusBar()->hide();
 }
 
 void Main::buildFixedColumn(QWidget* client) {
@@ -189,7 +204,46 @@ void Main::paintpalette() {
 void Main::paintcolormap() {
     colorMapView_->drawDirect([&](const PixelBuffer& buffer) {
         DrawColorMapView(buffer, state_.ColorMap, state_.Palette);
+        if (comparison_)
+            MarkDifferingCells(buffer, state_.ColorMap, comparison_->other, state_.Palette);
     });
+    showComparisonStatus();
+}
+
+void Main::showComparisonStatus() {
+    if (!comparison_)
+        return;
+    const int differing = int(DifferingCells(state_.ColorMap, comparison_->other).size());
+    comparisonCount_->setText(
+        QString::fromStdString(ComparisonCaption(comparison_->otherName.toStdString(), differing)));
+    if (comparison_->pointedColour < 0) {
+        comparedCell_->clear();
+        return;
+    }
+    const int colour = comparison_->pointedColour;
+    const int light = comparison_->pointedLight;
+    comparedCell_->setText(QString::fromStdString(ComparedCellCaption(
+        colour, light, state_.ColorMap(light, colour), comparison_->other(light, colour))));
+}
+
+void Main::compareWith(const ColorMap& other, const QString& otherName) {
+    comparison_ = Comparison{other, otherName};
+    statusBar()->show();
+    paintcolormap();
+}
+
+void Main::endComparison() {
+    comparison_.reset();
+    statusBar()->hide();
+    paintcolormap();
+}
+
+void Main::showComparedCell(int colour, int light) {
+    if (!comparison_)
+        return;
+    comparison_->pointedColour = colour;
+    comparison_->pointedLight = light;
+    showComparisonStatus();
 }
 
 void Main::Regen() {
@@ -294,6 +348,7 @@ void Main::inspectColorMapView(double x, double y, Qt::MouseButtons buttons) {
         return;
     const int entry = state_.ColorMap(cell->light, cell->colour);
     showInspection(entry, ColorMapCellCaption(cell->colour, cell->light), entry);
+    showComparedCell(cell->colour, cell->light);
     if (buttons == Qt::NoButton)
         return;
     colourField_->setText(QString::number(cell->colour));

@@ -26,6 +26,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -58,6 +59,15 @@ public:
     // The menu entries, for the commands to connect to.
     const MainActions& actions() const { return actions_; }
 
+    // The compare view: the colour map view marks every cell in which the
+    // document's colour map differs from `other` (named `otherName`), the
+    // status bar shows how many differ and, under the pointer, both values of
+    // a cell. It follows every change of the document until it is ended. What
+    // is compared against is not part of the document nor of its history.
+    void compareWith(const ColorMap& other, const QString& otherName);
+    void endComparison();
+    bool comparing() const { return comparison_.has_value(); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -77,11 +87,22 @@ private:
     void inspectColorMapView(double x, double y, Qt::MouseButtons buttons);
     void showInspection(int shownNumber, const std::string& caption, int entry);
     void replaceCell();
+    void buildComparisonStatus();
+    void showComparedCell(int colour, int light);
+    void showComparisonStatus();
+
+    struct Comparison {
+        ColorMap other;
+        QString otherName;
+        int pointedColour = -1; // the cell last under the pointer; -1: none yet
+        int pointedLight = 0;
+    };
 
     GlobalModule& state_;
     Document document_;
     MainActions actions_;
     bool outerSizeSet_ = false;
+    std::optional<Comparison> comparison_;
 
     QWidget* client_ = nullptr;
     DrawingSurface* paletteView_ = nullptr;
@@ -93,6 +114,8 @@ private:
     QLineEdit* lightField_ = nullptr;      // Text2
     QLineEdit* indexField_ = nullptr;      // Text3
     QPushButton* replaceButton_ = nullptr; // Command1
+    QLabel* comparisonCount_ = nullptr;    // CompareStatus, in the status bar
+    QLabel* comparedCell_ = nullptr;       // CompareCell, in the status bar
 };
 
 // Runs `command` each time `entry`, a menu entry of `main`, is chosen.

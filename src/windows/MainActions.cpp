@@ -86,6 +86,7 @@ QList<Menu> MenuTable() {
               &A::colorMapCalculate},
              {"colormap_haze", "Add distance &haze...", {Key(Qt::Key_F4)}, &A::colorMapHaze},
              {"colormap_filter", "&Zero-light filter...", {Key(Qt::Key_F5)}, &A::colorMapFilter},
+             {"colormap_compare", "Compare &with...", {}, &A::colorMapCompare},
              Separator("csep1"),
              {"colormap_light_preview",
               "&Light preview...",

@@ -36,6 +36,7 @@ struct MainActions {
     QAction* colorMapCalculate = nullptr;
     QAction* colorMapHaze = nullptr;
     QAction* colorMapFilter = nullptr;
+    QAction* colorMapCompare = nullptr; // checked while the compare view is shown
     QAction* colorMapLightPreview = nullptr;
 };
 

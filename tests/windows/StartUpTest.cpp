@@ -188,6 +188,7 @@ void StartUpTest::menusCarryTheirCaptionsAndShortcuts_data() {
         {"menucolormap", "colormap_calculate", "&Calculate color map...", "F2"},
         {"menucolormap", "colormap_haze", "Add distance &haze...", "F4"},
         {"menucolormap", "colormap_filter", "&Zero-light filter...", "F5"},
+        {"menucolormap", "colormap_compare", "Compare &with...", ""},
     };
     for (const auto& row : rows)
         QTest::newRow(row.entry) << QString(row.menu) << QString(row.entry) << QString(row.caption)

@@ -61,14 +61,21 @@ ColorMapRead ReadColorMapFile(const QString& path) {
     const auto bytes = ReadFilePrefix(path, kColorMapRowsSize, kColorMapFileSize, result.error);
     if (!bytes)
         return result;
+    return ColorMapFromBytes(*bytes);
+}
+
+ColorMapRead ColorMapFromBytes(const QByteArray& bytes) {
+    ColorMapRead result;
+    if (bytes.size() < kColorMapRowsSize)
+        return result;
     ColorMap colorMap;
     for (int l = 0; l < kLightCount; ++l)
         for (int c = 0; c < kPaletteSize; ++c)
-            colorMap(l, c) = int16_t(uint8_t((*bytes)[kPaletteSize * l + c]));
+            colorMap(l, c) = int16_t(uint8_t(bytes[kPaletteSize * l + c]));
     result.colorMap = colorMap;
-    if (bytes->size() >= kColorMapFileSize) {
+    if (bytes.size() >= kColorMapFileSize) {
         ColorMapTail tail;
-        std::copy_n(bytes->constData() + kColorMapRowsSize, kColorMapTailSize, tail.begin());
+        std::copy_n(bytes.constData() + kColorMapRowsSize, kColorMapTailSize, tail.begin());
         result.tail = tail;
     }
     return result;

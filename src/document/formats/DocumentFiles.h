@@ -29,6 +29,10 @@ struct ColorMapRead {
 
 PaletteRead ReadPaletteFile(const QString& path);
 ColorMapRead ReadColorMapFile(const QString& path);
+// The colour map held by the bytes of a colour map file: the rows of its first
+// 8,192 bytes and, when all 8,320 are there, its tail. Fewer than 8,192 bytes
+// give no colour map (and no error text: the caller names the file).
+ColorMapRead ColorMapFromBytes(const QByteArray& bytes);
 // The largest byte the game shows as it is: a palette file byte above 63 is
 // outside its 6-bit channels.
 constexpr int kLargestGameByte = 63;

@@ -36,4 +36,20 @@ std::string ColorMapCellCaption(int colour, int light) {
            kCaptionBreak + "Lig(%):" + ShortestNumberText(percent);
 }
 
+std::string ComparisonCaption(const std::string& otherName, int differingCells) {
+    const std::string head = "Compared with " + otherName + ": ";
+    if (differingCells == 0)
+        return head + "no cell differs";
+    return head + std::to_string(differingCells) + " of 8,192 cells " +
+           (differingCells == 1 ? "differs" : "differ");
+}
+
+std::string ComparedCellCaption(int colour, int light, int here, int there) {
+    const std::string head =
+        "Light " + std::to_string(light) + ", colour " + std::to_string(colour) + ": ";
+    if (here == there)
+        return head + std::to_string(here) + " in both";
+    return head + std::to_string(here) + " here, " + std::to_string(there) + " there";
+}
+
 } // namespace tintory

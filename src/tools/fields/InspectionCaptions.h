@@ -22,4 +22,12 @@ std::string IndexAtLightCaption(const Palette& palette, const ColorMap& colorMap
 // to the nearest whole number.
 std::string ColorMapCellCaption(int colour, int light);
 
+// The status line of the compare view: "Compared with " name ": " n " of
+// 8,192 cells differ" ("1 of 8,192 cells differs", "no cell differs").
+std::string ComparisonCaption(const std::string& otherName, int differingCells);
+// Both values of the cell under the pointer while comparing: "Light " light
+// ", colour " colour ": " here " here, " there " there", or, when they are the
+// same, "Light " light ", colour " colour ": " here " in both".
+std::string ComparedCellCaption(int colour, int light, int here, int there);
+
 } // namespace tintory

@@ -1,5 +1,8 @@
 #include "tools/picture/ViewDrawing.h"
 
+#include "tools/color/ColorMapDifference.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace tintory {
@@ -56,6 +59,26 @@ void DrawColorMapView(const PixelBuffer& buffer, const ColorMap& colorMap, const
             const float y = std::floor(h * float(l));
             FillBox(buffer, x, y, x + w, y + h, PaletteDrawingColor(palette, colorMap(l, c)));
         }
+    }
+}
+
+void MarkDifferingCells(const PixelBuffer& buffer, const ColorMap& colorMap, const ColorMap& other,
+                        const Palette& palette) {
+    const float w = float(buffer.width) / kPaletteSize;
+    const float h = float(buffer.height) / kLightCount;
+    const float dotWidth = std::max(1.0f, std::floor(w / 3));
+    const float dotHeight = std::max(1.0f, std::floor(h / 2));
+    for (const CellDifference& cell : DifferingCells(colorMap, other)) {
+        const float x = std::floor(w * float(cell.colour));
+        const float y = std::floor(h * float(cell.light));
+        const float right = std::floor(w * float(cell.colour + 1));
+        const float bottom = std::floor(h * float(cell.light + 1));
+        // Whole-pixel corners, centred in the cell's own pixels.
+        const float left = x + std::floor((right - x - dotWidth) / 2);
+        const float top = y + std::floor((bottom - y - dotHeight) / 2);
+        const int grey = ContrastLevel(palette, cell.here);
+        FillBox(buffer, left, top, left + dotWidth, top + dotHeight,
+                MakeDrawingColor(grey, grey, grey));
     }
 }
 

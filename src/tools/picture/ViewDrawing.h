@@ -32,6 +32,14 @@ void DrawPaletteView(const PixelBuffer& buffer, const Palette& palette, bool sho
 // w = width / 256 and h = height / 32 in single precision.
 void DrawColorMapView(const PixelBuffer& buffer, const ColorMap& colorMap, const Palette& palette);
 
+// Marks, over a colour map picture drawn by DrawColorMapView, every cell in
+// which `colorMap` differs from `other`: a dot in the middle of the cell, in
+// the grey of ContrastLevel for the cell's colour. The dot is a third of the
+// cell's width and half its height in whole pixels, at least one pixel each,
+// so that the cell's own colour still shows around it.
+void MarkDifferingCells(const PixelBuffer& buffer, const ColorMap& colorMap, const ColorMap& other,
+                        const Palette& palette);
+
 // The grey of digits and label text drawn over a colour: white over dark
 // colours, black over light ones.
 // 255 (white) when red + green + blue is at most 284, else 0 (black).

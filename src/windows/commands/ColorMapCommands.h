@@ -14,7 +14,11 @@ class Main;
 // map"; an empty palette, every channel 0, is refused first with "The palette
 // is empty!" under "Calculation cancelled"), "Add distance &haze..."
 // (AddDistanceHaze, step "Distance haze") and "&Zero-light filter..."
-// (ApplyZeroLightFilter, step "Zero-light filter").
+// (ApplyZeroLightFilter, step "Zero-light filter"); and "Compare &with...",
+// a checkable entry: chosen while unchecked it asks for a colour map file and
+// shows the compare view against it (an unreadable file is reported in an
+// "Error" box and nothing is compared); chosen while checked it ends the
+// compare view. It is no step of the history.
 void ConnectColorMapCommands(Main& main, const GlobalModule& state);
 
 } // namespace tintory

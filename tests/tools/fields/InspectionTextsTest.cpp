@@ -41,6 +41,14 @@ TEST(ColorMapCellCaption, GivesReferenceLightAndRoundedPercentage) {
                                                      "\rLig(%):" + std::to_string(percents[light]));
 }
 
+TEST(ComparisonCaptions, CountTheDifferingCellsAndGiveBothValues) {
+    EXPECT_EQ(ComparisonCaption("B.CMP", 37), "Compared with B.CMP: 37 of 8,192 cells differ");
+    EXPECT_EQ(ComparisonCaption("B.CMP", 1), "Compared with B.CMP: 1 of 8,192 cells differs");
+    EXPECT_EQ(ComparisonCaption("B.CMP", 0), "Compared with B.CMP: no cell differs");
+    EXPECT_EQ(ComparedCellCaption(40, 5, 12, 14), "Light 5, colour 40: 12 here, 14 there");
+    EXPECT_EQ(ComparedCellCaption(255, 31, 7, 7), "Light 31, colour 255: 7 in both");
+}
+
 TEST(ReplaceColorMapCell, AppliesOrRefusesByTheNumbersAsTyped) {
     struct Case {
         const char* colour;

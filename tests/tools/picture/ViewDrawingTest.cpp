@@ -155,5 +155,49 @@ TEST(ColorMapView, EachCellTakesTheColourOfItsEntry) {
     EXPECT_TRUE(picture.marginUntouched());
 }
 
+TEST(ColorMapView, MarksOnlyTheDifferingCellsWithAContrastingDot) {
+    Picture picture(768, 192); // cells 3 x 6: dots 1 x 3, one pixel in from the cell's left
+    Palette palette;
+    for (int k = 0; k < kChannelCount; ++k)
+        palette(9, k) = 255; // entry 9 white, every other black
+    ColorMap colorMap;
+    colorMap(4, 10) = 9;
+    ColorMap other = colorMap;
+    other(4, 10) = 3;  // white here: a black dot
+    other(0, 0) = 200; // black here: a white dot
+    Picture plain(768, 192);
+    DrawColorMapView(plain.buffer, colorMap, palette);
+    DrawColorMapView(picture.buffer, colorMap, palette);
+    MarkDifferingCells(picture.buffer, colorMap, other, palette);
+
+    const DrawingColor white = MakeDrawingColor(255, 255, 255);
+    const DrawingColor black = MakeDrawingColor(0, 0, 0);
+    for (int y = 1; y <= 3; ++y) {
+        EXPECT_EQ(picture.at(1, y), white) << y;
+        EXPECT_EQ(picture.at(31, 24 + y), black) << y;
+    }
+    EXPECT_EQ(picture.at(30, 25), white) << "the cell's own colour around the dot";
+    EXPECT_EQ(picture.at(32, 25), white);
+    EXPECT_EQ(picture.at(31, 24), white);
+    EXPECT_EQ(picture.at(31, 28), white);
+    int changed = 0;
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < 768; ++x)
+            changed += picture.at(x, y) != plain.at(x, y) ? 1 : 0;
+    EXPECT_EQ(changed, 6) << "the two dots and nothing else";
+
+    // Cells narrower than a pixel: every dot is still drawn, clipped to the picture.
+    Picture tiny(100, 20);
+    DrawColorMapView(tiny.buffer, colorMap, palette);
+    ColorMap everywhere;
+    for (auto& row : everywhere.cells)
+        row.fill(1);
+    MarkDifferingCells(tiny.buffer, colorMap, everywhere, palette);
+    EXPECT_EQ(tiny.at(0, 0), white);
+    EXPECT_EQ(tiny.at(99, 19), white);
+    EXPECT_TRUE(tiny.marginUntouched());
+    EXPECT_TRUE(picture.marginUntouched());
+}
+
 } // namespace
 } // namespace tintory
