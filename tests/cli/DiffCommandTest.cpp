@@ -36,11 +36,11 @@ TEST_F(DiffCommand, EqualMapsPrintOnlyTheCountAndExitZero) {
     writeBytes("ROWS.CMP", original_.left(kColorMapRowsSize));
     // Only the ramp differs: equal unless --tail asks for the ramp.
     writeBytes("RAMP.CMP", changed({{kColorMapRowsSize + 5, byteOfA(kColorMapRowsSize + 5) ^ 1}}));
-    for (const QString& other : {"SAME.CMP", "ROWS.CMP", "RAMP.CMP"}) {
+    for (const char* other : {"SAME.CMP", "ROWS.CMP", "RAMP.CMP"}) {
         const auto result = run({"diff", "A.CMP", other});
-        EXPECT_EQ(result.exitCode, 0) << other.toStdString();
-        EXPECT_EQ(result.out, "0 of 8192 cells differ\n") << other.toStdString();
-        EXPECT_EQ(result.err, "") << other.toStdString();
+        EXPECT_EQ(result.exitCode, 0) << other;
+        EXPECT_EQ(result.out, "0 of 8192 cells differ\n") << other;
+        EXPECT_EQ(result.err, "") << other;
     }
     const auto withTail = run({"diff", "--tail", "A.CMP", "SAME.CMP"});
     EXPECT_EQ(withTail.exitCode, 0);
