@@ -16,6 +16,7 @@ int RunPreview(const QStringList& arguments, CliIo& io);
 int RunCalc(const QStringList& arguments, CliIo& io);
 int RunHaze(const QStringList& arguments, CliIo& io);
 int RunFilter(const QStringList& arguments, CliIo& io);
+int RunTail(const QStringList& arguments, CliIo& io);
 // gob list | extract | put: see GobCommands.h.
 int RunGob(const QStringList& arguments, CliIo& io);
 

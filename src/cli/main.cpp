@@ -25,6 +25,7 @@ const CliCommand kCommands[] = {
     {"calc", "Calculate a colour map from a palette (gamma curve, nearest colours)", RunCalc},
     {"haze", "Add distance haze to a colour map", RunHaze},
     {"filter", "Rewrite light 0 of a colour map with a zero-light filter", RunFilter},
+    {"tail", "Replace the headlight ramp of a colour map, its cells untouched", RunTail},
     {"gob", "List, extract or replace the entries of a GOB archive", RunGob},
 };
 
