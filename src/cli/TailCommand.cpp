@@ -25,8 +25,8 @@ std::optional<HeadlightRamp> ReadRampText(const QString& path, int& status, CliI
     }
     const RampText text = ParseRampText(file.readAll().toStdString());
     if (!text.ramp)
-        status = FileFailure(kCommand, "--values " + path + ": " +
-                                           QString::fromStdString(text.error), io);
+        status = FileFailure(kCommand,
+                             "--values " + path + ": " + QString::fromStdString(text.error), io);
     return text.ramp;
 }
 
@@ -36,8 +36,9 @@ std::optional<HeadlightRamp> ReadRampOfFile(const QString& path, int& status, Cl
     if (!read.colorMap)
         status = FileFailure(kCommand, "--from: " + read.error, io);
     else if (!read.tail)
-        status = FileFailure(kCommand, "--from " + path + ": the file holds no headlight ramp (" +
-                                           QString::number(kColorMapFileSize) + " bytes needed)",
+        status = FileFailure(kCommand,
+                             "--from " + path + ": the file holds no headlight ramp (" +
+                                 QString::number(kColorMapFileSize) + " bytes needed)",
                              io);
     return read.tail;
 }
@@ -69,8 +70,8 @@ int RunTail(const QStringList& arguments, CliIo& io) {
     parser.addOptions({preset, from, values});
     if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io))
         return *stop;
-    const int sources = int(parser.isSet(preset)) + int(parser.isSet(from)) +
-                        int(parser.isSet(values));
+    const int sources =
+        int(parser.isSet(preset)) + int(parser.isSet(from)) + int(parser.isSet(values));
     if (sources != 1)
         return UsageError(parser, kCommand, "give exactly one of --preset, --from and --values",
                           io);
@@ -79,8 +80,8 @@ int RunTail(const QStringList& arguments, CliIo& io) {
     std::optional<HeadlightRamp> ramp;
     if (parser.isSet(preset)) {
         QString error;
-        const auto choice = ParseChoice("preset", parser.value(preset), {"standard", "quarter"},
-                                        error);
+        const auto choice =
+            ParseChoice("preset", parser.value(preset), {"standard", "quarter"}, error);
         if (!choice)
             return UsageError(parser, kCommand, error, io);
         ramp = *choice == 0 ? StandardColorMapTail() : QuarterRamp();

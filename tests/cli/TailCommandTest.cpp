@@ -54,9 +54,11 @@ TEST_F(TailCommand, WritesTheRampFromEachSourceWithTheCellsUntouched) {
                           {{"--values", "ramp.txt"}, OwnRamp()},
                           {{"--values", "lines.txt"}, QuarterRamp()}};
     for (const Case& c : cases) {
-        const auto result = run(QStringList{"tail", "IN.CMP"} + c.source + QStringList{"-o", "OUT.CMP"});
+        const auto result =
+            run(QStringList{"tail", "IN.CMP"} + c.source + QStringList{"-o", "OUT.CMP"});
         ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
-        EXPECT_EQ(readBytes("OUT.CMP"), cells_ + RampBytes(c.ramp)) << c.source.join(' ').toStdString();
+        EXPECT_EQ(readBytes("OUT.CMP"), cells_ + RampBytes(c.ramp))
+            << c.source.join(' ').toStdString();
     }
 }
 
@@ -95,7 +97,8 @@ TEST_F(TailCommand, RefusesFilesOfTheWrongSize) {
     writeBytes("SHORT.CMP", cells_.left(kColorMapRowsSize - 1));
     writeBytes("PART.CMP", cells_ + QByteArray(kColorMapTailSize - 1, '\1'));
     for (const QString other : {"NOTAIL.CMP", "PART.CMP"})
-        expectFailure({"tail", "IN.CMP", "--from", other, "-o", "OUT.CMP"}, 1, other + ": the file holds no headlight ramp");
+        expectFailure({"tail", "IN.CMP", "--from", other, "-o", "OUT.CMP"}, 1,
+                      other + ": the file holds no headlight ramp");
     expectFailure({"tail", "IN.CMP", "--from", "SHORT.CMP", "-o", "OUT.CMP"}, 1, "SHORT.CMP");
     expectFailure({"tail", "SHORT.CMP", "--preset", "quarter", "-o", "OUT.CMP"}, 1, "SHORT.CMP");
 }

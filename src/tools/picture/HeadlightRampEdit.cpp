@@ -16,8 +16,7 @@ HeadlightRamp QuarterRamp() {
 std::optional<std::string> RampFault(const HeadlightRamp& ramp) {
     for (int i = 0; i < kHeadlightRampSize; ++i) {
         if (ramp[i] > kRampLightTop)
-            return "step " + std::to_string(i) + ": " + std::to_string(ramp[i]) +
-                   " is above 31";
+            return "step " + std::to_string(i) + ": " + std::to_string(ramp[i]) + " is above 31";
         if (i > 0 && ramp[i] < ramp[i - 1])
             return "step " + std::to_string(i) + ": " + std::to_string(ramp[i]) +
                    " is below step " + std::to_string(i - 1) + "'s " + std::to_string(ramp[i - 1]);
@@ -30,11 +29,11 @@ std::optional<std::string> RampValueRefusal(const HeadlightRamp& ramp, int step,
     if (value < 0 || value > kRampLightTop)
         return at + std::to_string(value) + " is outside 0..31.";
     if (step > 0 && value < ramp[step - 1])
-        return at + std::to_string(value) + " is below step " + std::to_string(step - 1) +
-               "'s " + std::to_string(ramp[step - 1]) + "; the ramp may not decrease.";
+        return at + std::to_string(value) + " is below step " + std::to_string(step - 1) + "'s " +
+               std::to_string(ramp[step - 1]) + "; the ramp may not decrease.";
     if (step + 1 < kHeadlightRampSize && value > ramp[step + 1])
-        return at + std::to_string(value) + " is above step " + std::to_string(step + 1) +
-               "'s " + std::to_string(ramp[step + 1]) + "; the ramp may not decrease.";
+        return at + std::to_string(value) + " is above step " + std::to_string(step + 1) + "'s " +
+               std::to_string(ramp[step + 1]) + "; the ramp may not decrease.";
     return std::nullopt;
 }
 
@@ -76,8 +75,8 @@ RampText ParseRampText(const std::string& text) {
             return {std::nullopt, "more than 128 values"};
         const long value = word.size() > 3 ? 1000 : std::stol(word);
         if (value > kRampLightTop)
-            return {std::nullopt, "value " + std::to_string(count + 1) + " (" + word +
-                                      ") is above 31"};
+            return {std::nullopt,
+                    "value " + std::to_string(count + 1) + " (" + word + ") is above 31"};
         ramp[count++] = uint8_t(value);
         at = end;
     }

@@ -60,14 +60,26 @@ HeadlightRampEditor::HeadlightRampEditor(QWidget* parent) : QWidget(parent) {
     table_->setVerticalHeaderLabels(rows);
     QStringList columns;
     for (int column = 0; column < kTableColumns; ++column)
-        columns << "+" + QString::number(column);
+        columns << QString::number(column);
     table_->setHorizontalHeaderLabels(columns);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Narrow columns of two digits in a smaller type, so all eight fit the light
+    // preview's side column.
+    QFont small = table_->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    table_->setFont(small);
+    table_->setTextElideMode(Qt::ElideNone);
+    table_->horizontalHeader()->setMinimumSectionSize(
+        table_->fontMetrics().horizontalAdvance("00") + 4);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
-    table_->setMinimumHeight(6 * (table_->fontMetrics().height() + 4));
+    table_->setMinimumHeight(4 * (table_->fontMetrics().height() + 4));
     for (int row = 0; row < table_->rowCount(); ++row)
-        for (int column = 0; column < kTableColumns; ++column)
-            table_->setItem(row, column, new QTableWidgetItem);
+        for (int column = 0; column < kTableColumns; ++column) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            table_->setItem(row, column, item);
+        }
     connect(table_, &QTableWidget::cellChanged, this, &HeadlightRampEditor::typed);
     layout->addWidget(table_);
 }
@@ -76,7 +88,8 @@ void HeadlightRampEditor::setRamp(const HeadlightRamp& ramp) {
     view_->setRamp(ramp);
     filling_ = true;
     for (int step = 0; step < kHeadlightRampSize; ++step)
-        table_->item(step / kTableColumns, step % kTableColumns)->setText(QString::number(ramp[step]));
+        table_->item(step / kTableColumns, step % kTableColumns)
+            ->setText(QString::number(ramp[step]));
     filling_ = false;
 }
 
@@ -103,9 +116,10 @@ void HeadlightRampEditor::typed(int row, int column) {
 }
 
 void HeadlightRampEditor::copyFromFile() {
-    const auto choice =
-        ChooseFile(this, {FileChooserMode::Read, "Copy the headlight ramp of", startFolder_,
-                          {"Colour maps (*.CMP *.cmp)", "All files (*)"}});
+    const auto choice = ChooseFile(this, {FileChooserMode::Read,
+                                          "Copy the headlight ramp of",
+                                          startFolder_,
+                                          {"Colour maps (*.CMP *.cmp)", "All files (*)"}});
     if (!choice)
         return;
     const ColorMapRead read = ReadColorMapFile(choice->path);

@@ -49,8 +49,8 @@ TEST(RampValueRefusal, RefusesValuesOutsideTheRangeOrOutOfOrder) {
         int step, value;
         bool refused;
     };
-    const Case cases[] = {{8, 1, false},  {8, 2, false},    {8, 0, true},     {8, 3, true},
-                          {11, 3, false}, {11, 4, true},    {0, 0, false},    {0, -1, true},
+    const Case cases[] = {{8, 1, false},    {8, 2, false},   {8, 0, true},   {8, 3, true},
+                          {11, 3, false},   {11, 4, true},   {0, 0, false},  {0, -1, true},
                           {127, 31, false}, {127, 32, true}, {127, 30, true}};
     for (const Case& c : cases)
         EXPECT_EQ(RampValueRefusal(ramp, c.step, c.value).has_value(), c.refused)
@@ -63,8 +63,8 @@ TEST(DragRampPoint, PushesTheNeighboursAlongAndClampsToTheLightRange) {
     const HeadlightRamp ramp = QuarterRamp();
     const HeadlightRamp up = DragRampPoint(ramp, 40, 20); // step 40 held 10
     EXPECT_EQ(up[40], 20);
-    EXPECT_EQ(up[39], 9);                     // the steps before are left alone
-    for (int i = 41; i < 80; ++i)             // steps that held less than 20 are pushed up
+    EXPECT_EQ(up[39], 9);         // the steps before are left alone
+    for (int i = 41; i < 80; ++i) // steps that held less than 20 are pushed up
         EXPECT_EQ(up[i], 20) << i;
     EXPECT_EQ(up[80], 20);
     EXPECT_EQ(up[84], 21);
@@ -87,8 +87,8 @@ TEST(RampPointAt, GivesTheStepAndLightUnderThePointer) {
         int step, value;
     };
     // A plot of 254 x 62 pixels: two pixels a step, two a light.
-    const Case cases[] = {{0, 62, 0, 0},       {254, 0, 127, 31}, {20, 31, 10, 16},
-                          {-40, 100, 0, 0},    {999, -9, 127, 31}};
+    const Case cases[] = {
+        {0, 62, 0, 0}, {254, 0, 127, 31}, {20, 31, 10, 16}, {-40, 100, 0, 0}, {999, -9, 127, 31}};
     for (const Case& c : cases) {
         const RampPoint point = RampPointAt(c.x, c.y, 254, 62, 31);
         EXPECT_EQ(point.step, c.step) << c.x << "," << c.y;
