@@ -12,7 +12,7 @@
 #include "tools/picture/PictureMapping.h"
 #include "windows/Main.h"
 #include "windows/TextureOpen.h"
-#include "windows/parts/HeadlightRampView.h"
+#include "windows/parts/HeadlightRampEditor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -284,10 +284,13 @@ QWidget* LightPreview::buildSideColumn() {
     layout->addWidget(stripBox, 1);
     pictureControls_.push_back(strip_);
 
-    auto* rampBox = new QGroupBox("Headlight ramp (read-only)", column);
+    auto* rampBox = new QGroupBox("Headlight ramp", column);
     auto* rampLayout = new QVBoxLayout(rampBox);
-    ramp_ = new HeadlightRampView(rampBox);
-    ramp_->setObjectName("HeadlightRamp");
+    ramp_ = new HeadlightRampEditor(rampBox);
+    connect(ramp_, &HeadlightRampEditor::edited, this, [this](const HeadlightRamp& ramp) {
+        main_.document().apply("Headlight ramp",
+                               [&](GlobalModule& document) { document.ColorMapTail = ramp; });
+    });
     rampLayout->addWidget(ramp_);
     rampSource_ = MakeLabel("RampSource", "", rampBox);
     rampSource_->setWordWrap(true);
@@ -525,6 +528,7 @@ void LightPreview::inspect(double x, double y) {
 
 void LightPreview::showRamp() {
     ramp_->setRamp(state_.ColorMapTail.value_or(StandardColorMapTail()));
+    ramp_->setStartFolder(state_.ColorMapFolder);
     rampSource_->setText(state_.ColorMapTail
                              ? "Light lost with distance, from " + state_.ColorMapFileName + "."
                              : "Light lost with distance: the standard ramp, as " +

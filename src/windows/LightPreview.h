@@ -3,7 +3,7 @@
 // under the document's palette and colour map. The picture at one light, chosen
 // with a slider and zoomed by whole factors without smoothing; beside it a strip
 // of the picture at all 32 lights; under the strip the colour map's headlight
-// ramp, read-only; and under the picture what the pointer is over: the pixel's
+// ramp, editable (HeadlightRampEditor); and under the picture what the pointer is over: the pixel's
 // index and colour, and the entry and colour it shows at the light.
 //
 // An indexed picture is used by its indices as they stand; any other is mapped
@@ -36,7 +36,7 @@ class QStackedWidget;
 namespace tintory {
 
 class DrawingSurface;
-class HeadlightRampView;
+class HeadlightRampEditor;
 class Main;
 
 class LightPreview : public QWidget {
@@ -125,7 +125,7 @@ private:
     QScrollArea* pictureScroll_ = nullptr;
     DrawingSurface* pictureView_ = nullptr;
     QListWidget* strip_ = nullptr;
-    HeadlightRampView* ramp_ = nullptr;
+    HeadlightRampEditor* ramp_ = nullptr;
     QLabel* rampSource_ = nullptr;
     QLabel* pixelLabel_ = nullptr;
     DrawingSurface* indexSwatch_ = nullptr;

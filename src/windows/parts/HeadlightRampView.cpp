@@ -1,5 +1,8 @@
 #include "windows/parts/HeadlightRampView.h"
 
+#include "tools/picture/HeadlightRampEdit.h"
+
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -18,7 +21,9 @@ constexpr int kGridStep = 32;
 
 HeadlightRampView::HeadlightRampView(QWidget* parent) : QWidget(parent) {
     setToolTip("How much of the player's headlight is lost at each of the 128 steps of "
-               "distance, as the colour map file holds it after its 32 light rows. Read-only.");
+               "distance, as the colour map file holds it after its 32 light rows. Press or "
+               "drag to set the steps under the pointer.");
+    setCursor(Qt::CrossCursor);
 }
 
 void HeadlightRampView::setRamp(const HeadlightRamp& ramp) {
@@ -76,6 +81,35 @@ void HeadlightRampView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(kCurve, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(curve);
+}
+
+void HeadlightRampView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    dragStart_ = ramp_;
+    dragTo(event->position());
+}
+
+void HeadlightRampView::mouseMoveEvent(QMouseEvent* event) {
+    if (dragStart_)
+        dragTo(event->position());
+}
+
+void HeadlightRampView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !dragStart_)
+        return QWidget::mouseReleaseEvent(event);
+    dragTo(event->position());
+    const bool changed = ramp_ != *dragStart_;
+    dragStart_.reset();
+    if (changed)
+        emit edited(ramp_);
+}
+
+void HeadlightRampView::dragTo(QPointF at) {
+    const QRectF plot = plotArea();
+    const RampPoint point = RampPointAt(at.x() - plot.left(), at.y() - plot.top(), plot.width(),
+                                        plot.height(), RampTop(ramp_));
+    setRamp(DragRampPoint(ramp_, point.step, point.value));
 }
 
 } // namespace tintory

@@ -1,0 +1,105 @@
+// tintory-cli tail: replace the colour map's headlight ramp (its 128 tail
+// bytes) from a preset, another colour map file or a text of 128 values,
+// leaving the cells as they are.
+
+#include "cli/CliFiles.h"
+#include "cli/CliParsing.h"
+#include "cli/Commands.h"
+#include "document/formats/DocumentFiles.h"
+#include "tools/picture/HeadlightRampEdit.h"
+
+#include <QFile>
+
+namespace tintory::cli {
+
+namespace {
+
+const QString kCommand = "tail";
+
+// The ramp in the text file at `path`, or the exit status of its refusal.
+std::optional<HeadlightRamp> ReadRampText(const QString& path, int& status, CliIo& io) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        status = FileFailure(kCommand, "cannot read " + path + ": " + file.errorString(), io);
+        return std::nullopt;
+    }
+    const RampText text = ParseRampText(file.readAll().toStdString());
+    if (!text.ramp)
+        status = FileFailure(kCommand,
+                             "--values " + path + ": " + QString::fromStdString(text.error), io);
+    return text.ramp;
+}
+
+// The ramp of the colour map file at `path`, or the exit status of its refusal.
+std::optional<HeadlightRamp> ReadRampOfFile(const QString& path, int& status, CliIo& io) {
+    const ColorMapRead read = ReadColorMapFile(path);
+    if (!read.colorMap)
+        status = FileFailure(kCommand, "--from: " + read.error, io);
+    else if (!read.tail)
+        status = FileFailure(kCommand,
+                             "--from " + path + ": the file holds no headlight ramp (" +
+                                 QString::number(kColorMapFileSize) + " bytes needed)",
+                             io);
+    return read.tail;
+}
+
+} // namespace
+
+int RunTail(const QStringList& arguments, CliIo& io) {
+    QCommandLineParser parser;
+    const QList<FileArgument> files = {
+        {"COLORMAP", "The colour map file whose headlight ramp is replaced (.CMP)."}};
+    parser.setApplicationDescription(
+        "Replace the headlight ramp of the colour map (the 128 bytes after its cells) and write "
+        "the colour map to OUT.CMP with its cells untouched. Give exactly one of --preset, "
+        "--from and --values.");
+    const QCommandLineOption output =
+        AddOutputOption(parser, "OUT.CMP", "The colour map file to write (required).");
+    const QCommandLineOption preset(
+        "preset",
+        "standard (the ramp Tintory writes for a colour map without one) or quarter "
+        "(floor(i / 4)).",
+        "NAME");
+    const QCommandLineOption from("from", "Copy the headlight ramp of this colour map file.",
+                                  "OTHER.CMP");
+    const QCommandLineOption values(
+        "values",
+        "A text file of 128 whole numbers of 0..31 separated by white space or commas, each at "
+        "least the one before it.",
+        "FILE");
+    parser.addOptions({preset, from, values});
+    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io))
+        return *stop;
+    const int sources =
+        int(parser.isSet(preset)) + int(parser.isSet(from)) + int(parser.isSet(values));
+    if (sources != 1)
+        return UsageError(parser, kCommand, "give exactly one of --preset, --from and --values",
+                          io);
+
+    int status = kExitOk;
+    std::optional<HeadlightRamp> ramp;
+    if (parser.isSet(preset)) {
+        QString error;
+        const auto choice =
+            ParseChoice("preset", parser.value(preset), {"standard", "quarter"}, error);
+        if (!choice)
+            return UsageError(parser, kCommand, error, io);
+        ramp = *choice == 0 ? StandardColorMapTail() : QuarterRamp();
+    } else if (parser.isSet(from)) {
+        ramp = ReadRampOfFile(parser.value(from), status, io);
+    } else {
+        ramp = ReadRampText(parser.value(values), status, io);
+    }
+    if (!ramp)
+        return status;
+
+    const QString input = parser.positionalArguments()[0];
+    const ColorMapRead colorMap = ReadColorMapFile(input);
+    if (!colorMap.colorMap)
+        return FileFailure(kCommand, colorMap.error, io);
+    if (FileError error = WriteColorMapFile(parser.value(output), *colorMap.colorMap, ramp))
+        return FileFailure(kCommand, *error, io);
+    return kExitOk;
+}
+
+} // namespace tintory::cli
