@@ -17,10 +17,11 @@
 #include "tools/color/EngineColorMap.h"
 #include "tools/color/ZeroLightFilter.h"
 
+#include "CheckedBenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -205,19 +206,8 @@ BENCHMARK(Time<BaselineFilter<bench::LaneScanSearch>>)
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool checkOnly = argc == 2 && std::strcmp(argv[1], "--check") == 0;
-    if (!BaselinesGiveTheToolsColorMaps()) {
-        std::fprintf(stderr, "The baselines do not do the tools' work; nothing is timed.\n");
-        return 1;
-    }
-    if (checkOnly) {
-        std::printf("Every baseline gives the tools' colour maps in every cell.\n");
-        return 0;
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tintory::bench::RunCheckedBenchmarks(
+        argc, argv, BaselinesGiveTheToolsColorMaps,
+        "The baselines do not do the tools' work; nothing is timed.",
+        "Every baseline gives the tools' colour maps in every cell.");
 }

@@ -18,9 +18,9 @@
 #include "tools/search/NearestColorSearch.h"
 #include "windows/parts/PreviewRendering.h"
 
+#include "CheckedBenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -190,20 +190,8 @@ bool BaselineGivesThePreviewsIndices() {
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool checkOnly = argc == 2 && std::strcmp(argv[1], "--check") == 0;
-    if (!BaselineGivesThePreviewsIndices()) {
-        std::fprintf(stderr,
-                     "The baseline does not give the preview's indices; nothing is timed.\n");
-        return 1;
-    }
-    if (checkOnly) {
-        std::printf("The baseline gives the preview's indices for every pixel.\n");
-        return 0;
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tintory::bench::RunCheckedBenchmarks(
+        argc, argv, BaselineGivesThePreviewsIndices,
+        "The baseline does not give the preview's indices; nothing is timed.",
+        "The baseline gives the preview's indices for every pixel.");
 }
