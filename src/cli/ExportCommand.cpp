@@ -7,20 +7,9 @@
 
 namespace tintory::cli {
 
-namespace {
-
-QStringList FormatNames() {
-    QStringList names;
-    for (const PaletteFormatInfo& info : PaletteFormats())
-        names << info.name;
-    return names;
-}
-
-} // namespace
-
 int RunExport(const QStringList& arguments, CliIo& io) {
     const QString command = "export";
-    const QStringList formatNames = FormatNames();
+    const QStringList formatNames = PaletteFormatNames(PaletteFormats());
     QCommandLineParser parser;
     const QList<FileArgument> files = {{"PALETTE", "The palette file to read (.PAL)."}};
     parser.setApplicationDescription(
@@ -29,13 +18,18 @@ int RunExport(const QStringList& arguments, CliIo& io) {
         "whose colour table is the palette, drawn as a 16 x 16 grid of swatches. Each 6-bit "
         "value x becomes the 8-bit channel (x << 2) | (x >> 4), so 63 becomes 255 and "
         "importing the file gives back every byte 0..63 of PALETTE. A byte above 63, which no "
-        "8-bit channel can hold, is written as 255 with a warning on stderr.");
+        "8-bit channel can hold, is written as 255 with a warning on stderr. A text palette "
+        "(jasc or gpl) is not written over a game palette file (768 bytes, none above 63) "
+        "unless --force is given.");
     const QCommandLineOption output =
         AddOutputOption(parser, "FILE", "The file to write (required).");
     const QCommandLineOption format(
         "format", "The format of FILE. Default: by FILE's extension (.pal, .gpl, .act, .png).",
         formatNames.join('|'));
     parser.addOption(format);
+    const QCommandLineOption force(
+        "force", "Write a text palette (jasc, gpl) even over a game palette file.");
+    parser.addOption(force);
     if (auto stop = ParseCommandWithOutput(parser, command, arguments, files, output, io))
         return *stop;
 
@@ -57,6 +51,12 @@ int RunExport(const QStringList& arguments, CliIo& io) {
         ReadPaletteInput(command, parser.positionalArguments()[0], io);
     if (!palette)
         return kExitFileError;
+    if (!parser.isSet(force) && ExportReplacesGamePalette(path, *chosen))
+        return FileFailure(command,
+                           QString("\"%1\" holds a game palette, which the %2 would replace; "
+                                   "nothing was written (--force writes it all the same).")
+                               .arg(path, PaletteFormatDetails(*chosen).textName),
+                           io);
     const ExportResult result = ExportPalette(path, *palette, chosen);
     if (result.error)
         return FileFailure(command, *result.error, io);

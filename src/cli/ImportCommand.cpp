@@ -10,22 +10,40 @@ namespace tintory::cli {
 
 int RunImport(const QStringList& arguments, CliIo& io) {
     const QString command = "import";
+    const QStringList formatNames = PaletteFormatNames(ImportFormats());
     QCommandLineParser parser;
     const QList<FileArgument> files = {
-        {"FILE", "The palette to import (.pal, .gpl, .act or .png)."}};
+        {"FILE", "The palette to import: JASC-PAL, GIMP, Adobe colour table, PNG or a game "
+                 "palette file, whatever its name."}};
     parser.setApplicationDescription(
-        "Read the palette in FILE and write it as the palette file OUT.PAL. FILE's extension "
-        "names its format: .pal a JASC-PAL palette, .gpl a GIMP palette, .act an Adobe colour "
-        "table (768 bytes, or 772 with a number of colours), .png a picture (an indexed PNG "
-        "gives its colour table, any other picture its distinct colours in reading order, at "
-        "most 256). Each 8-bit channel keeps its six high bits; a file of fewer than 256 "
-        "colours fills the rest of the palette with black.");
+        "Read the palette in FILE and write it as the palette file OUT.PAL. FILE's content "
+        "names its format, not its extension: a first line \"JASC-PAL\" a JASC-PAL palette, "
+        "\"GIMP Palette\" a GIMP palette, the PNG signature a picture (an indexed PNG gives "
+        "its colour table, any other picture its distinct colours in reading order, at most "
+        "256), 772 bytes an Adobe colour table with a number of colours, and 768 bytes a game "
+        "palette file when no byte is above 63 (copied byte for byte), else an Adobe colour "
+        "table. Each 8-bit channel keeps its six high bits; a file of fewer than 256 colours "
+        "fills the rest of the palette with black.");
     const QCommandLineOption output =
         AddOutputOption(parser, "OUT.PAL", "The palette file to write (required).");
+    const QCommandLineOption format(
+        "format",
+        "The format of FILE: jasc, gpl, act, png or pal (a game palette file); then only that "
+        "format is tried. Default: by FILE's content.",
+        formatNames.join('|'));
+    parser.addOption(format);
     if (auto stop = ParseCommandWithOutput(parser, command, arguments, files, output, io))
         return *stop;
 
-    const PaletteRead imported = ImportPalette(parser.positionalArguments()[0]);
+    std::optional<PaletteFormat> chosen;
+    if (parser.isSet(format)) {
+        QString error;
+        const auto index = ParseChoice("format", parser.value(format), formatNames, error);
+        if (!index)
+            return UsageError(parser, command, error, io);
+        chosen = ImportFormats()[*index].format;
+    }
+    const PaletteRead imported = ImportPalette(parser.positionalArguments()[0], chosen);
     if (!imported.palette)
         return FileFailure(command, imported.error, io);
     if (FileError error = WritePaletteFile(parser.value(output), *imported.palette))

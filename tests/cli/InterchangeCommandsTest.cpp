@@ -40,20 +40,26 @@ protected:
     }
 };
 
+// --format says what is written whatever the name, and import reads it back
+// by its content.
 TEST_F(InterchangeCommands, ExportThenImportGivesBackEveryByteInEveryFormat) {
-    const QStringList cases[] = {
-        {"-o", "OUT.pal", "--format", "jasc"},
-        {"-o", "OUT.gpl", "--format", "gpl"},
-        {"-o", "OUT.act", "--format", "act"},
-        {"-o", "OUT.png", "--format", "png"},
-        {"-o", "BY_NAME.GPL"},
-        {"--output", "BY_NAME.Png"},
+    const struct {
+        QStringList options;
+        QByteArray starts;
+    } cases[] = {
+        {{"-o", "OUT.gpl", "--format", "jasc"}, "JASC-PAL\r\n"},
+        {{"-o", "OUT.act", "--format", "gpl"}, "GIMP Palette\n"},
+        {{"-o", "OUT.png", "--format", "act"}, {}},
+        {{"-o", "OUT.pal", "--format", "png"}, "\x89PNG"},
+        {{"-o", "BY_NAME.GPL"}, "GIMP Palette\n"},
+        {{"--output", "BY_NAME.Png"}, "\x89PNG"},
     };
-    for (const QStringList& options : cases) {
+    for (const auto& [options, starts] : cases) {
         const QString exported = options[1];
         const auto out = run(QStringList{"export", "IN.PAL"} + options);
         ASSERT_EQ(out.exitCode, 0) << exported.toStdString() << out.err.toStdString();
         EXPECT_TRUE(out.err.isEmpty()) << out.err.toStdString(); // nothing to warn of
+        EXPECT_TRUE(readBytes(exported).startsWith(starts)) << exported.toStdString();
         const auto in = run({"import", exported, "-o", "BACK.PAL"});
         ASSERT_EQ(in.exitCode, 0) << exported.toStdString() << in.err.toStdString();
         EXPECT_EQ(readBytes("BACK.PAL"), readBytes("IN.PAL")) << exported.toStdString();
@@ -81,6 +87,78 @@ TEST_F(InterchangeCommands, ExportWarnsOfBytesAbove63AndWrites255) {
             EXPECT_EQ(uint8_t(act[i]), (uint8_t(high[i]) << 2) | (uint8_t(high[i]) >> 4)) << i;
         }
     }
+}
+
+// Import reads what it is given: a game palette named .pal byte for byte, a
+// text or a picture under any name; --format says it outright.
+TEST_F(InterchangeCommands, ImportTellsTheFormatByContentOrByTheFormatOption) {
+    const QByteArray game = readBytes("IN.PAL");
+    writeBytes("GAME.pal", game);
+    writeBytes("COLOURS.txt", "JASC-PAL\r\n0100\r\n1\r\n8 16 255\r\n");
+    writeBytes("COLOURS.act", "GIMP Palette\n8 16 255 Blue\n");
+    const QByteArray eightTwoFour = QByteArray("\x02\x04\x3f", 3) + QByteArray(765, '\0');
+    const struct {
+        QStringList arguments;
+        QByteArray written;
+    } cases[] = {
+        {{"import", "GAME.pal", "-o", "OUT.PAL"}, game},
+        {{"import", "GAME.pal", "-o", "OUT.PAL", "--format", "pal"}, game},
+        {{"import", "COLOURS.txt", "-o", "OUT.PAL"}, eightTwoFour},
+        {{"import", "COLOURS.act", "-o", "OUT.PAL"}, eightTwoFour},
+        {{"import", "COLOURS.act", "-o", "OUT.PAL", "--format", "gpl"}, eightTwoFour},
+    };
+    for (const auto& [arguments, written] : cases) {
+        const auto result = run(arguments);
+        ASSERT_EQ(result.exitCode, 0) << arguments.join(' ').toStdString() << "\n"
+                                      << result.err.toStdString();
+        EXPECT_EQ(readBytes("OUT.PAL"), written) << arguments.join(' ').toStdString();
+    }
+    // The game palette read as an 8-bit table: each byte keeps its six high bits.
+    ASSERT_EQ(run({"import", "GAME.pal", "-o", "OUT.PAL", "--format", "act"}).exitCode, 0);
+    const QByteArray table = readBytes("OUT.PAL");
+    ASSERT_EQ(table.size(), 768);
+    for (int i = 0; i < 768; ++i)
+        EXPECT_EQ(uint8_t(table[i]), uint8_t(game[i]) >> 2) << i;
+
+    writeBytes("OUT.PAL", QByteArray(768, '\7')); // an earlier result, to be kept
+    writeBytes("ODD.bin", QByteArray(769, '\1'));
+    expectFileFailure({"import", "ODD.bin", "-o", "OUT.PAL"}, "ODD.bin",
+                      "is not a palette Tintory can import: it is not a JASC palette, a GIMP "
+                      "palette, a PNG picture, a 772-byte or 768-byte colour table.");
+    expectFileFailure({"import", "COLOURS.txt", "-o", "OUT.PAL", "--format", "gpl"}, "COLOURS.txt",
+                      "its first line is not \"GIMP Palette\"");
+    expectFileFailure({"import", "COLOURS.txt", "-o", "OUT.PAL", "--format", "pal"}, "COLOURS.txt",
+                      "a game palette file is 768 bytes");
+}
+
+// A text palette is not written over a game palette file by accident.
+TEST_F(InterchangeCommands, ExportKeepsAGamePaletteFromTextUnlessForced) {
+    const QByteArray game = readBytes("IN.PAL");
+    writeBytes("LEVEL.PAL", game);
+    for (const char* format : {"jasc", "gpl"}) {
+        const QStringList before = files();
+        const auto refused = run({"export", "IN.PAL", "-o", "LEVEL.PAL", "--format", format});
+        EXPECT_EQ(refused.exitCode, 1) << format;
+        EXPECT_EQ(refused.err.count('\n'), 1) << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.contains("\"LEVEL.PAL\" holds a game palette"))
+            << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.contains("--force")) << refused.err.toStdString();
+        EXPECT_EQ(readBytes("LEVEL.PAL"), game) << format;
+        EXPECT_EQ(files(), before) << format;
+    }
+    // By the extension .PAL, too, the JASC text is refused.
+    EXPECT_EQ(run({"export", "IN.PAL", "-o", "LEVEL.PAL"}).exitCode, 1);
+    EXPECT_EQ(readBytes("LEVEL.PAL"), game);
+    // A binary format is no text and is written.
+    ASSERT_EQ(run({"export", "IN.PAL", "-o", "LEVEL.PAL", "--format", "act"}).exitCode, 0);
+    EXPECT_NE(readBytes("LEVEL.PAL"), game);
+
+    writeBytes("LEVEL.PAL", game);
+    const auto forced = run({"export", "IN.PAL", "-o", "LEVEL.PAL", "--force"});
+    ASSERT_EQ(forced.exitCode, 0) << forced.err.toStdString();
+    EXPECT_TRUE(readBytes("LEVEL.PAL").startsWith("JASC-PAL\r\n"));
+    ASSERT_EQ(run({"import", "LEVEL.PAL", "-o", "BACK.PAL"}).exitCode, 0);
+    EXPECT_EQ(readBytes("BACK.PAL"), game);
 }
 
 TEST_F(InterchangeCommands, TheFormatOptionWinsOverTheExtension) {
@@ -132,6 +210,8 @@ TEST_F(InterchangeCommands, UsageErrorsNameTheOptionAndWriteNothing) {
         {{"export", "IN.PAL", "--format", "gpl"}, "-o FILE"},
         {{"export", "IN.PAL", "-o", "OUT.gpl", "--format", "gif"}, "--format takes jasc, gpl"},
         {{"export", "IN.PAL", "-o", "OUT.bmp"}, "--format is required"},
+        {{"import", "IN.PAL", "-o", "OUT.PAL", "--format", "bmp"},
+         "--format takes jasc, gpl, act, png"},
     };
     for (const auto& c : cases) {
         const auto result = run(c.arguments);

@@ -48,12 +48,24 @@ PaletteRead ReadPaletteFile(const QString& path) {
     const auto bytes = ReadFilePrefix(path, kPaletteFileSize, kPaletteFileSize, result.error);
     if (!bytes)
         return result;
+    result.palette = PaletteFromBytes(*bytes);
+    return result;
+}
+
+std::optional<Palette> PaletteFromBytes(const QByteArray& bytes) {
+    if (bytes.size() < kPaletteFileSize)
+        return std::nullopt;
     Palette palette;
     for (int c = 0; c < kPaletteSize; ++c)
         for (int k = 0; k < kChannelCount; ++k)
-            palette(c, k) = int16_t(4 * uint8_t((*bytes)[3 * c + k]));
-    result.palette = palette;
-    return result;
+            palette(c, k) = int16_t(4 * uint8_t(bytes[3 * c + k]));
+    return palette;
+}
+
+bool IsGamePaletteFile(const QByteArray& bytes) {
+    return bytes.size() == kPaletteFileSize &&
+           std::all_of(bytes.begin(), bytes.end(),
+                       [](char byte) { return uint8_t(byte) <= kLargestGameByte; });
 }
 
 ColorMapRead ReadColorMapFile(const QString& path) {

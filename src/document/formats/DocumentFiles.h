@@ -28,14 +28,20 @@ struct ColorMapRead {
 };
 
 PaletteRead ReadPaletteFile(const QString& path);
+// The palette held by the first 768 bytes of a palette file, each byte b as
+// 4 x b, as ReadPaletteFile reads it; nothing for fewer bytes.
+std::optional<Palette> PaletteFromBytes(const QByteArray& bytes);
+// The largest byte the game shows as it is: a palette file byte above 63 is
+// outside its 6-bit channels.
+constexpr int kLargestGameByte = 63;
+// Whether the bytes are a palette file as the game has them: exactly 768
+// bytes, none above 63.
+bool IsGamePaletteFile(const QByteArray& bytes);
 ColorMapRead ReadColorMapFile(const QString& path);
 // The colour map held by the bytes of a colour map file: the rows of its first
 // 8,192 bytes and, when all 8,320 are there, its tail. Fewer than 8,192 bytes
 // give no colour map (and no error text: the caller names the file).
 ColorMapRead ColorMapFromBytes(const QByteArray& bytes);
-// The largest byte the game shows as it is: a palette file byte above 63 is
-// outside its 6-bit channels.
-constexpr int kLargestGameByte = 63;
 
 // The byte a palette file holds for a `Palette` value: a quarter of it rounded
 // half to even. A value of 0..255, the values tools give, is written as 0..63

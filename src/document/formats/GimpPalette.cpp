@@ -15,9 +15,13 @@ bool IsHeaderOrComment(const QByteArray& line) {
 
 } // namespace
 
+bool HasGimpSignature(const QByteArray& text) {
+    return FirstTextLine(text) == kSignature;
+}
+
 std::optional<ColorList> ParseGimpPalette(const QByteArray& text, QString& reason) {
     const QList<QByteArray> lines = PaletteTextLines(text);
-    if (lines.value(0) != kSignature) {
+    if (!HasGimpSignature(text)) {
         reason = QString("its first line is not \"%1\"").arg(QString(kSignature));
         return std::nullopt;
     }

@@ -13,6 +13,8 @@
 
 namespace tintory {
 
+// Whether the file's first line is the signature "GIMP Palette".
+bool HasGimpSignature(const QByteArray& text);
 // The colours of a GIMP palette; on refusal nothing, and `reason` says why.
 std::optional<ColorList> ParseGimpPalette(const QByteArray& text, QString& reason);
 // The file for `colors` under the palette name `name`, 16 colours a row, each

@@ -12,9 +12,13 @@ constexpr int kHeaderLines = 3; // signature, version, colour count
 
 } // namespace
 
+bool HasJascSignature(const QByteArray& text) {
+    return FirstTextLine(text) == kSignature;
+}
+
 std::optional<ColorList> ParseJascPalette(const QByteArray& text, QString& reason) {
     const QList<QByteArray> lines = PaletteTextLines(text);
-    if (lines.value(0) != kSignature) {
+    if (!HasJascSignature(text)) {
         reason = QString("its first line is not \"%1\"").arg(QString(kSignature));
         return std::nullopt;
     }

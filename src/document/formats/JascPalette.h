@@ -13,6 +13,8 @@
 
 namespace tintory {
 
+// Whether the file's first line is the signature "JASC-PAL".
+bool HasJascSignature(const QByteArray& text);
 // The colours of a JASC-PAL file; on refusal nothing, and `reason` says why.
 std::optional<ColorList> ParseJascPalette(const QByteArray& text, QString& reason);
 // The file for `colors`, lines ended by carriage return and line feed as

@@ -28,8 +28,30 @@ std::optional<ColorList> ParseColors(PaletteFormat format, const QByteArray& byt
         return ParseActPalette(bytes, reason);
     case PaletteFormat::Png:
         return ParsePngPalette(bytes, reason);
+    case PaletteFormat::Game:
+        break; // not colours of 8-bit channels: read by GamePaletteOfBytes
     }
     return std::nullopt;
+}
+
+std::optional<Palette> GamePaletteOfBytes(const QByteArray& bytes, QString& reason) {
+    if (bytes.size() != kPaletteFileSize) {
+        reason = QString("it is %1 bytes long; a game palette file is %2 bytes")
+                     .arg(bytes.size())
+                     .arg(kPaletteFileSize);
+        return std::nullopt;
+    }
+    return PaletteFromBytes(bytes);
+}
+
+std::optional<Palette> ParsePalette(PaletteFormat format, const QByteArray& bytes,
+                                    QString& reason) {
+    if (format == PaletteFormat::Game)
+        return GamePaletteOfBytes(bytes, reason);
+    const std::optional<ColorList> colors = ParseColors(format, bytes, reason);
+    if (!colors)
+        return std::nullopt;
+    return PaletteOfInterchangeColors(*colors);
 }
 
 QByteArray FormatColors(PaletteFormat format, const ColorList& colors, const QString& path) {
@@ -42,6 +64,8 @@ QByteArray FormatColors(PaletteFormat format, const ColorList& colors, const QSt
         return FormatActPalette(colors);
     case PaletteFormat::Png:
         return FormatPngPalette(colors);
+    case PaletteFormat::Game:
+        break; // written from the palette itself, in ExportPalette
     }
     return {};
 }
@@ -55,21 +79,28 @@ QString UnknownExtensionReason() {
 
 } // namespace
 
-const std::array<PaletteFormatInfo, 4>& PaletteFormats() {
-    static const std::array<PaletteFormatInfo, 4> formats = {{
-        {PaletteFormat::Jasc, "jasc", ".pal", "JASC-PAL palette"},
-        {PaletteFormat::Gimp, "gpl", ".gpl", "GIMP palette"},
+const std::array<PaletteFormatInfo, 5>& ImportFormats() {
+    static const std::array<PaletteFormatInfo, 5> formats = {{
+        {PaletteFormat::Jasc, "jasc", ".pal", "JASC-PAL palette", "JASC text palette"},
+        {PaletteFormat::Gimp, "gpl", ".gpl", "GIMP palette", "GIMP text palette"},
         {PaletteFormat::Act, "act", ".act", "Adobe colour table"},
         {PaletteFormat::Png, "png", ".png", "indexed PNG picture"},
+        {PaletteFormat::Game, "pal", ".pal", "game palette file"},
     }};
     return formats;
 }
 
+const std::array<PaletteFormatInfo, 4>& PaletteFormats() {
+    static const std::array<PaletteFormatInfo, 4> formats = {
+        {ImportFormats()[0], ImportFormats()[1], ImportFormats()[2], ImportFormats()[3]}};
+    return formats;
+}
+
 const PaletteFormatInfo& PaletteFormatDetails(PaletteFormat format) {
-    for (const PaletteFormatInfo& info : PaletteFormats())
+    for (const PaletteFormatInfo& info : ImportFormats())
         if (info.format == format)
             return info;
-    return PaletteFormats().front();
+    return ImportFormats().front();
 }
 
 std::optional<PaletteFormat> PaletteFormatOfPath(const QString& path) {
@@ -79,15 +110,26 @@ std::optional<PaletteFormat> PaletteFormatOfPath(const QString& path) {
     return std::nullopt;
 }
 
-PaletteRead ImportPalette(const QString& path) {
+std::optional<PaletteFormat> PaletteFormatOfContent(const QByteArray& bytes) {
+    if (HasJascSignature(bytes))
+        return PaletteFormat::Jasc;
+    if (HasGimpSignature(bytes))
+        return PaletteFormat::Gimp;
+    if (HasPngSignature(bytes))
+        return PaletteFormat::Png;
+    if (bytes.size() == kActCountedSize)
+        return PaletteFormat::Act;
+    if (bytes.size() == kActTableSize)
+        return IsGamePaletteFile(bytes) ? PaletteFormat::Game : PaletteFormat::Act;
+    return std::nullopt;
+}
+
+PaletteRead ImportPalette(const QString& path, std::optional<PaletteFormat> format) {
     PaletteRead result;
     const auto refuse = [&](const QString& reason) {
         result.error = QString("Cannot import \"%1\": %2.").arg(path, reason);
         return result;
     };
-    const std::optional<PaletteFormat> format = PaletteFormatOfPath(path);
-    if (!format)
-        return refuse(UnknownExtensionReason());
     const auto bytes = ReadFilePrefix(path, 0, kLargestImportFile + 1, result.error);
     if (!bytes)
         return result;
@@ -96,11 +138,19 @@ PaletteRead ImportPalette(const QString& path) {
     if (bytes->size() > kLargestImportFile)
         return refuse(QString("the file is larger than %1 MB, too large for a palette")
                           .arg(kLargestImportFile / (1024 * 1024)));
+    if (!format)
+        format = PaletteFormatOfContent(*bytes);
+    if (!format) {
+        result.error = QString("\"%1\" is not a palette Tintory can import: it is not a JASC "
+                               "palette, a GIMP palette, a PNG picture, a 772-byte or 768-byte "
+                               "colour table.")
+                           .arg(path);
+        return result;
+    }
     QString reason;
-    const std::optional<ColorList> colors = ParseColors(*format, *bytes, reason);
-    if (!colors)
+    result.palette = ParsePalette(*format, *bytes, reason);
+    if (!result.palette)
         return refuse(reason);
-    result.palette = PaletteOfInterchangeColors(*colors);
     return result;
 }
 
@@ -110,6 +160,8 @@ ExportResult ExportPalette(const QString& path, const Palette& palette,
         format = PaletteFormatOfPath(path);
     if (!format)
         return {QString("Cannot export \"%1\": %2.").arg(path, UnknownExtensionReason())};
+    if (*format == PaletteFormat::Game)
+        return {WritePaletteFile(path, palette)};
     const QByteArray bytes = FormatColors(*format, InterchangeColorsOfPalette(palette), path);
     if (bytes.isEmpty())
         return {QString("Cannot export \"%1\": the %2 could not be made.")
@@ -117,6 +169,19 @@ ExportResult ExportPalette(const QString& path, const Palette& palette,
     if (FileError error = WriteWholeFile(path, bytes))
         return {error};
     return {std::nullopt, ChannelsAboveSixBits(palette)};
+}
+
+bool ExportReplacesGamePalette(const QString& path, PaletteFormat format) {
+    if (!PaletteFormatDetails(format).textName)
+        return false;
+    QString error;
+    const auto bytes = ReadFilePrefix(path, 0, kPaletteFileSize + 1, error);
+    return bytes && IsGamePaletteFile(*bytes);
+}
+
+QString ReplaceGamePaletteQuestion(const QString& path, PaletteFormat format) {
+    return QString("%1 holds a game palette: replace it with a %2?")
+        .arg(QFileInfo(path).fileName(), PaletteFormatDetails(format).textName);
 }
 
 QString ClippedChannelsWarning(int count, PaletteFormat format) {

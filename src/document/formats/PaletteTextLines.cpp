@@ -23,6 +23,11 @@ QList<QByteArray> PaletteTextLines(const QByteArray& text) {
     return lines;
 }
 
+QByteArray FirstTextLine(const QByteArray& text) {
+    const qsizetype end = text.indexOf('\n');
+    return (end < 0 ? text : text.first(end)).trimmed();
+}
+
 QList<QByteArray> LineWords(const QByteArray& line) {
     const QByteArray simple = line.simplified();
     return simple.isEmpty() ? QList<QByteArray>() : simple.split(' ');

@@ -13,6 +13,8 @@ namespace tintory {
 
 // The lines of a text file without their line ends and outer blanks.
 QList<QByteArray> PaletteTextLines(const QByteArray& text);
+// The first of those lines: what names the format of a text palette.
+QByteArray FirstTextLine(const QByteArray& text);
 
 // The words of a line, split at runs of blanks and tabs.
 QList<QByteArray> LineWords(const QByteArray& line);

@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QImage>
 #include <QSet>
+#include <QtEndian>
+#include <algorithm>
 
 namespace tintory {
 
@@ -16,6 +18,24 @@ const QByteArray kPngEndChunk("\0\0\0\0IEND\xae\x42\x60\x82", 12);
 
 RgbColor ColorOfRgb(QRgb rgb) {
     return {qRed(rgb), qGreen(rgb), qBlue(rgb)};
+}
+
+// The number of entries in the file's PLTE chunk; nothing when no PLTE chunk
+// comes before the pixels. QImage pads the table of a 1-bit picture to two
+// entries, so the file itself has to say how many it holds.
+std::optional<int> PaletteChunkEntries(const QByteArray& bytes) {
+    constexpr qsizetype kChunkFrame = 12; // length, type and checksum around the data
+    qsizetype at = kPngSignature.size();
+    while (at + 8 <= bytes.size()) {
+        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + at);
+        const QByteArray type = bytes.mid(at + 4, 4);
+        if (type == "PLTE")
+            return int(length / 3);
+        if (type == "IDAT" || type == "IEND")
+            return std::nullopt;
+        at += kChunkFrame + qsizetype(length);
+    }
+    return std::nullopt;
 }
 
 std::optional<ColorList> DistinctColors(const QImage& picture, QString& reason) {
@@ -42,6 +62,10 @@ std::optional<ColorList> DistinctColors(const QImage& picture, QString& reason) 
 
 } // namespace
 
+bool HasPngSignature(const QByteArray& bytes) {
+    return bytes.startsWith(kPngSignature);
+}
+
 bool IsIndexedPng(const QByteArray& bytes) {
     constexpr int kColorTypeOffset = 25; // in the IHDR chunk that follows the signature
     constexpr char kIndexedColorType = 3;
@@ -57,7 +81,7 @@ bool IsCutShortPng(const QByteArray& bytes, QString& reason) {
 }
 
 std::optional<ColorList> ParsePngPalette(const QByteArray& bytes, QString& reason) {
-    if (!bytes.startsWith(kPngSignature)) {
+    if (!HasPngSignature(bytes)) {
         reason = "it is not a PNG picture";
         return std::nullopt;
     }
@@ -74,8 +98,10 @@ std::optional<ColorList> ParsePngPalette(const QByteArray& bytes, QString& reaso
     const QList<QRgb> table = picture.colorTable();
     if (!IsIndexedPng(bytes) || table.isEmpty())
         return DistinctColors(picture, reason);
+    const int entries = std::min(
+        {int(table.size()), kPaletteSize, PaletteChunkEntries(bytes).value_or(kPaletteSize)});
     ColorList colors;
-    for (int i = 0; i < table.size() && i < kPaletteSize; ++i)
+    for (int i = 0; i < entries; ++i)
         colors.push_back(ColorOfRgb(table[i]));
     return colors;
 }

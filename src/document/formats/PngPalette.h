@@ -20,6 +20,9 @@ namespace tintory {
 constexpr int kPngSwatchSize = 16;    // pixels a side of one swatch
 constexpr int kPngSwatchColumns = 16; // swatches a row, and rows
 
+// Whether the bytes start with the PNG signature.
+bool HasPngSignature(const QByteArray& bytes);
+
 // Whether the bytes of a PNG file say its pixels are indices into its own
 // colour table. QImage also turns grey pictures of few bits into indexed
 // images with a made-up table, so the file itself has to tell.

@@ -33,7 +33,9 @@ QStringList ImportFilters() {
     QStringList patterns;
     for (const PaletteFormatInfo& info : PaletteFormats())
         patterns << QString("*") + info.extension;
-    return QStringList{"Palettes (" + patterns.join(' ') + ")"} + ExportFilters();
+    // The content tells the format, so a palette under any name can be chosen.
+    return QStringList{"Palettes (" + patterns.join(' ') + ")"} + ExportFilters() +
+           QStringList{"All files (*)"};
 }
 
 void ImportPaletteCommand(Main& main, GlobalModule& state) {
@@ -61,6 +63,10 @@ void ExportPaletteCommand(Main& main, const GlobalModule& state) {
         format = PaletteFormats()
                      .at(size_t(std::clamp(choice->filter, 0, int(filters.size()) - 1)))
                      .format;
+    if (ExportReplacesGamePalette(choice->path, *format) &&
+        ShowMessage(&main, {ReplaceGamePaletteQuestion(choice->path, *format), "Export palette",
+                            MessageButtons::YesNo}) != MessageAnswer::Yes)
+        return;
     const ExportResult result = ExportPalette(choice->path, state.Palette, format);
     if (result.error)
         ReportFileError(&main, *result.error);

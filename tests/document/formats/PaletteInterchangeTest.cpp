@@ -90,17 +90,134 @@ protected:
     }
 };
 
-TEST_F(PaletteInterchange, ExportThenImportGivesBackEveryByteInEveryFormat) {
+// Each format is written as the call says whatever the name's extension, and
+// read back by its content.
+TEST_F(PaletteInterchange, ExportThenImportGivesBackEveryByteInEveryFormatUnderAnyName) {
     writeBytes(file("IN.PAL"), EveryFileValuePaletteBytes());
     const PaletteRead original = ReadPaletteFile(file("IN.PAL"));
     ASSERT_TRUE(original.palette);
-    for (const PaletteFormatInfo& format : PaletteFormats()) {
-        const QString name = QString("out%1").arg(format.extension);
-        const ExportResult exported = ExportPalette(file(name), *original.palette, format.format);
-        ASSERT_FALSE(exported.error) << format.name;
-        EXPECT_EQ(exported.clippedChannels, 0) << format.name;
-        ASSERT_FALSE(WritePaletteFile(file("BACK.PAL"), imported(name)));
-        EXPECT_EQ(readBytes(file("BACK.PAL")), readBytes(file("IN.PAL"))) << format.name;
+    const struct {
+        PaletteFormat format;
+        const char* name;
+        QByteArray starts;
+        int size; // 0: any
+    } cases[] = {
+        {PaletteFormat::Jasc, "jasc.txt", "JASC-PAL\r\n", 0},
+        {PaletteFormat::Jasc, "jasc.pal", "JASC-PAL\r\n", 0},
+        {PaletteFormat::Gimp, "gimp.act", "GIMP Palette\n", 0},
+        {PaletteFormat::Act, "table.png", {}, 768},
+        {PaletteFormat::Png, "picture.pal", "\x89PNG", 0},
+        {PaletteFormat::Game, "game.gpl", EveryFileValuePaletteBytes(), 768},
+    };
+    for (const auto& c : cases) {
+        const ExportResult exported = ExportPalette(file(c.name), *original.palette, c.format);
+        ASSERT_FALSE(exported.error) << c.name;
+        EXPECT_EQ(exported.clippedChannels, 0) << c.name;
+        const QByteArray written = readBytes(file(c.name));
+        EXPECT_TRUE(written.startsWith(c.starts)) << c.name;
+        if (c.size) {
+            EXPECT_EQ(written.size(), c.size) << c.name;
+        }
+        ASSERT_FALSE(WritePaletteFile(file("BACK.PAL"), imported(c.name)));
+        EXPECT_EQ(readBytes(file("BACK.PAL")), readBytes(file("IN.PAL"))) << c.name;
+    }
+}
+
+// The name says nothing: a game palette named .pal is the game's, a text or a
+// picture under any name is read as what it is, and 768 bytes with one above
+// 63 are an 8-bit colour table.
+TEST_F(PaletteInterchange, ImportTellsTheFormatByTheContent) {
+    QByteArray game = EveryFileValuePaletteBytes();
+    QByteArray eightBit(768, '\x80');
+    eightBit[0] = char(64);
+    QByteArray counted(772, '\x10');
+    counted.replace(768, 4, QByteArray("\x00\x01\xff\xff", 4));
+    QImage indexed(1, 1, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(200, 100, 48)});
+    indexed.fill(0);
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::array<int, 3> entry0, entry1;
+        int blackFrom; // 256: no black run is checked
+    } cases[] = {
+        {"LEVEL.pal", game, {0, 0, 44}, {4, 0, 192}, 256},
+        {"colours.txt",
+         "JASC-PAL\r\n0100\r\n2\r\n8 16 24\r\n255 0 4\r\n",
+         {8, 16, 24},
+         {252, 0, 4},
+         2},
+        {"colours.act", "GIMP Palette\nName: x\n8 16 24\n255 0 4\n", {8, 16, 24}, {252, 0, 4}, 2},
+        {"picture.pal", PngBytes(indexed), {200, 100, 48}, {0, 0, 0}, 1},
+        {"high.pal", eightBit, {64, 128, 128}, {128, 128, 128}, 256},
+        {"counted.bin", counted, {16, 16, 16}, {0, 0, 0}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(file(c.name), c.bytes);
+        const Palette palette = imported(c.name);
+        ExpectEntry(palette, 0, c.entry0[0], c.entry0[1], c.entry0[2]);
+        ExpectEntry(palette, 1, c.entry1[0], c.entry1[1], c.entry1[2]);
+        ExpectBlackFrom(palette, c.blackFrom);
+    }
+    // The game palette comes in byte for byte, as opening it does.
+    const PaletteRead opened = ReadPaletteFile(file("LEVEL.pal"));
+    ASSERT_TRUE(opened.palette);
+    EXPECT_EQ(imported("LEVEL.pal"), *opened.palette);
+}
+
+// A format given outright is the only one tried, and its own refusal is given.
+TEST_F(PaletteInterchange, AGivenFormatIsTheOnlyOneTried) {
+    writeBytes(file("game.pal"), QByteArray(768, '\x3f'));
+    const PaletteRead table = ImportPalette(file("game.pal"), PaletteFormat::Act);
+    ASSERT_TRUE(table.palette) << table.error.toStdString();
+    ExpectEntry(*table.palette, 255, 60, 60, 60); // 8-bit 63 keeps its six high bits: 15
+
+    QByteArray high(768, '\x3f');
+    high[0] = char(200);
+    writeBytes(file("high.act"), high);
+    const PaletteRead game = ImportPalette(file("high.act"), PaletteFormat::Game);
+    ASSERT_TRUE(game.palette) << game.error.toStdString();
+    EXPECT_EQ(game.palette, ReadPaletteFile(file("high.act")).palette); // 200 kept as 800
+
+    writeBytes(file("jasc.gpl"), "JASC-PAL\n0100\n1\n1 2 3\n");
+    const struct {
+        const char* name;
+        PaletteFormat format;
+        const char* reason;
+    } refusals[] = {
+        {"jasc.gpl", PaletteFormat::Gimp, "its first line is not \"GIMP Palette\""},
+        {"jasc.gpl", PaletteFormat::Png, "it is not a PNG picture"},
+        {"jasc.gpl", PaletteFormat::Game, "bytes long; a game palette file is 768 bytes"},
+        {"game.pal", PaletteFormat::Jasc, "its first line is not \"JASC-PAL\""},
+    };
+    for (const auto& c : refusals) {
+        const PaletteRead read = ImportPalette(file(c.name), c.format);
+        EXPECT_FALSE(read.palette) << c.reason;
+        EXPECT_EQ(read.error.left(10), "Cannot imp") << read.error.toStdString();
+        EXPECT_TRUE(read.error.contains(file(c.name))) << read.error.toStdString();
+        EXPECT_TRUE(read.error.contains(c.reason)) << read.error.toStdString();
+    }
+}
+
+TEST_F(PaletteInterchange, AFileOfNoFormatIsRefusedWithWhatWasTried) {
+    const QByteArray cases[] = {
+        "JASC-PAI\n0100\n1\n0 0 0\n", // not quite either signature
+        "GIMP palette\n0 0 0\n",
+        "not a picture at all",
+        QByteArray(500, '\0'),
+        QByteArray(769, '\x3f'), // a game palette and one byte more
+        QByteArray(4, '\0') + QByteArray("\x89PNG\r\n\x1a\n", 8),
+    };
+    for (const QByteArray& bytes : cases) {
+        writeBytes(file("odd.pal"), bytes);
+        const PaletteRead read = ImportPalette(file("odd.pal"));
+        EXPECT_FALSE(read.palette) << bytes.left(12).toStdString();
+        EXPECT_EQ(read.error, "\"" + file("odd.pal") +
+                                  "\" is not a palette Tintory can import: it is not a JASC "
+                                  "palette, a GIMP palette, a PNG picture, a 772-byte or 768-byte "
+                                  "colour table.");
     }
 }
 
@@ -254,6 +371,36 @@ TEST_F(PaletteInterchange, AnIndexedPngGivesItsOwnColourTable) {
     ExpectBlackFrom(palette, 5);
 }
 
+// Written by hand: a colour table shorter than the pixels' bits could index.
+// Only the entries in the file count; QImage pads a 1-bit table to two, white
+// the second.
+TEST_F(PaletteInterchange, AnIndexedPngGivesOnlyTheEntriesItsFileHolds) {
+    const struct {
+        const char* name;
+        char bitDepth;
+        uint32_t width;
+        QByteArray row; // the filter byte, then the packed indices
+        QByteArray entries;
+    } cases[] = {
+        {"one.png", 1, 8, QByteArray("\x00\x00", 2), QByteArray("\xc8\x64\x30", 3)},
+        {"three.png", 4, 4, QByteArray("\x00\x01\x20", 3),
+         QByteArray("\xc8\x64\x30\x08\x10\x18\xff\xfc\x04", 9)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(file(c.name), PngStart(c.width, 1, c.bitDepth, 3) + PngChunk("PLTE", c.entries) +
+                                     PngChunk("IDAT", qCompress(c.row).mid(4)) +
+                                     PngChunk("IEND", {}));
+        const int count = int(c.entries.size() / 3);
+        const Palette palette = imported(c.name);
+        for (int e = 0; e < count; ++e)
+            ExpectEntry(palette, e, 4 * (uint8_t(c.entries[3 * e]) >> 2),
+                        4 * (uint8_t(c.entries[3 * e + 1]) >> 2),
+                        4 * (uint8_t(c.entries[3 * e + 2]) >> 2));
+        ExpectBlackFrom(palette, count);
+    }
+}
+
 TEST_F(PaletteInterchange, AnyOtherPictureGivesItsDistinctColoursInReadingOrder) {
     const QRgb x = qRgb(200, 0, 0), y = qRgb(0, 200, 0), z = qRgb(0, 0, 200), w = qRgb(8, 8, 8);
     writeBytes(file("rgb.png"), PngBytes(RgbPicture(3, 2, {x, y, x, z, y, w})));
@@ -298,9 +445,10 @@ TEST_F(PaletteInterchange, RefusalsNameTheFileAndTheReason) {
         const char* name;
         QByteArray bytes;
         const char* reason;
+        std::optional<PaletteFormat> format = std::nullopt; // by content
     } cases[] = {
-        {"sig.pal", "JASC-PAI\n0100\n1\n0 0 0\n", "first line is not \"JASC-PAL\""},
-        {"raw.PAL", QByteArray(768, '\x3f'), "first line is not \"JASC-PAL\""},
+        {"sig.pal", "JASC-PAI\n0100\n1\n0 0 0\n", "first line is not \"JASC-PAL\"",
+         PaletteFormat::Jasc},
         {"version.pal", "JASC-PAL\n0200\n1\n0 0 0\n", "version \"0100\""},
         {"count.pal", "JASC-PAL\n0100\nmany\n", "not a number of colours"},
         {"big.pal", "JASC-PAL\n0100\n257\n", "announces 257 colours; a palette holds at most 256"},
@@ -310,15 +458,17 @@ TEST_F(PaletteInterchange, RefusalsNameTheFileAndTheReason) {
         {"range.pal", "JASC-PAL\n0100\n1\n1 256 3\n", "line 4 is not three whole numbers"},
         {"minus.pal", "JASC-PAL\n0100\n1\n1 -2 3\n", "line 4 is not three whole numbers"},
         {"extra.pal", "JASC-PAL\n0100\n1\n1 2 3\n4 5 6\n", "line 5 follows the 1 colours"},
-        {"sig.gpl", "GIMP palette\n0 0 0\n", "first line is not \"GIMP Palette\""},
+        {"sig.gpl", "GIMP palette\n0 0 0\n", "first line is not \"GIMP Palette\"",
+         PaletteFormat::Gimp},
         {"many.gpl", colours257, "more than 256 colours; a palette holds at most 256"},
         {"bad.gpl", "GIMP Palette\nName: x\n12 34\n", "line 3 is not a colour"},
         {"range.gpl", "GIMP Palette\n300 0 0 Red\n", "line 2 is not a colour"},
         {"words.gpl", "GIMP Palette\nred green blue\n", "line 2 is not a colour"},
-        {"size.act", QByteArray(500, '\0'), "500 bytes long"},
+        {"size.act", QByteArray(500, '\0'), "500 bytes long", PaletteFormat::Act},
         {"zero.act", counted0, "number of colours is 0"},
         {"many.act", counted300, "number of colours is 300"},
-        {"junk.png", "not a picture at all", "not a PNG picture"},
+        {"junk.png", "not a picture at all", "not a PNG picture", PaletteFormat::Png},
+        {"game700.pal", QByteArray(700, '\0'), "700 bytes long", PaletteFormat::Game},
         // Refused by Qt before decoding; its warning becomes part of the reason.
         {"cut.png", PngBytes(RgbPicture(3, 1, {1, 2, 3})).chopped(1), "it is cut short"},
         {"huge.png",
@@ -327,11 +477,10 @@ TEST_F(PaletteInterchange, RefusalsNameTheFileAndTheReason) {
          "can be read ("},
         {"many.png", PngBytes(RgbPicture(257, 1, pixels257)), "more than 256 colours"},
         {"empty.gpl", "", "the file is empty"},
-        {"colours.txt", "JASC-PAL\n0100\n0\n", "extension is not one of .pal, .gpl, .act, .png"},
     };
     for (const auto& c : cases) {
         writeBytes(file(c.name), c.bytes);
-        const PaletteRead read = ImportPalette(file(c.name));
+        const PaletteRead read = ImportPalette(file(c.name), c.format);
         EXPECT_FALSE(read.palette) << c.name;
         EXPECT_TRUE(read.error.contains(file(c.name))) << read.error.toStdString();
         EXPECT_TRUE(read.error.contains(c.reason)) << read.error.toStdString();
@@ -360,6 +509,36 @@ TEST_F(PaletteInterchange, AFailedExportSaysWhyAndWritesNothing) {
     // A format given outright wins over the extension.
     ASSERT_FALSE(ExportPalette(file("x.bmp"), Palette{}, PaletteFormat::Act).error);
     EXPECT_EQ(readBytes(file("x.bmp")), QByteArray(768, '\0'));
+}
+
+// Only a text format over a game palette file is asked about: the binary
+// formats are no text, and a file that is not exactly a game palette is no
+// game palette.
+TEST_F(PaletteInterchange, ATextPaletteOverAGamePaletteIsFoundBeforeTheExport) {
+    QByteArray high(768, '\x3f');
+    high[767] = char(64);
+    writeBytes(file("GAME.PAL"), EveryFileValuePaletteBytes());
+    writeBytes(file("HIGH.PAL"), high);
+    writeBytes(file("LONG.PAL"), EveryFileValuePaletteBytes() + '\0');
+    writeBytes(file("JASC.PAL"), "JASC-PAL\r\n0100\r\n0\r\n");
+    const struct {
+        const char* name;
+        PaletteFormat format;
+        bool replaces;
+    } cases[] = {
+        {"GAME.PAL", PaletteFormat::Jasc, true},  {"GAME.PAL", PaletteFormat::Gimp, true},
+        {"GAME.PAL", PaletteFormat::Act, false},  {"GAME.PAL", PaletteFormat::Png, false},
+        {"GAME.PAL", PaletteFormat::Game, false}, {"HIGH.PAL", PaletteFormat::Jasc, false},
+        {"LONG.PAL", PaletteFormat::Jasc, false}, {"JASC.PAL", PaletteFormat::Jasc, false},
+        {"NONE.PAL", PaletteFormat::Jasc, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExportReplacesGamePalette(file(c.name), c.format), c.replaces)
+            << c.name << " " << PaletteFormatDetails(c.format).name;
+    EXPECT_EQ(ReplaceGamePaletteQuestion(file("GAME.PAL"), PaletteFormat::Jasc),
+              "GAME.PAL holds a game palette: replace it with a JASC text palette?");
+    EXPECT_EQ(ReplaceGamePaletteQuestion(file("GAME.PAL"), PaletteFormat::Gimp),
+              "GAME.PAL holds a game palette: replace it with a GIMP text palette?");
 }
 
 TEST_F(PaletteInterchange, ExtensionsIgnoreCase) {

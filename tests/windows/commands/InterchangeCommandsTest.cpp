@@ -41,6 +41,8 @@ private slots:
     void exportSaysHowManyBytesAbove63WereWrittenAs255();
     void exportPictureWritesTheRenderedDocument();
     void aFailedExportIsReported();
+    void aTextPaletteOverAGamePaletteIsAskedAbout_data();
+    void aTextPaletteOverAGamePaletteIsAskedAbout();
 };
 
 void InterchangeCommandsTest::theEntriesStandAfterRevert() {
@@ -59,17 +61,23 @@ void InterchangeCommandsTest::theEntriesStandAfterRevert() {
              QString("Export &picture..."));
 }
 
+// Each format under a name of another: the content tells.
 void InterchangeCommandsTest::importReplacesThePaletteOnlyAsOneStep_data() {
     QTest::addColumn<QString>("file");
-    for (const PaletteFormatInfo& info : PaletteFormats())
-        QTest::newRow(info.description) << QString("IMPORT") + QString(info.extension).toUpper();
+    QTest::addColumn<int>("format"); // a PaletteFormat
+    const auto& formats = ImportFormats();
+    for (size_t f = 0; f < formats.size(); ++f)
+        QTest::newRow(formats[f].description)
+            << QString("IMPORT") + QString(formats[(f + 1) % formats.size()].extension).toUpper()
+            << int(formats[f].format);
 }
 
 void InterchangeCommandsTest::importReplacesThePaletteOnlyAsOneStep() {
     QFETCH(QString, file);
+    QFETCH(int, format);
     WorkFolder folder;
     const Palette imported = PaletteOfFile(PaletteFileBytes(9));
-    QVERIFY(!ExportPalette(Here(file), imported).error);
+    QVERIFY(!ExportPalette(Here(file), imported, PaletteFormat(format)).error);
     StartedEditor editor;
     ScriptedToolkit toolkit;
     LoadLevelDocument(editor.main(), editor.state);
@@ -148,11 +156,9 @@ void InterchangeCommandsTest::exportTakesTheFormatOfTheExtensionElseOfTheFilter(
     if (size)
         QCOMPARE(written->size(), size);
     QVERIFY(!MenuEntry(editor.main(), "edit_undo")->isEnabled()); // nothing changed
-    if (file.contains('.')) {
-        const PaletteRead back = ImportPalette(Here(file));
-        QVERIFY(back.palette);
-        QCOMPARE(*back.palette, PaletteOfFile(PaletteFileBytes(1)));
-    }
+    const PaletteRead back = ImportPalette(Here(file)); // by its content, whatever the name
+    QVERIFY(back.palette);
+    QCOMPARE(*back.palette, PaletteOfFile(PaletteFileBytes(1)));
 }
 
 void InterchangeCommandsTest::exportSaysHowManyBytesAbove63WereWrittenAs255_data() {
@@ -227,6 +233,61 @@ void InterchangeCommandsTest::aFailedExportIsReported() {
                  qPrintable(toolkit.messages()[0].text));
         QVERIFY(!QFileInfo::exists(Here("nowhere")));
     }
+}
+
+void InterchangeCommandsTest::aTextPaletteOverAGamePaletteIsAskedAbout_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("filter");       // as the dialog lists them
+    QTest::addColumn<QString>("question"); // empty: none is asked
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QByteArray>("starts"); // of the file afterwards
+    const QString jasc = "LEVEL.PAL holds a game palette: replace it with a JASC text palette?";
+    QTest::newRow("JASC, No keeps it")
+        << "LEVEL.PAL" << 0 << jasc << false << PaletteFileBytes(1).left(12);
+    QTest::newRow("JASC, Yes replaces it")
+        << "LEVEL.PAL" << 0 << jasc << true << QByteArray("JASC-PAL\r\n");
+    QTest::newRow("GIMP, No keeps it")
+        << "GAME.gpl" << 1 << "GAME.gpl holds a game palette: replace it with a GIMP text palette?"
+        << false << PaletteFileBytes(1).left(12);
+    QTest::newRow("Adobe table: no text, not asked")
+        << "LEVEL.act" << 2 << QString() << true << QByteArray();
+}
+
+void InterchangeCommandsTest::aTextPaletteOverAGamePaletteIsAskedAbout() {
+    QFETCH(QString, file);
+    QFETCH(int, filter);
+    QFETCH(QString, question);
+    QFETCH(bool, yes);
+    QFETCH(QByteArray, starts);
+    WorkFolder folder;
+    StartedEditor editor;
+    ScriptedToolkit toolkit;
+    LoadLevelDocument(editor.main(), editor.state);
+    WriteFile(Here(file), PaletteFileBytes(1));
+    editor.state.Palette = PaletteOfFile(PaletteFileBytes(2));
+    toolkit.answerNext(yes ? MessageAnswer::Yes : MessageAnswer::No);
+    toolkit.chooseFileNext(Here(file), filter);
+    MenuEntry(editor.main(), "file_export_palette")->trigger();
+    if (question.isEmpty()) {
+        QVERIFY(toolkit.messages().isEmpty());
+        QCOMPARE(FileBytes(Here(file))->size(), 768);
+        QVERIFY(*FileBytes(Here(file)) != PaletteFileBytes(1));
+        return;
+    }
+    QCOMPARE(toolkit.messages().size(), 1);
+    QCOMPARE(toolkit.messages()[0].text, question);
+    QCOMPARE(toolkit.messages()[0].title, QString("Export palette"));
+    QCOMPARE(toolkit.messages()[0].buttons, MessageButtons::YesNo);
+    const auto written = FileBytes(Here(file));
+    QVERIFY(written);
+    QVERIFY2(written->startsWith(starts), written->left(16).toHex().constData());
+    if (!yes) {
+        QCOMPARE(*written, PaletteFileBytes(1)); // untouched
+        return;
+    }
+    const PaletteRead back = ImportPalette(Here(file));
+    QVERIFY(back.palette);
+    QCOMPARE(*back.palette, PaletteOfFile(PaletteFileBytes(2)));
 }
 
 QTEST_MAIN(InterchangeCommandsTest)
