@@ -129,6 +129,7 @@ private slots:
     void everyOtherWayOutBringsBackEveryByte();
     void aRefusedLightRangePreviewsNothingNewAndSaysNothing();
     void aRunBeforeThePreviewCaughtUpStoresTheSettingsRun();
+    void aStepFromElsewhereIsPreviewedOverInTurn();
 
 private:
     Main& main() { return editor_->main(); }
@@ -319,6 +320,29 @@ void ToolPreviewTest::aRunBeforeThePreviewCaughtUpStoresTheSettingsRun() {
     QCOMPARE(titles.value(titles.size() - 1), QString("100% complete"));
     history().undo();
     QVERIFY(SameState(state(), before));
+}
+
+void ToolPreviewTest::aStepFromElsewhereIsPreviewedOverInTurn() {
+    // The light preview stays usable beside a dialog: its ramp editor records steps.
+    const GlobalModule before = state();
+    DialogWindow* dialog = OpenFromMenu(main(), Tool(0).entry);
+    QVERIFY(dialog);
+    Tool(0).set(dialog);
+    QVERIFY(showsOnly(expectedOf(Tool(0), before)));
+    const auto editRamp = [](GlobalModule& document) {
+        document.ColorMapTail = ColorMapTail{};
+        document.ColorMapTail->fill(9);
+    };
+    main().document().apply("Edit ramp", editRamp);
+    GlobalModule edited = before;
+    editRamp(edited);
+    QVERIFY(showsOnly(expectedOf(Tool(0), edited)));
+
+    Control<QAbstractButton>(dialog, Tool(0).runButton)->click();
+    QVERIFY(SameState(state(), expectedOf(Tool(0), edited)));
+    QCOMPARE(history().count(), 2);
+    history().undo();
+    QVERIFY(SameState(state(), edited));
 }
 
 QTEST_MAIN(ToolPreviewTest)
