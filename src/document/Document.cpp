@@ -56,12 +56,20 @@ struct DocumentSnapshot {
     static DocumentSnapshot Of(const GlobalModule& state) {
         return {DocumentTables::Of(state), DocumentNames::Of(state)};
     }
+    void restoreInto(GlobalModule& state) const {
+        tables.restoreInto(state);
+        names.restoreInto(state);
+    }
     bool operator==(const DocumentSnapshot& other) const {
         return tables == other.tables && names == other.names;
     }
 };
 
 } // namespace
+
+struct Document::Committed {
+    DocumentSnapshot snapshot;
+};
 
 // One step: the whole document before and after it (under 20 KB each). The
 // change itself has already written `after` when the step is pushed, so its
@@ -75,10 +83,12 @@ public:
           after_(std::move(after)), changesNames_(!(before_.names == after_.names)) {}
 
     void undo() override {
+        document_.dropPreview();
         show(before_);
         emit document_.changed();
     }
     void redo() override {
+        document_.dropPreview();
         if (!written_)
             show(after_);
         written_ = false;
@@ -115,6 +125,7 @@ Document::Document(GlobalModule& state, QObject* parent)
 Document::~Document() = default;
 
 void Document::apply(const QString& stepName, const std::function<void(GlobalModule&)>& change) {
+    dropPreview();
     DocumentSnapshot before = DocumentSnapshot::Of(state_);
     change(state_);
     DocumentSnapshot after = DocumentSnapshot::Of(state_);
@@ -126,6 +137,43 @@ void Document::apply(const QString& stepName, const std::function<void(GlobalMod
     history_->push(new Step(*this, stepName, std::move(before), std::move(after)));
 }
 
+void Document::preview(const std::function<void(GlobalModule&)>& change) {
+    if (!committed_)
+        committed_ = std::make_unique<Committed>(Committed{DocumentSnapshot::Of(state_)});
+    GlobalModule trial = state_;
+    committed_->snapshot.restoreInto(trial);
+    change(trial);
+    DocumentSnapshot::Of(trial).restoreInto(state_);
+    emit changed();
+}
+
+bool Document::commitPreview(const QString& stepName) {
+    if (!committed_)
+        return false;
+    DocumentSnapshot before = std::move(committed_->snapshot);
+    committed_.reset();
+    DocumentSnapshot after = DocumentSnapshot::Of(state_);
+    if (after == before)
+        emit changed();
+    else // the state shows `after` already; pushing announces it
+        history_->push(new Step(*this, stepName, std::move(before), std::move(after)));
+    return true;
+}
+
+void Document::endPreview() {
+    if (!committed_)
+        return;
+    dropPreview();
+    emit changed();
+}
+
+void Document::dropPreview() {
+    if (!committed_)
+        return;
+    committed_->snapshot.restoreInto(state_);
+    committed_.reset();
+}
+
 void Document::markSaved() {
     history_->setClean();
 }
@@ -135,6 +183,7 @@ bool Document::hasUnsavedChanges() const {
 }
 
 void Document::rename(const std::function<void(GlobalModule&)>& rename) {
+    dropPreview();
     const DocumentNames from = DocumentNames::Of(state_);
     rename(state_);
     const DocumentNames to = DocumentNames::Of(state_);

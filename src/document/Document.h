@@ -10,6 +10,14 @@
 // nothing is left unsaved. Saving under new names renames every snapshot of
 // the history that holds the old names, so that no undo or redo brings back
 // names the document was saved away from.
+//
+// A tool dialog shows what its settings would do before they are confirmed: a
+// preview is a change run on a copy of the committed document, whose tables
+// and names the state shows (changed() is emitted) until the preview is
+// committed as one step or ended, which brings the committed document back
+// byte for byte. A preview is never part of the history: apply, undo, redo and
+// rename first drop an open preview, so they always start from the committed
+// document, and the saved mark is the history's alone.
 
 #include "document/GlobalModule.h"
 
@@ -33,8 +41,22 @@ public:
     const GlobalModule& state() const { return state_; }
 
     // Runs `change` on the state, records it as the step `stepName` when it
-    // changed anything, and emits changed() either way.
+    // changed anything, and emits changed() either way. An open preview is
+    // dropped first: the change runs on the committed document.
     void apply(const QString& stepName, const std::function<void(GlobalModule&)>& change);
+
+    // Runs `change` on a copy of the committed document and shows the copy's
+    // tables and names in the state, replacing any earlier preview; whatever
+    // else the change writes is discarded. Emits changed().
+    void preview(const std::function<void(GlobalModule&)>& change);
+    bool previewing() const { return committed_ != nullptr; }
+    // Records the document the preview shows as the step `stepName` (no step
+    // when it equals the committed one) and ends the preview, emitting
+    // changed(). Returns false, doing nothing, when no preview is open.
+    bool commitPreview(const QString& stepName);
+    // Shows the committed document again and emits changed(); nothing happens
+    // when no preview is open.
+    void endPreview();
 
     // Marks the document as it stands now as the one in its files (after
     // Open, New, Revert, Save).
@@ -56,9 +78,14 @@ signals:
 private:
     class Step;
     friend class Step;
+    struct Committed;
+
+    // Puts the committed document back into the state without announcing it.
+    void dropPreview();
 
     GlobalModule& state_;
     std::unique_ptr<QUndoStack> history_;
+    std::unique_ptr<Committed> committed_; // the committed document while a preview shows
 };
 
 } // namespace tintory

@@ -6,6 +6,7 @@
 #include "toolkit/MessageBox.h"
 #include "windows/Main.h"
 #include "windows/commands/DocumentLoading.h"
+#include "windows/commands/ToolPreview.h"
 #include "windows/dialogs/ColorCalc.h"
 #include "windows/dialogs/Filter.h"
 #include "windows/dialogs/Haze.h"
@@ -25,17 +26,11 @@ void CalculateCommand(Main& main, const GlobalModule& state) {
     auto* dialog = OpenDialog<ColorCalc>(main, state);
     if (!dialog)
         return;
-    QObject::connect(
-        dialog, &ColorCalc::accepted, dialog,
-        [&main, &state, dialog](const CalculationParameters& parameters) {
-            // The run first, then, as the dialog closes, the change with its redraw.
-            ColorMap computed = state.ColorMap;
-            CalculateColorMap(state.Palette, computed, parameters,
-                              [dialog](int percent) { dialog->showProgress(percent); });
-            dialog->close();
-            main.document().apply("Calculate color map",
-                                  [&](GlobalModule& document) { document.ColorMap = computed; });
-            main.setFocus();
+    PreviewWhileOpen<CalculationParameters>(
+        main, dialog, "Calculate color map",
+        [](GlobalModule& document, const CalculationParameters& parameters,
+           const ProgressCallback& progress) {
+            CalculateColorMap(document.Palette, document.ColorMap, parameters, progress);
         });
 }
 
@@ -43,27 +38,23 @@ void HazeCommand(Main& main, const GlobalModule& state) {
     auto* dialog = OpenDialog<Haze>(main, state);
     if (!dialog)
         return;
-    QObject::connect(
-        dialog, &Haze::accepted, dialog, [&main, dialog](const HazeParameters& parameters) {
-            main.document().apply("Distance haze", [&](GlobalModule& document) {
-                AddDistanceHaze(document.Palette, document.ColorMap, parameters,
-                                [dialog](int percent) { dialog->showProgress(percent); });
-            });
-            dialog->close();
-        });
+    PreviewWhileOpen<HazeParameters>(main, dialog, "Distance haze",
+                                     [](GlobalModule& document, const HazeParameters& parameters,
+                                        const ProgressCallback& progress) {
+                                         AddDistanceHaze(document.Palette, document.ColorMap,
+                                                         parameters, progress);
+                                     });
 }
 
 void FilterCommand(Main& main, const GlobalModule& state) {
     auto* dialog = OpenDialog<Filter>(main, state);
     if (!dialog)
         return;
-    QObject::connect(dialog, &Filter::accepted, dialog,
-                     [&main, dialog](const FilterParameters& parameters) {
-                         main.document().apply("Zero-light filter", [&](GlobalModule& document) {
-                             ApplyZeroLightFilter(document.Palette, document.ColorMap, parameters);
-                         });
-                         dialog->close();
-                     });
+    PreviewWhileOpen<FilterParameters>(
+        main, dialog, "Zero-light filter",
+        [](GlobalModule& document, const FilterParameters& parameters, const ProgressCallback&) {
+            ApplyZeroLightFilter(document.Palette, document.ColorMap, parameters);
+        });
 }
 
 void CompareCommand(Main& main, const GlobalModule& state) {

@@ -2,7 +2,8 @@
 // What the Color map menu runs: each entry opens its form, runs the colour
 // map tool on the parameters the form hands back (showing the progress of a
 // long run in the form's title), closes the form and applies the result to
-// the document as one step.
+// the document as one step. While a tool's form is open, the document
+// previews the result of its settings (ToolPreview.h).
 
 #include "document/GlobalModule.h"
 

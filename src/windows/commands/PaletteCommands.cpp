@@ -5,6 +5,7 @@
 #include "tools/color/DesaturatePalette.h"
 #include "tools/fields/ViewCells.h"
 #include "windows/Main.h"
+#include "windows/commands/ToolPreview.h"
 #include "windows/dialogs/Laboratory.h"
 #include "windows/dialogs/PaletteTone.h"
 
@@ -16,13 +17,11 @@ void AddToneCommand(Main& main, const GlobalModule& state) {
     auto* dialog = OpenDialog<PaletteTone>(main, state);
     if (!dialog)
         return;
-    QObject::connect(dialog, &PaletteTone::accepted, dialog,
-                     [&main, dialog](const ToneParameters& parameters) {
-                         main.document().apply("Add tone", [&](GlobalModule& document) {
-                             AddTone(document.Palette, parameters);
-                         });
-                         dialog->close();
-                     });
+    PreviewWhileOpen<ToneParameters>(
+        main, dialog, "Add tone",
+        [](GlobalModule& document, const ToneParameters& parameters, const ProgressCallback&) {
+            AddTone(document.Palette, parameters);
+        });
 }
 
 void EditColorCommand(Main& main, GlobalModule& state, double x, double y, double viewWidth,

@@ -1,7 +1,8 @@
 #pragma once
 // What the Palette menu and the palette view run: each opens its form, or
 // runs at once, runs the palette tool on the parameters the form hands back,
-// and applies the result to the document as one step.
+// and applies the result to the document as one step. While "Add tone" is
+// open, the document previews the result of its settings (ToolPreview.h).
 
 #include "document/GlobalModule.h"
 

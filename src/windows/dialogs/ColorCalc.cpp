@@ -108,26 +108,36 @@ void ColorCalc::drawGammaCurve() {
     });
 }
 
-void ColorCalc::run() {
-    CalculationParameters parameters;
+CalculationRangeOutcome ColorCalc::readParameters(CalculationParameters& parameters) const {
     parameters.method =
         engineRule_->isChecked() ? CalculationMethod::Engine : CalculationMethod::Curve;
     const CalculationRangeOutcome range = ReadCalculationRange(
         {firstColorField_->text().toStdString(), lastColorField_->text().toStdString(),
          firstLightField_->text().toStdString(), lastLightField_->text().toStdString()},
         parameters);
-    if (!range.accepted) {
-        ShowMessage(this, {QString::fromStdString(range.refusal), "Error", MessageButtons::Ok,
-                           MessageIcon::None});
-        return;
-    }
     parameters.gamma = gamma_->value();
     parameters.reverse = reverse_->isChecked();
     parameters.excludeLowColors = excludeLow_->isChecked();
     parameters.keepLuminescent = keepLuminescent_->isChecked();
     parameters.holdEngineFixed = holdEngineFixed_->isChecked();
+    return range;
+}
 
+void ColorCalc::run() {
+    CalculationParameters parameters;
+    const CalculationRangeOutcome range = readParameters(parameters);
+    if (!range.accepted) {
+        ShowMessage(this, {QString::fromStdString(range.refusal), "Error", MessageButtons::Ok,
+                           MessageIcon::None});
+        return;
+    }
     emit accepted(parameters);
+}
+
+void ColorCalc::announce() {
+    CalculationParameters parameters;
+    if (readParameters(parameters).accepted)
+        emit changed(parameters);
 }
 
 } // namespace tintory

@@ -11,6 +11,7 @@
 // gamma 0, both holds and the exclusion on, reverse off, Tintory's curve.
 
 #include "tools/color/ColorMapCalculation.h"
+#include "tools/fields/RangeFields.h"
 #include "windows/dialogs/ToolDialog.h"
 
 class QCheckBox;
@@ -31,6 +32,9 @@ public:
 
 signals:
     void accepted(const CalculationParameters& parameters);
+    // The settings as they stand after any change (startAnnouncing); nothing
+    // while the light range is one "&Calculate" refuses.
+    void changed(const CalculationParameters& parameters);
 
 private:
     void buildRangeControls();
@@ -38,7 +42,10 @@ private:
     void setFullRange();
     void showMethod(bool engineRule);
     void drawGammaCurve();
+    // Reads the controls into `parameters`; says whether their range is accepted.
+    CalculationRangeOutcome readParameters(CalculationParameters& parameters) const;
     void run() override;
+    void announce() override;
 
     QLineEdit* firstColorField_ = nullptr; // Text1
     QLineEdit* lastColorField_ = nullptr;  // Text2

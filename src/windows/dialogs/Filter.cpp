@@ -33,7 +33,7 @@ Filter::Filter(Main& main, const GlobalModule& state)
     setFixedClientSizeCentred(kClientWidth, kClientHeight);
 }
 
-void Filter::run() {
+FilterParameters Filter::parameters() const {
     const ColorRange colors = range_->range();
     FilterParameters parameters;
     parameters.firstColor = colors.first;
@@ -41,7 +41,15 @@ void Filter::run() {
     parameters.filterColor = filterPanel_->color();
     parameters.absolute = absoluteOption_->isChecked();
     parameters.ignoreLowColors = ignoreLowColors_->isChecked();
-    emit accepted(parameters);
+    return parameters;
+}
+
+void Filter::run() {
+    emit accepted(parameters());
+}
+
+void Filter::announce() {
+    emit changed(parameters());
 }
 
 } // namespace tintory

@@ -23,9 +23,13 @@ public:
 
 signals:
     void accepted(const FilterParameters& parameters);
+    // The settings as they stand after any change (startAnnouncing).
+    void changed(const FilterParameters& parameters);
 
 private:
+    FilterParameters parameters() const;
     void run() override;
+    void announce() override;
 
     ColorSliderPanel* filterPanel_ = nullptr; // Frame1
     ColorRangeFields* range_ = nullptr;       // Text1, Text2, Command3

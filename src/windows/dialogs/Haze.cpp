@@ -37,7 +37,7 @@ Haze::Haze(Main& main, const GlobalModule& state) : ToolDialog(main, state, "Haz
     setFixedClientSizeCentred(kClientWidth, kClientHeight);
 }
 
-void Haze::run() {
+HazeParameters Haze::parameters() const {
     const ColorRange colors = range_->range();
     HazeParameters parameters;
     parameters.firstColor = colors.first;
@@ -46,7 +46,15 @@ void Haze::run() {
     parameters.hazeColor = hazePanel_->color();
     parameters.ignoreLowColors = ignoreLowColors_->isChecked();
     parameters.skipZeroLight = skipZeroLight_->isChecked();
-    emit accepted(parameters);
+    return parameters;
+}
+
+void Haze::run() {
+    emit accepted(parameters());
+}
+
+void Haze::announce() {
+    emit changed(parameters());
 }
 
 } // namespace tintory

@@ -22,9 +22,13 @@ public:
 
 signals:
     void accepted(const HazeParameters& parameters);
+    // The settings as they stand after any change (startAnnouncing).
+    void changed(const HazeParameters& parameters);
 
 private:
+    HazeParameters parameters() const;
     void run() override;
+    void announce() override;
 
     QSlider* amountSlider_ = nullptr;       // Slider1
     ColorSliderPanel* hazePanel_ = nullptr; // Frame1

@@ -51,7 +51,7 @@ PaletteTone::PaletteTone(Main& main, const GlobalModule& state)
     setFixedClientSizeCentred(kClientWidth, kClientHeight);
 }
 
-void PaletteTone::run() {
+ToneParameters PaletteTone::parameters() const {
     ToneParameters parameters;
     parameters.first = NumberAtStart(firstField_->text().toStdString());
     parameters.last = NumberAtStart(lastField_->text().toStdString());
@@ -60,7 +60,15 @@ void PaletteTone::run() {
                                                      : ToneMode::Median;
     parameters.tone = tonePanel_->color();
     parameters.amount = amountSlider_->value();
-    emit accepted(parameters);
+    return parameters;
+}
+
+void PaletteTone::run() {
+    emit accepted(parameters());
+}
+
+void PaletteTone::announce() {
+    emit changed(parameters());
 }
 
 } // namespace tintory

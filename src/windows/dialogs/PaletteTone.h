@@ -22,9 +22,13 @@ public:
 
 signals:
     void accepted(const ToneParameters& parameters);
+    // The settings as they stand after any change (startAnnouncing).
+    void changed(const ToneParameters& parameters);
 
 private:
+    ToneParameters parameters() const;
     void run() override;
+    void announce() override;
 
     QRadioButton* addOption_ = nullptr;      // Option1(0)
     QRadioButton* subtractOption_ = nullptr; // Option1(1)

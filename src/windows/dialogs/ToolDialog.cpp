@@ -4,6 +4,9 @@
 #include "tools/Numbers.h"
 #include "windows/parts/DialogControls.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace tintory {
@@ -29,6 +32,20 @@ void ToolDialog::addCancelAndRunButtons(int top, const char* cancelName, const c
 
 void ToolDialog::showProgress(int percent) {
     setWindowTitle(QString::fromStdString(ProgressTitle(percent)));
+}
+
+void ToolDialog::startAnnouncing() {
+    if (!announcing_) {
+        announcing_ = true;
+        for (auto* field : findChildren<QLineEdit*>())
+            connect(field, &QLineEdit::textChanged, this, &ToolDialog::announce);
+        for (auto* button : findChildren<QAbstractButton*>())
+            if (button->isCheckable())
+                connect(button, &QAbstractButton::toggled, this, &ToolDialog::announce);
+        for (auto* slider : findChildren<QAbstractSlider*>())
+            connect(slider, &QAbstractSlider::valueChanged, this, &ToolDialog::announce);
+    }
+    announce();
 }
 
 } // namespace tintory

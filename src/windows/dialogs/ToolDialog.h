@@ -4,6 +4,10 @@
 // colour selection, the colour map calculation): texts in Tahoma 8.25 pt, no close
 // box, and at the bottom right "Cancel" (Escape), which closes without a
 // change, beside the button that runs the operation (Enter).
+//
+// Once announcing has started, every change of a control's value hands the
+// settings on again (the dialog's changed signal), so that the command can
+// show what they would do while the dialog is open.
 
 #include "windows/parts/DialogWindow.h"
 
@@ -28,9 +32,22 @@ protected:
     // runs the operation, applies it to the document and closes the dialog.
     virtual void run() = 0;
 
+    // Hands the parameters the controls hold now on with the dialog's changed
+    // signal; settings that "&Calculate" or its like would refuse hand on
+    // nothing and say nothing. A dialog whose result is not previewed (the
+    // colour selection) has no changed signal and announces nothing.
+    virtual void announce() {}
+
 public:
     // The title during a long run: "42% complete".
     void showProgress(int percent);
+
+    // Announces the settings now and again after every change of the value
+    // of a text field, check or option button, or slider of the dialog.
+    void startAnnouncing();
+
+private:
+    bool announcing_ = false;
 };
 
 } // namespace tintory
