@@ -30,6 +30,8 @@ Parsed Parse(const QStringList& arguments) {
     QTextStream out(&parsed.out);
     QTextStream err(&parsed.err);
     parsed.commandLine = ParseEditorCommandLine(QStringList{"tintory"} + arguments, out, err);
+    out.flush();
+    err.flush();
     return parsed;
 }
 
