@@ -5,10 +5,13 @@ include(GNUInstallDirs)
 install(TARGETS tintory tintory-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/data/tintory.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The game's file types, which the desktop entry names in its MimeType line.
+install(FILES ${PROJECT_SOURCE_DIR}/data/tintory.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-configure_file(${PROJECT_SOURCE_DIR}/data/tintory-cli.1.in ${PROJECT_BINARY_DIR}/tintory-cli.1
-               @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/tintory-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+foreach(page tintory tintory-cli)
+  configure_file(${PROJECT_SOURCE_DIR}/data/${page}.1.in ${PROJECT_BINARY_DIR}/${page}.1 @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/${page}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
 
 set(TINTORY_PACKAGE_CONTACT
     "Seed 3575f7dd maintainers <maintainers@users.noreply.c-seed-3575f7dd.example>"
@@ -31,4 +34,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # Qt's platform plugins, which the editor loads at run time, are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# The package needs no maintainer scripts: the desktop database, the MIME cache
+# and the manual page index are brought up to date by the file triggers of
+# desktop-file-utils, shared-mime-info and man-db ("interest-noawait" on
+# /usr/share/applications, /usr/share/mime/packages and /usr/share/man), which
+# dpkg activates when this package puts files there.
 include(CPack)

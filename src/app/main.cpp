@@ -1,14 +1,29 @@
-// The editor: the one shared state, the splash that starts everything, and the
-// event loop.
+// The editor: the command line, the one shared state, the splash that starts
+// everything, the files named on the command line, and the event loop.
+#include "windows/EditorCommandLine.h"
 #include "windows/Intro.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 int main(int argc, char** argv) {
+    // Read before the window system is needed: --help and --version, and a
+    // mistyped option, need no display.
+    tintory::EditorCommandLine commandLine;
+    {
+        QCoreApplication reader(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        commandLine = tintory::ParseEditorCommandLine(QCoreApplication::arguments(), out, err);
+    }
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tintory");
     tintory::GlobalModule state;
     tintory::Intro intro(state);
     intro.load();
+    tintory::OpenCommandLineFiles(*intro.mainWindow(), state, commandLine.files);
     return app.exec();
 }

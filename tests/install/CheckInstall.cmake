@@ -1,6 +1,9 @@
 # Installs the build into a staging folder with `cmake --install`, makes the
 # Debian package with CPack, and checks that both hold exactly the expected
-# files: the two programs, the desktop entry, the icons and the man page.
+# files: the two programs, the desktop entry, the file types, the icons and the
+# man pages; the desktop entry and the file types are checked with the tools
+# that desktops read them with (desktop-file-validate, update-mime-database)
+# where those are installed.
 #   cmake -DBUILD_DIR=<build folder> -DSTAGE=<scratch folder> -P CheckInstall.cmake
 
 set(expected
@@ -10,7 +13,9 @@ set(expected
     share/icons/hicolor/256x256/apps/tintory.png
     share/icons/hicolor/48x48/apps/tintory.png
     share/icons/hicolor/scalable/apps/tintory.svg
-    share/man/man1/tintory-cli.1)
+    share/man/man1/tintory-cli.1
+    share/man/man1/tintory.1
+    share/mime/packages/tintory.xml)
 
 function(expect_same_files what actual)
   list(SORT actual)
@@ -36,17 +41,72 @@ run_or_fail(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${STAGE}/prefix"
 file(GLOB_RECURSE installed RELATIVE "${STAGE}/prefix" "${STAGE}/prefix/*")
 expect_same_files("The staging folder" "${installed}")
 
-run_or_fail("${STAGE}/prefix/bin/tintory-cli" --version)
-if(NOT output MATCHES "Tintory Version")
-  message(FATAL_ERROR "The installed tintory-cli answers --version with '${output}'")
-endif()
-file(READ "${STAGE}/prefix/share/applications/tintory.desktop" entry)
-foreach(line "Type=Application" "Exec=tintory" "Icon=tintory" "Categories=Graphics;")
+# Both programs answer --version; the editor without any display.
+foreach(program tintory tintory-cli)
+  run_or_fail(${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+              --unset=QT_QPA_PLATFORM "${STAGE}/prefix/bin/${program}" --version)
+  if(NOT output MATCHES "^Tintory Version")
+    message(FATAL_ERROR "The installed ${program} answers --version with '${output}'")
+  endif()
+endforeach()
+
+set(entry_file "${STAGE}/prefix/share/applications/tintory.desktop")
+file(READ "${entry_file}" entry)
+foreach(line "Type=Application" "Exec=tintory %F" "Icon=tintory" "Categories=Graphics;"
+             "MimeType=")
   string(FIND "${entry}" "\n${line}" at)
   if(at LESS 0)
     message(FATAL_ERROR "The desktop entry has no line starting '${line}':\n${entry}")
   endif()
 endforeach()
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(DESKTOP_FILE_VALIDATE)
+  run_or_fail(${DESKTOP_FILE_VALIDATE} "${entry_file}")
+  if(NOT output STREQUAL "")
+    message(FATAL_ERROR "desktop-file-validate warns about the desktop entry:\n${output}")
+  endif()
+endif()
+
+# The file types the desktop entry opens are the ones the package defines.
+set(types_file "${STAGE}/prefix/share/mime/packages/tintory.xml")
+file(READ "${types_file}" types_xml)
+string(REGEX MATCHALL "<mime-type type=\"[^\"]+\"" defined "${types_xml}")
+list(TRANSFORM defined REPLACE "<mime-type type=\"([^\"]+)\"" "\\1")
+string(REGEX MATCH "\nMimeType=([^\n]*)" line "${entry}")
+string(REGEX REPLACE ";$" "" opened "${CMAKE_MATCH_1}")
+list(SORT defined)
+list(SORT opened)
+if(NOT defined STREQUAL opened)
+  message(FATAL_ERROR "The desktop entry opens '${opened}', the package defines '${defined}'")
+endif()
+
+# The file types, well-formed and compiled as the desktop compiles them: the
+# names of the game's files, and the archive's signature "GOB" and a line feed.
+find_program(XMLLINT xmllint)
+if(XMLLINT)
+  run_or_fail(${XMLLINT} --noout "${types_file}")
+endif()
+find_program(UPDATE_MIME_DATABASE update-mime-database)
+if(UPDATE_MIME_DATABASE)
+  set(database "${STAGE}/mime-check/mime")
+  file(COPY "${types_file}" DESTINATION "${database}/packages")
+  run_or_fail(${UPDATE_MIME_DATABASE} "${database}")
+  file(READ "${database}/globs2" globs)
+  foreach(glob "application/x-dark-forces-palette:*.pal"
+               "application/x-dark-forces-colormap:*.cmp" "application/x-dark-forces-gob:*.gob")
+    string(FIND "${globs}" ":${glob}\n" at)
+    if(at LESS 0)
+      message(FATAL_ERROR "The compiled file types have no glob '${glob}':\n${globs}")
+    endif()
+  endforeach()
+  # A string match at offset 0: ">0=", the length in two bytes, the bytes.
+  string(HEX "application/x-dark-forces-gob]\n>0=" gob_section)
+  file(READ "${database}/magic" magic HEX)
+  string(FIND "${magic}" "${gob_section}0004474f420a" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "The compiled file types do not know a GOB archive by 'GOB\\n'")
+  endif()
+endif()
 
 # The Debian package, made apart from the build's own package folder.
 run_or_fail(cpack --config "${BUILD_DIR}/CPackConfig.cmake" -B "${STAGE}/package")

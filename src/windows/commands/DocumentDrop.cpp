@@ -1,5 +1,6 @@
 #include "windows/commands/DocumentDrop.h"
 
+#include "document/formats/FileBytes.h"
 #include "document/formats/GobArchive.h"
 #include "document/formats/LinkedFilePath.h"
 #include "windows/ArchiveOpen.h"
@@ -16,25 +17,52 @@ namespace tintory {
 
 namespace {
 
-// What a drop opens: the first GOB archive among the files, or else their pair.
-struct DroppedFiles {
+// What a set of files opens: the first GOB archive among them, or else their pair.
+struct FilesToOpen {
     QString archive;
     FilePair pair;
 };
 
-std::optional<DroppedFiles> WhatDropOpens(const Main& main, const QMimeData* data) {
+std::optional<FilesToOpen> WhatFilesOpen(const QStringList& paths) {
+    for (const QString& path : paths)
+        if (IsGobArchive(path))
+            return FilesToOpen{path, {}};
+    if (const std::optional<FilePair> pair = PairOfFiles(paths))
+        return FilesToOpen{{}, *pair};
+    return std::nullopt;
+}
+
+// The local files that a drag carries, when the window takes them: while no
+// dialog is open, and when they hold an archive or a pair.
+std::optional<QStringList> DroppedFiles(const Main& main, const QMimeData* data) {
     if (!main.isEnabled() || !data || !data->hasUrls())
         return std::nullopt;
     QStringList paths;
     for (const QUrl& url : data->urls())
         if (url.isLocalFile())
             paths << url.toLocalFile();
-    for (const QString& path : paths)
-        if (IsGobArchive(path))
-            return DroppedFiles{path, {}};
-    if (const std::optional<FilePair> pair = PairOfFiles(paths))
-        return DroppedFiles{{}, *pair};
+    if (!WhatFilesOpen(paths))
+        return std::nullopt;
+    return paths;
+}
+
+// The reason the first of `paths` that cannot be read gives, opened as a load
+// opens it but with nothing read; nothing when every one can be read.
+FileError FirstUnreadableFile(const QStringList& paths) {
+    for (const QString& path : paths) {
+        QString error;
+        if (!ReadFilePrefix(path, 0, 0, error))
+            return error;
+    }
     return std::nullopt;
+}
+
+QString NothingToOpen(const QStringList& paths) {
+    QStringList quoted;
+    for (const QString& path : paths)
+        quoted << "\"" + path + "\"";
+    return QString("Cannot open %1: %2 a palette (.PAL), a colour map (.CMP) or a GOB archive.")
+        .arg(quoted.join(", "), paths.size() == 1 ? "it is not" : "none of them is");
 }
 
 // Watches the drag and drop events of the main window and of its controls that
@@ -50,7 +78,7 @@ protected:
         if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
             return QObject::eventFilter(watched, event);
         auto* drag = static_cast<QDropEvent*>(event);
-        const std::optional<DroppedFiles> dropped = WhatDropOpens(main_, drag->mimeData());
+        const std::optional<QStringList> dropped = DroppedFiles(main_, drag->mimeData());
         if (!dropped) {
             if (watched != &main_)
                 return false; // the control's own drop, such as text into a field
@@ -61,16 +89,8 @@ protected:
         if (type == QEvent::Drop) {
             // The questions and messages wait for the user; the drop itself
             // ends first, so the program the files came from is not held up.
-            // Unsaved changes are asked about before the files replace them.
-            QTimer::singleShot(0, &main_, [this, dropped] {
-                ProceedPastUnsavedChanges(main_, state_, [this, dropped] {
-                    if (!dropped->archive.isEmpty())
-                        OpenArchiveDialog(main_, state_, dropped->archive);
-                    else
-                        OpenDocumentPair(main_, &main_, dropped->pair.palette,
-                                         dropped->pair.colorMap);
-                });
-            });
+            QTimer::singleShot(
+                0, &main_, [this, paths = *dropped] { OpenDocumentFiles(main_, state_, paths); });
         }
         return true;
     }
@@ -81,6 +101,25 @@ private:
 };
 
 } // namespace
+
+void OpenDocumentFiles(Main& main, GlobalModule& state, const QStringList& paths) {
+    if (const FileError unreadable = FirstUnreadableFile(paths)) {
+        ReportFileError(&main, *unreadable);
+        return;
+    }
+    const std::optional<FilesToOpen> files = WhatFilesOpen(paths);
+    if (!files) {
+        ReportFileError(&main, NothingToOpen(paths));
+        return;
+    }
+    // Unsaved changes are asked about before the files replace them.
+    ProceedPastUnsavedChanges(main, state, [&main, &state, files] {
+        if (!files->archive.isEmpty())
+            OpenArchiveDialog(main, state, files->archive);
+        else
+            OpenDocumentPair(main, &main, files->pair.palette, files->pair.colorMap);
+    });
+}
 
 void AcceptDocumentDrops(Main& main, GlobalModule& state) {
     main.setAcceptDrops(true);

@@ -1,0 +1,52 @@
+#include "windows/EditorCommandLine.h"
+
+#include "document/DocumentState.h"
+#include "windows/Main.h"
+#include "windows/commands/DocumentDrop.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+#include <QTimer>
+
+namespace tintory {
+
+EditorCommandLine ParseEditorCommandLine(const QStringList& arguments, QTextStream& out,
+                                         QTextStream& err) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Tintory, the editor of the palette and colour map files "
+                                     "of Dark Forces.");
+    // "-platform" is the unknown option "platform", not the letters p, l, a, ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
+    const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addPositionalArgument("FILE",
+                                 "A palette (.PAL), a colour map (.CMP), a pair of them, or a GOB "
+                                 "archive, to open.",
+                                 "[FILE...]");
+
+    EditorCommandLine result;
+    if (!parser.parse(arguments)) {
+        err << "tintory: " << parser.errorText() << "\n"
+            << "Run 'tintory --help' for the usage.\n";
+        result.exitStatus = kCommandLineUsageError;
+    } else if (parser.isSet(help)) {
+        out << parser.helpText();
+        result.exitStatus = kCommandLineDone;
+    } else if (parser.isSet(version)) {
+        out << StandardVersionText() << "\n";
+        result.exitStatus = kCommandLineDone;
+    } else {
+        result.files = parser.positionalArguments();
+    }
+    return result;
+}
+
+void OpenCommandLineFiles(Main& main, GlobalModule& state, const QStringList& files) {
+    if (files.isEmpty())
+        return;
+    QTimer::singleShot(0, &main, [&main, &state, files] { OpenDocumentFiles(main, state, files); });
+}
+
+} // namespace tintory
