@@ -41,9 +41,10 @@ std::optional<PaletteEntries> EntriesOfColorLines(const QString& text) {
             continue;
         if (line.startsWith('#'))
             line.remove(0, 1);
-        const bool sixHexDigits = line.size() == 6 && std::all_of(line.begin(), line.end(), [](QChar c) {
-            return (c >= '0' && c <= '9') || (c.toLower() >= 'a' && c.toLower() <= 'f');
-        });
+        const bool sixHexDigits =
+            line.size() == 6 && std::all_of(line.begin(), line.end(), [](QChar c) {
+                return (c >= '0' && c <= '9') || (c.toLower() >= 'a' && c.toLower() <= 'f');
+            });
         if (!sixHexDigits)
             return std::nullopt;
         const uint rgb = line.toUInt(nullptr, 16);

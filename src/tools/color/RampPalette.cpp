@@ -46,8 +46,8 @@ void RampInRgb(Palette& palette, int first, int last) {
 }
 
 OkLabColor OkLabOfFileColor(const FileColor& color) {
-    return OkLabOfSrgb({color[0] / kLargestFileValue, color[1] / kLargestFileValue,
-                        color[2] / kLargestFileValue});
+    return OkLabOfSrgb(
+        {color[0] / kLargestFileValue, color[1] / kLargestFileValue, color[2] / kLargestFileValue});
 }
 
 void RampInOkLab(Palette& palette, int first, int last) {

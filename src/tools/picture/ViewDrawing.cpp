@@ -127,9 +127,10 @@ void FramePaletteEntries(const PixelBuffer& buffer, int first, int last) {
     const uint32_t white = PixelOf(MakeDrawingColor(255, 255, 255));
     // Only the rows of the selected cells and the pixel row next to them change.
     const float cellHeight = float(buffer.height) / kPaletteViewRows;
-    const int top = int(std::floor(cellHeight * float(std::max(first, 0) / kPaletteViewColumns))) - 1;
-    const int bottom =
-        int(std::floor(cellHeight * float(std::min(last, kPaletteSize - 1) / kPaletteViewColumns + 1)));
+    const int top =
+        int(std::floor(cellHeight * float(std::max(first, 0) / kPaletteViewColumns))) - 1;
+    const int bottom = int(
+        std::floor(cellHeight * float(std::min(last, kPaletteSize - 1) / kPaletteViewColumns + 1)));
     for (int y = std::max(top, 0); y <= std::min(bottom, buffer.height - 1); ++y) {
         uint32_t* row = buffer.row(y);
         for (int x = 0; x < buffer.width; ++x) {

@@ -83,8 +83,8 @@ bool LoadDocumentStep(Main& main, QWidget* over, const QString& stepName,
     }
     main.document().markSaved();
     // The selection belongs to the pair it was made in; Revert keeps it.
-    if (namesBefore != QStringList{paletteFolder, paletteFileName, colorMapFolder,
-                                   colorMapFileName})
+    if (namesBefore !=
+        QStringList{paletteFolder, paletteFileName, colorMapFolder, colorMapFileName})
         main.clearPaletteSelection();
     return true;
 }

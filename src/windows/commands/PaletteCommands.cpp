@@ -6,8 +6,8 @@
 #include "tools/color/RampPalette.h"
 #include "tools/fields/ViewCells.h"
 #include "windows/Main.h"
-#include "windows/dialogs/Laboratory.h"
 #include "windows/commands/PaletteClipboard.h"
+#include "windows/dialogs/Laboratory.h"
 #include "windows/dialogs/PaletteRamp.h"
 #include "windows/dialogs/PaletteTone.h"
 
@@ -32,14 +32,13 @@ void RampCommand(Main& main, const GlobalModule& state) {
     auto* dialog = OpenDialog<PaletteRamp>(main, state, main.paletteSelection());
     if (!dialog)
         return;
-    QObject::connect(dialog, &PaletteRamp::accepted, dialog,
-                     [&main, dialog](const RampParameters& parameters) {
-                         main.document().apply("Ramp", [&](GlobalModule& document) {
-                             RampPalette(document.Palette, parameters.first, parameters.last,
-                                         parameters.space);
-                         });
-                         dialog->close();
-                     });
+    QObject::connect(
+        dialog, &PaletteRamp::accepted, dialog, [&main, dialog](const RampParameters& parameters) {
+            main.document().apply("Ramp", [&](GlobalModule& document) {
+                RampPalette(document.Palette, parameters.first, parameters.last, parameters.space);
+            });
+            dialog->close();
+        });
 }
 
 void EditColorCommand(Main& main, GlobalModule& state, double x, double y, double viewWidth,

@@ -16,8 +16,7 @@ constexpr int kClientHeight = 129;
 
 } // namespace
 
-PaletteRamp::PaletteRamp(Main& main, const GlobalModule& state,
-                         std::optional<ColorRange> selection)
+PaletteRamp::PaletteRamp(Main& main, const GlobalModule& state, std::optional<ColorRange> selection)
     : ToolDialog(main, state, "PaletteRamp", "Ramp") {
     const ColorRange range = selection.value_or(ColorRange{32, 255});
     AddLabel(this, "Label1", QRect(12, 12, 81, 13), "Range of colors:");
@@ -38,8 +37,8 @@ void PaletteRamp::run() {
                            MessageIcon::None});
         return;
     }
-    emit accepted({range.first, range.last,
-                   rgbOption_->isChecked() ? RampSpace::Rgb : RampSpace::OkLab});
+    emit accepted(
+        {range.first, range.last, rgbOption_->isChecked() ? RampSpace::Rgb : RampSpace::OkLab});
 }
 
 } // namespace tintory

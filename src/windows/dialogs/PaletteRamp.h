@@ -28,9 +28,9 @@ signals:
 private:
     void run() override;
 
-    QLineEdit* firstField_ = nullptr;    // Text1
-    QLineEdit* lastField_ = nullptr;     // Text2
-    QRadioButton* rgbOption_ = nullptr;  // Option1(1)
+    QLineEdit* firstField_ = nullptr;   // Text1
+    QLineEdit* lastField_ = nullptr;    // Text2
+    QRadioButton* rgbOption_ = nullptr; // Option1(1)
 };
 
 } // namespace tintory

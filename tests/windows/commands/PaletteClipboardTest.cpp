@@ -41,9 +41,8 @@ private:
         QTest::keyClick(button, key, Qt::ControlModifier);
     }
     void setEntry(int index, PaletteEntry entry) {
-        main().document().apply("set", [&](GlobalModule& document) {
-            document.Palette.entries[index] = entry;
-        });
+        main().document().apply(
+            "set", [&](GlobalModule& document) { document.Palette.entries[index] = entry; });
     }
     std::unique_ptr<ScriptedToolkit> toolkit_;
     std::unique_ptr<ToolDialogEditor> editor_;
@@ -63,8 +62,8 @@ void PaletteClipboardTest::cleanup() {
 }
 
 void PaletteClipboardTest::copyGivesColourLinesAndTheExactValues() {
-    setEntry(10, {0, 128, 252});  // file values 0, 32, 63
-    setEntry(11, {86, 1020, 2});  // 86 is written as 22 (21.5 to even), 1020 is byte 255
+    setEntry(10, {0, 128, 252}); // file values 0, 32, 63
+    setEntry(11, {86, 1020, 2}); // 86 is written as 22 (21.5 to even), 1020 is byte 255
     setEntry(12, {4, 8, 12});
     main().selectPaletteEntries(10, 12);
     press(Qt::Key_C);
@@ -101,7 +100,8 @@ void PaletteClipboardTest::pasteTakesColourLinesOfOtherPrograms_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<int>>("values"); // the stored channels, entry by entry
     // Six high bits of each byte: 0xff -> 63, 0x83 -> 32, 0x7f -> 31.
-    QTest::newRow("lines of a paint program") << "#ffffff\n#83007f\n" << QList<int>{252, 252, 252, 128, 0, 124};
+    QTest::newRow("lines of a paint program") << "#ffffff\n#83007f\n"
+                                              << QList<int>{252, 252, 252, 128, 0, 124};
     QTest::newRow("upper case, no #, blanks and empty lines")
         << "  0A0B0C \r\n\n#FfFfFf" << QList<int>{8, 8, 12, 252, 252, 252};
 }

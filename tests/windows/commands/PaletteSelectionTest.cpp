@@ -165,10 +165,14 @@ void PaletteSelectionTest::addToneTakesASelectionOfTwoOrMoreAsItsRange_data() {
     QTest::addColumn<std::optional<ColorRange>>("selection");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
-    QTest::newRow("none") << std::optional<ColorRange>() << "32" << "255";
-    QTest::newRow("one entry") << Range(40, 40) << "32" << "255";
-    QTest::newRow("two entries") << Range(40, 41) << "40" << "41";
-    QTest::newRow("the special colours") << Range(0, 31) << "0" << "31";
+    QTest::newRow("none") << std::optional<ColorRange>() << "32"
+                          << "255";
+    QTest::newRow("one entry") << Range(40, 40) << "32"
+                               << "255";
+    QTest::newRow("two entries") << Range(40, 41) << "40"
+                                 << "41";
+    QTest::newRow("the special colours") << Range(0, 31) << "0"
+                                         << "31";
 }
 
 void PaletteSelectionTest::addToneTakesASelectionOfTwoOrMoreAsItsRange() {
@@ -227,12 +231,16 @@ void PaletteSelectionTest::rampRefusesARangeThatIsNoRamp_data() {
     QTest::addColumn<QString>("last");
     QTest::addColumn<QString>("message");
     const QString tooFew = "A ramp needs at least 3 entries: its two ends and one between them.";
-    QTest::newRow("one entry selected") << Range(9, 9) << "" << "" << "The first entry of a ramp must lie below its last.";
-    QTest::newRow("two entries selected") << Range(9, 10) << "" << "" << tooFew;
-    QTest::newRow("typed in reverse")
-        << std::optional<ColorRange>() << "20" << "10"
-        << "The first entry of a ramp must lie below its last.";
-    QTest::newRow("beyond the palette") << std::optional<ColorRange>() << "250" << "256"
+    QTest::newRow("one entry selected") << Range(9, 9) << ""
+                                        << ""
+                                        << "The first entry of a ramp must lie below its last.";
+    QTest::newRow("two entries selected") << Range(9, 10) << ""
+                                          << "" << tooFew;
+    QTest::newRow("typed in reverse") << std::optional<ColorRange>() << "20"
+                                      << "10"
+                                      << "The first entry of a ramp must lie below its last.";
+    QTest::newRow("beyond the palette") << std::optional<ColorRange>() << "250"
+                                        << "256"
                                         << "A ramp's entries must lie within 0..255.";
 }
 
