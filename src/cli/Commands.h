@@ -9,6 +9,7 @@ namespace tintory::cli {
 int RunCopy(const QStringList& arguments, CliIo& io);
 int RunTone(const QStringList& arguments, CliIo& io);
 int RunDesaturate(const QStringList& arguments, CliIo& io);
+int RunRamp(const QStringList& arguments, CliIo& io);
 int RunImport(const QStringList& arguments, CliIo& io);
 int RunExport(const QStringList& arguments, CliIo& io);
 int RunRender(const QStringList& arguments, CliIo& io);

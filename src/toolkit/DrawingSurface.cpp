@@ -78,7 +78,8 @@ void DrawingSurface::paintEvent(QPaintEvent*) {
 }
 
 void DrawingSurface::mousePressEvent(QMouseEvent* event) {
-    emit pointerPressed(event->position().x(), event->position().y(), event->buttons());
+    emit pointerPressed(event->position().x(), event->position().y(), event->buttons(),
+                        event->modifiers());
 }
 
 void DrawingSurface::mouseMoveEvent(QMouseEvent* event) {

@@ -12,7 +12,8 @@
 // drawn before stays at the top left.
 //
 // Pointer presses and moves (moves also without a button held) arrive as
-// signals with the position in the surface's pixels and the buttons held.
+// signals with the position in the surface's pixels and the buttons held; a
+// press also brings the keyboard modifiers held (Shift extends a selection).
 
 #include "tools/picture/PixelBuffer.h"
 
@@ -56,7 +57,8 @@ public:
     const QImage& image() const;
 
 signals:
-    void pointerPressed(double x, double y, Qt::MouseButtons buttons);
+    void pointerPressed(double x, double y, Qt::MouseButtons buttons,
+                        Qt::KeyboardModifiers modifiers);
     void pointerMoved(double x, double y, Qt::MouseButtons buttons);
 
 protected:

@@ -34,6 +34,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <algorithm>
 
 namespace tintory {
 
@@ -123,6 +124,10 @@ void Main::buildClientArea() {
     colorMapView_ = MakeView(client_, "ColorMapView");
     connect(paletteView_, &DrawingSurface::pointerMoved, this,
             [this](double x, double y, Qt::MouseButtons) { inspectPaletteView(x, y); });
+    connect(paletteView_, &DrawingSurface::pointerPressed, this,
+            [this](double x, double y, Qt::MouseButtons, Qt::KeyboardModifiers modifiers) {
+                pressPaletteView(x, y, modifiers);
+            });
     connect(colorMapView_, &DrawingSurface::pointerMoved, this, &Main::inspectColorMapView);
     connect(colorMapView_, &DrawingSurface::pointerPressed, this, &Main::inspectColorMapView);
     buildFixedColumn(client_);
@@ -198,6 +203,8 @@ void Main::paintpalette() {
     const DigitGlyphTable glyphs = ToDigitGlyphTable(state_.DigitGlyphs);
     paletteView_->drawDirect([&](const PixelBuffer& buffer) {
         DrawPaletteView(buffer, state_.Palette, state_.ShowIndexNumbers != 0, glyphs);
+        if (const auto selection = paletteSelection())
+            FramePaletteEntries(buffer, selection->first, selection->last);
     });
 }
 
@@ -339,6 +346,33 @@ void Main::inspectPaletteView(double x, double y) {
     if (!cell)
         return; // beyond the cells: there is no entry to show
     showInspection(cell->index, PaletteEntryCaption(state_.Palette, cell->index), cell->index);
+}
+
+void Main::pressPaletteView(double x, double y, Qt::KeyboardModifiers modifiers) {
+    const auto cell =
+        PaletteIndexAt(x, y, paletteView_->surfaceWidth(), paletteView_->surfaceHeight());
+    if (!cell)
+        return;
+    const bool extend = (modifiers & Qt::ShiftModifier) && selection_;
+    selectPaletteEntries(extend ? selection_->anchor : cell->index, cell->index);
+}
+
+std::optional<ColorRange> Main::paletteSelection() const {
+    if (!selection_)
+        return std::nullopt;
+    return ColorRange{std::min(selection_->anchor, selection_->end),
+                      std::max(selection_->anchor, selection_->end)};
+}
+
+void Main::selectPaletteEntries(int first, int last) {
+    const auto entry = [](int index) { return std::clamp(index, 0, kPaletteSize - 1); };
+    selection_ = PaletteSelection{entry(first), entry(last)};
+    paintpalette();
+}
+
+void Main::clearPaletteSelection() {
+    selection_.reset();
+    paintpalette();
 }
 
 void Main::inspectColorMapView(double x, double y, Qt::MouseButtons buttons) {

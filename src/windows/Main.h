@@ -16,12 +16,20 @@
 // dialog is open (the window is disabled), every key is dropped, shortcuts
 // included, even where the user has clicked the window to the front.
 //
+// A press on the palette view selects the entry under the pointer, Shift and
+// a press extends the selection from its anchor (the entry first pressed) to
+// the entry pressed. The selection belongs to the window, not to the document:
+// it is no step of the history, is kept through undo and redo, is never saved,
+// and goes when a new document or another pair of files is opened. It is
+// framed in the palette view, and the palette tools take it as their range.
+//
 // Escape and the close box ask first when the document has unsaved changes
 // (ProceedPastUnsavedChanges). While a dialog is open the close box only
 // brings the dialog to the front, as a modal dialog would.
 
 #include "document/Document.h"
 #include "document/GlobalModule.h"
+#include "tools/color/ColorRange.h"
 #include "windows/MainActions.h"
 
 #include <QMainWindow>
@@ -59,6 +67,14 @@ public:
     // The menu entries, for the commands to connect to.
     const MainActions& actions() const { return actions_; }
 
+    // The selected palette entries, first <= last, or nothing when none is selected.
+    std::optional<ColorRange> paletteSelection() const;
+    // Selects the entries from `first` to `last` (in either order, each kept
+    // to 0..255), `first` becoming the anchor that Shift and a press extends
+    // from, and redraws the palette view.
+    void selectPaletteEntries(int first, int last);
+    void clearPaletteSelection();
+
     // The compare view: the colour map view marks every cell in which the
     // document's colour map differs from `other` (named `otherName`), the
     // status bar shows how many differ and, under the pointer, both values of
@@ -84,6 +100,7 @@ private:
     void takeOuterOpeningSize();
     void layoutViews();
     void inspectPaletteView(double x, double y);
+    void pressPaletteView(double x, double y, Qt::KeyboardModifiers modifiers);
     void inspectColorMapView(double x, double y, Qt::MouseButtons buttons);
     void showInspection(int shownNumber, const std::string& caption, int entry);
     void replaceCell();
@@ -103,6 +120,12 @@ private:
     MainActions actions_;
     bool outerSizeSet_ = false;
     std::optional<Comparison> comparison_;
+    // The selection's anchor (where it was begun) and its other end.
+    struct PaletteSelection {
+        int anchor;
+        int end;
+    };
+    std::optional<PaletteSelection> selection_;
 
     QWidget* client_ = nullptr;
     DrawingSurface* paletteView_ = nullptr;

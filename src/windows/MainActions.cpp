@@ -70,12 +70,16 @@ QList<Menu> MenuTable() {
          {
              {"edit_undo", "&Undo", UndoKeys(), &A::undo, EntryKind::Undo},
              {"edit_redo", "&Redo", RedoKeys(), &A::redo, EntryKind::Redo},
+             Separator("esep1"),
+             {"edit_copy", "&Copy", {Key(Qt::CTRL | Qt::Key_C)}, &A::copy},
+             {"edit_paste", "&Paste", {Key(Qt::CTRL | Qt::Key_V)}, &A::paste},
          }},
         {"menupalette",
          "&Palette",
          {
              {"palette_tone", "Add &tone...", {Key(Qt::Key_F3)}, &A::paletteTone},
              {"palette_desaturate", "&Desaturate", {}, &A::paletteDesaturate},
+             {"palette_ramp", "&Ramp...", {}, &A::paletteRamp},
          }},
         {"menucolormap",
          "&Color map",

@@ -31,8 +31,11 @@ struct MainActions {
     QAction* fileExit = nullptr;
     QAction* undo = nullptr;
     QAction* redo = nullptr;
+    QAction* copy = nullptr;  // the selected palette entries to the clipboard
+    QAction* paste = nullptr; // entries from the clipboard at the selection
     QAction* paletteTone = nullptr;
     QAction* paletteDesaturate = nullptr;
+    QAction* paletteRamp = nullptr;
     QAction* colorMapCalculate = nullptr;
     QAction* colorMapHaze = nullptr;
     QAction* colorMapFilter = nullptr;

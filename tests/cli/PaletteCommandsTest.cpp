@@ -3,6 +3,7 @@
 #include "document/formats/DocumentFiles.h"
 #include "tools/color/AddTone.h"
 #include "tools/color/DesaturatePalette.h"
+#include "tools/color/RampPalette.h"
 
 #include <functional>
 
@@ -154,6 +155,58 @@ TEST_F(PaletteCommands, DesaturateRefusesBadArguments) {
     expectRefused({"desaturate", "IN.PAL", "-o", "OUT.PAL", "--color", "1,1,1"}, "color");
     expectRefused({"desaturate", "IN.PAL", "MORE.PAL", "-o", "OUT.PAL"}, "MORE.PAL");
     expectRefused({"desaturate", "-o", "OUT.PAL"}, "missing");
+}
+
+TEST_F(PaletteCommands, RampWritesWhatRampPaletteMakes) {
+    const struct {
+        QStringList options;
+        int first;
+        int last;
+        RampSpace space;
+    } cases[] = {
+        {{"--range", "10-20"}, 10, 20, RampSpace::OkLab},
+        {{"--range", "0-255", "--space", "rgb"}, 0, 255, RampSpace::Rgb},
+        {{"--range", "253-255", "--space", "oklab"}, 253, 255, RampSpace::OkLab},
+        {{"--space", "rgb", "--range", " 40-200"}, 40, 200, RampSpace::Rgb},
+    };
+    for (const auto& c : cases) {
+        const QStringList arguments = QStringList{"ramp", "IN.PAL", "-o", "OUT.PAL"} + c.options;
+        const std::string shown = arguments.join(' ').toStdString();
+        const auto result = run(arguments);
+        ASSERT_EQ(result.exitCode, 0) << shown << "\n" << result.err.toStdString();
+        const QByteArray written = readBytes("OUT.PAL");
+        EXPECT_EQ(written, expectedBytes([&](Palette& palette) {
+                      RampPalette(palette, c.first, c.last, c.space);
+                  }))
+            << shown;
+        // The ends keep their bytes, those above 63 included; the input has them.
+        const QByteArray input = readBytes("IN.PAL");
+        EXPECT_EQ(written.mid(3 * c.first, 3), input.mid(3 * c.first, 3)) << shown;
+        EXPECT_EQ(written.mid(3 * c.last, 3), input.mid(3 * c.last, 3)) << shown;
+        EXPECT_NE(written, input) << shown;
+    }
+}
+
+TEST_F(PaletteCommands, RampRefusesARangeThatIsNoRampAndAnUnknownSpace) {
+    const struct {
+        QStringList options;
+        const char* named;
+    } cases[] = {
+        {{}, "--range"},
+        {{"--range", "5-6"}, "--range"},
+        {{"--range", "6-6"}, "--range"},
+        {{"--range", "20-10"}, "--range"},
+        {{"--range", "-1-10"}, "--range"},
+        {{"--range", "250-256"}, "--range"},
+        {{"--range", "a-b"}, "--range"},
+        {{"--range", "10-20", "--space", "lab"}, "--space"},
+        {{"--range", "10-20", "--space", ""}, "--space"},
+    };
+    for (const auto& c : cases) {
+        expectRefused(QStringList{"ramp", "IN.PAL", "-o", "OUT.PAL"} + c.options, c.named);
+        EXPECT_FALSE(exists("OUT.PAL")) << c.options.join(' ').toStdString();
+    }
+    expectRefused({"ramp", "IN.PAL", "--range", "10-20"}, "-o");
 }
 
 // A channel that a command computes is written as 63 at most, the brightest the

@@ -76,11 +76,13 @@ void ToolkitTest::surfaceReportsPointerPositionsAndButtons() {
     QVERIFY(QTest::qWaitForWindowExposed(&surface));
     QSignalSpy presses(&surface, &DrawingSurface::pointerPressed);
     QSignalSpy moves(&surface, &DrawingSurface::pointerMoved);
-    QTest::mousePress(&surface, Qt::RightButton, {}, QPoint(12, 34));
+    QTest::mousePress(&surface, Qt::RightButton, Qt::ShiftModifier, QPoint(12, 34));
     QCOMPARE(presses.count(), 1);
     QCOMPARE(presses[0][0].toDouble(), 12.0);
     QCOMPARE(presses[0][1].toDouble(), 34.0);
     QCOMPARE(presses[0][2].value<Qt::MouseButtons>(), Qt::MouseButtons(Qt::RightButton));
+    QCOMPARE(presses[0][3].value<Qt::KeyboardModifiers>(),
+             Qt::KeyboardModifiers(Qt::ShiftModifier));
     QTest::mouseRelease(&surface, Qt::RightButton, {}, QPoint(12, 34));
     QMouseEvent move(QEvent::MouseMove, QPointF(7.25, 8.5), surface.mapToGlobal(QPointF(7.25, 8.5)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);

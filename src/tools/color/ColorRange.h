@@ -29,6 +29,10 @@ struct ColorRange {
     int PercentAt(int color) const {
         return int(100 * (int64_t(color) - first) / (int64_t(last) - first));
     }
+
+    friend bool operator==(const ColorRange& a, const ColorRange& b) {
+        return a.first == b.first && a.last == b.last;
+    }
 };
 
 } // namespace tintory

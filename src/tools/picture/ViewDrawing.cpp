@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tintory {
 
@@ -79,6 +80,69 @@ void MarkDifferingCells(const PixelBuffer& buffer, const ColorMap& colorMap, con
         const int grey = ContrastLevel(palette, cell.here);
         FillBox(buffer, left, top, left + dotWidth, top + dotHeight,
                 MakeDrawingColor(grey, grey, grey));
+    }
+}
+
+namespace {
+
+// The cell of each pixel along one side of the palette picture: cell k spans
+// floor(size k) up to floor(size (k + 1)).
+std::vector<int> CellOfPixels(int pixels, int cells) {
+    const float size = float(pixels) / float(cells);
+    std::vector<int> cellOf(size_t(std::max(pixels, 0)), cells - 1);
+    for (int k = 0; k < cells; ++k) {
+        const int from = std::max(0, int(std::floor(size * float(k))));
+        const int to = std::min(pixels, int(std::floor(size * float(k + 1))));
+        for (int p = from; p < to; ++p)
+            cellOf[size_t(p)] = k;
+    }
+    return cellOf;
+}
+
+} // namespace
+
+void FramePaletteEntries(const PixelBuffer& buffer, int first, int last) {
+    const std::vector<int> columnOf = CellOfPixels(buffer.width, kPaletteViewColumns);
+    const std::vector<int> rowOf = CellOfPixels(buffer.height, kPaletteViewRows);
+    const auto inPicture = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < buffer.width && y < buffer.height;
+    };
+    const auto selected = [&](int x, int y) {
+        const int index = kPaletteViewColumns * rowOf[size_t(y)] + columnOf[size_t(x)];
+        return index >= first && index <= last;
+    };
+    // Whether a pixel within `reach` (1 or 2) of (x, y), across or diagonally,
+    // passes `test`.
+    const auto near = [](int x, int y, int reach, const auto& test) {
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                if ((dx != 0 || dy != 0) && test(x + dx, y + dy))
+                    return true;
+        return false;
+    };
+    const auto outsidePicture = [&](int x, int y) { return !inPicture(x, y); };
+    const auto unselected = [&](int x, int y) { return inPicture(x, y) && !selected(x, y); };
+    const auto selectedPixel = [&](int x, int y) { return inPicture(x, y) && selected(x, y); };
+    const uint32_t black = PixelOf(MakeDrawingColor(0, 0, 0));
+    const uint32_t white = PixelOf(MakeDrawingColor(255, 255, 255));
+    // Only the rows of the selected cells and the pixel row next to them change.
+    const float cellHeight = float(buffer.height) / kPaletteViewRows;
+    const int top =
+        int(std::floor(cellHeight * float(std::max(first, 0) / kPaletteViewColumns))) - 1;
+    const int bottom = int(
+        std::floor(cellHeight * float(std::min(last, kPaletteSize - 1) / kPaletteViewColumns + 1)));
+    for (int y = std::max(top, 0); y <= std::min(bottom, buffer.height - 1); ++y) {
+        uint32_t* row = buffer.row(y);
+        for (int x = 0; x < buffer.width; ++x) {
+            if (!selected(x, y)) {
+                if (near(x, y, 1, selectedPixel))
+                    row[x] = black;
+            } else if (near(x, y, 1, outsidePicture)) {
+                row[x] = black;
+            } else if (near(x, y, 1, unselected) || near(x, y, 2, outsidePicture)) {
+                row[x] = white;
+            }
+        }
     }
 }
 

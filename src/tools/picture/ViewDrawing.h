@@ -40,6 +40,16 @@ void DrawColorMapView(const PixelBuffer& buffer, const ColorMap& colorMap, const
 void MarkDifferingCells(const PixelBuffer& buffer, const ColorMap& colorMap, const ColorMap& other,
                         const Palette& palette);
 
+// Frames the palette entries first..last (the cells in the order of their
+// index) over a picture drawn by DrawPaletteView, with a double line along the
+// outline of those cells, so that the frame shows over light and dark entries
+// alike: white on the cells' outermost pixels, black on the neighbouring cells'
+// pixels just outside. Where the outline runs along the picture's edge, which
+// has no pixel outside, the black line takes the cells' outermost pixels and
+// the white line the pixels inside it. A cell spans the pixels from
+// floor(w c) up to floor(w (c + 1)), as the cells tile the picture.
+void FramePaletteEntries(const PixelBuffer& buffer, int first, int last);
+
 // The grey of digits and label text drawn over a colour: white over dark
 // colours, black over light ones.
 // 255 (white) when red + green + blue is at most 284, else 0 (black).

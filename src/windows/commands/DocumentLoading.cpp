@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 #include <optional>
 
 namespace tintory {
@@ -68,6 +69,9 @@ void ReportFileError(QWidget* over, const QString& error) {
 bool LoadDocumentStep(Main& main, QWidget* over, const QString& stepName,
                       const QString& paletteFolder, const QString& paletteFileName,
                       const QString& colorMapFolder, const QString& colorMapFileName) {
+    const GlobalModule& before = main.document().state();
+    const QStringList namesBefore = {before.PaletteFolder, before.PaletteFileName,
+                                     before.ColorMapFolder, before.ColorMapFileName};
     FileError failure;
     main.document().apply(stepName, [&](GlobalModule& document) {
         failure = LoadDocument(document, paletteFolder, paletteFileName, colorMapFolder,
@@ -78,6 +82,10 @@ bool LoadDocumentStep(Main& main, QWidget* over, const QString& stepName,
         return false;
     }
     main.document().markSaved();
+    // The selection belongs to the pair it was made in; Revert keeps it.
+    if (namesBefore !=
+        QStringList{paletteFolder, paletteFileName, colorMapFolder, colorMapFileName})
+        main.clearPaletteSelection();
     return true;
 }
 

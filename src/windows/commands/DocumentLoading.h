@@ -21,6 +21,7 @@ class Main;
 void ReportFileError(QWidget* over, const QString& error);
 
 // LoadDocument with the four names as the step `stepName`; true when loaded.
+// A pair under other names than the document had ends the palette selection.
 bool LoadDocumentStep(Main& main, QWidget* over, const QString& stepName,
                       const QString& paletteFolder, const QString& paletteFileName,
                       const QString& colorMapFolder, const QString& colorMapFileName);

@@ -59,6 +59,7 @@ void ConnectFileCommands(Main& main, GlobalModule& state) {
                     main.document().apply("New",
                                           [](GlobalModule& document) { ResetDocument(document); });
                     main.document().markSaved();
+                    main.clearPaletteSelection();
                 }));
     OnMenuEntry(main, main.actions().fileOpen,
                 askingFirst([&] { OpenDialog<FileOpen>(main, state); }));

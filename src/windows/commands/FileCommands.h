@@ -1,7 +1,7 @@
 #pragma once
 // The File menu of the main window and its "Save and &Quit" button:
 //
-//   New        an empty document (undoable, "New")
+//   New        an empty document (undoable, "New"); no entry stays selected
 //   Open       the open dialog (FileOpen)
 //   Open from archive  a GOB archive chosen, then the dialog of its entries
 //              (ArchiveOpen)

@@ -3,10 +3,13 @@
 #include "document/Document.h"
 #include "toolkit/DrawingSurface.h"
 #include "tools/color/DesaturatePalette.h"
+#include "tools/color/RampPalette.h"
 #include "tools/fields/ViewCells.h"
 #include "windows/Main.h"
+#include "windows/commands/PaletteClipboard.h"
 #include "windows/commands/ToolPreview.h"
 #include "windows/dialogs/Laboratory.h"
+#include "windows/dialogs/PaletteRamp.h"
 #include "windows/dialogs/PaletteTone.h"
 
 namespace tintory {
@@ -14,13 +17,26 @@ namespace tintory {
 namespace {
 
 void AddToneCommand(Main& main, const GlobalModule& state) {
-    auto* dialog = OpenDialog<PaletteTone>(main, state);
+    auto* dialog = OpenDialog<PaletteTone>(main, state, main.paletteSelection());
     if (!dialog)
         return;
     PreviewWhileOpen<ToneParameters>(
         main, dialog, "Add tone",
         [](GlobalModule& document, const ToneParameters& parameters, const ProgressCallback&) {
             AddTone(document.Palette, parameters);
+        });
+}
+
+void RampCommand(Main& main, const GlobalModule& state) {
+    auto* dialog = OpenDialog<PaletteRamp>(main, state, main.paletteSelection());
+    if (!dialog)
+        return;
+    QObject::connect(
+        dialog, &PaletteRamp::accepted, dialog, [&main, dialog](const RampParameters& parameters) {
+            main.document().apply("Ramp", [&](GlobalModule& document) {
+                RampPalette(document.Palette, parameters.first, parameters.last, parameters.space);
+            });
+            dialog->close();
         });
 }
 
@@ -49,9 +65,16 @@ void ConnectPaletteCommands(Main& main, GlobalModule& state) {
         main.document().apply("Desaturate",
                               [](GlobalModule& document) { DesaturatePalette(document.Palette); });
     });
+    OnMenuEntry(main, main.actions().paletteRamp, [&] { RampCommand(main, state); });
+    ConnectPaletteClipboard(main);
+    // The window selects the pressed entry first; Shift and a press only
+    // extends the selection.
     auto* paletteView = main.findChild<DrawingSurface*>("PaletteView");
     QObject::connect(paletteView, &DrawingSurface::pointerPressed, &main,
-                     [&main, &state, paletteView](double x, double y, Qt::MouseButtons) {
+                     [&main, &state, paletteView](double x, double y, Qt::MouseButtons,
+                                                  Qt::KeyboardModifiers modifiers) {
+                         if (modifiers & Qt::ShiftModifier)
+                             return;
                          EditColorCommand(main, state, x, y, paletteView->surfaceWidth(),
                                           paletteView->surfaceHeight());
                      });

@@ -10,11 +10,14 @@ namespace tintory {
 
 class Main;
 
-// Connects "Add &tone..." (AddTone, step "Add tone"), "&Desaturate"
-// (DesaturatePalette at once, step "Desaturate") and the press of any button
-// on the palette view, which opens the colour selection dialog for the entry
-// under the pointer (EditIndex; step "Edit color N"); a press beyond the cells
-// is ignored.
+// Connects "Add &tone..." (AddTone, step "Add tone"; its range starts as the
+// selection when two or more entries are selected), "&Desaturate"
+// (DesaturatePalette at once, step "Desaturate"), "&Ramp..." (RampPalette over
+// the range of its dialog, which starts as the selection; step "Ramp"), Edit >
+// Copy and Paste (PaletteClipboard.h), and the press of any button on the
+// palette view, which opens the colour selection dialog for the entry under
+// the pointer (EditIndex; step "Edit color N"), unless Shift is held, which
+// only extends the selection; a press beyond the cells is ignored.
 void ConnectPaletteCommands(Main& main, GlobalModule& state);
 
 } // namespace tintory

@@ -23,7 +23,7 @@ constexpr SliderSettings kAmountSlider{0, 100, 50, 10, 1, 5};
 
 } // namespace
 
-PaletteTone::PaletteTone(Main& main, const GlobalModule& state)
+PaletteTone::PaletteTone(Main& main, const GlobalModule& state, std::optional<ColorRange> selection)
     : ToolDialog(main, state, "PaletteTone", "Add tone") {
     addOption_ = AddOptionButton(this, "Option1(0)", QRect(8, 8, 220, 13),
                                  "&Add specified color to the palette", false);
@@ -42,6 +42,11 @@ PaletteTone::PaletteTone(Main& main, const GlobalModule& state)
                 lastField_, "32", "255");
     PresetRange(AddButton(this, "Command2", QRect(268, 72, 53, 21), "0-255"), firstField_,
                 lastField_, "0", "255");
+
+    if (selection && selection->last > selection->first) {
+        firstField_->setText(QString::number(selection->first));
+        lastField_->setText(QString::number(selection->last));
+    }
 
     tonePanel_ = new ColorSliderPanel("Color", PanelRefresh::OnValueChange, this);
     tonePanel_->move(12, 100);

@@ -2,10 +2,14 @@
 // "Add tone": adds a tone colour to a range of palette entries, subtracts it
 // from them, or blends them towards it by an amount in per cent. The tone is
 // picked on the colour slider panel "Color"; "Add &Tone" (Enter) hands the
-// parameters on, "Cancel" (Escape) closes.
+// parameters on, "Cancel" (Escape) closes. The range starts as 32 to 255, or
+// as the selected palette entries when two or more are selected.
 
 #include "tools/color/AddTone.h"
+#include "tools/color/ColorRange.h"
 #include "windows/dialogs/ToolDialog.h"
+
+#include <optional>
 
 class QLineEdit;
 class QRadioButton;
@@ -18,7 +22,8 @@ class ColorSliderPanel;
 class PaletteTone : public ToolDialog {
     Q_OBJECT
 public:
-    PaletteTone(Main& main, const GlobalModule& state);
+    PaletteTone(Main& main, const GlobalModule& state,
+                std::optional<ColorRange> selection = std::nullopt);
 
 signals:
     void accepted(const ToneParameters& parameters);

@@ -134,6 +134,47 @@ TEST(PaletteView, NoIndexNumbersGivesPlainCells) {
             ASSERT_EQ(picture.at(x, y), MakeDrawingColor(0, 0, 0)) << x << "," << y;
 }
 
+// Entries 30..33 wrap from the end of row 0 to the start of row 1; cells are
+// 10 x 10 pixels, filled grey so that both lines of the frame show.
+TEST(PaletteView, TheSelectionIsFramedWithABlackAndWhiteLine) {
+    Picture picture(320, 80);
+    const DrawingColor grey = MakeDrawingColor(128, 128, 128);
+    FillAll(picture.buffer, grey);
+    FramePaletteEntries(picture.buffer, 30, 33);
+    const DrawingColor black = MakeDrawingColor(0, 0, 0);
+    const DrawingColor white = MakeDrawingColor(255, 255, 255);
+    const struct {
+        int x;
+        int y;
+        DrawingColor color;
+        const char* where;
+    } cases[] = {
+        {305, 0, black, "entry 30 at the picture's top edge"},
+        {305, 1, white, "inside the top edge"},
+        {305, 5, grey, "the middle of entry 30"},
+        {300, 5, white, "entry 30's left side"},
+        {299, 5, black, "entry 29, beside it"},
+        {298, 5, grey, "entry 29 further in"},
+        {310, 5, grey, "between entries 30 and 31: no line"},
+        {319, 5, black, "entry 31 at the picture's right edge"},
+        {318, 5, white, "inside the right edge"},
+        {305, 9, white, "entry 30's bottom side"},
+        {305, 10, black, "entry 62, below it"},
+        {5, 10, white, "entry 32's top side"},
+        {5, 9, black, "entry 0, above it"},
+        {0, 15, black, "entry 32 at the picture's left edge"},
+        {1, 15, white, "inside the left edge"},
+        {19, 15, white, "entry 33's right side"},
+        {20, 15, black, "entry 34, beside it"},
+        {15, 20, black, "entry 65, below entry 33"},
+        {100, 50, grey, "far from the selection"},
+        {5, 25, grey, "entry 64: two rows below the top, untouched"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(picture.at(c.x, c.y), c.color) << c.where << " (" << c.x << "," << c.y << ")";
+    EXPECT_TRUE(picture.marginUntouched());
+}
+
 TEST(ColorMapView, EachCellTakesTheColourOfItsEntry) {
     Picture picture(580, 190); // cells 2.265625 x 5.9375
     Palette palette;

@@ -1,0 +1,44 @@
+#include "windows/dialogs/PaletteRamp.h"
+
+#include "toolkit/MessageBox.h"
+#include "tools/fields/RangeFields.h"
+#include "windows/parts/DialogControls.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace tintory {
+
+namespace {
+
+// The buttons end at 321 x 121, with the same 8-pixel margin below as on the right.
+constexpr int kClientHeight = 129;
+
+} // namespace
+
+PaletteRamp::PaletteRamp(Main& main, const GlobalModule& state, std::optional<ColorRange> selection)
+    : ToolDialog(main, state, "PaletteRamp", "Ramp") {
+    const ColorRange range = selection.value_or(ColorRange{32, 255});
+    AddLabel(this, "Label1", QRect(12, 12, 81, 13), "Range of colors:");
+    firstField_ = AddTextBox(this, "Text1", QRect(96, 8, 45, 21), QString::number(range.first));
+    AddLabel(this, "Label2", QRect(144, 12, 13, 13), "to");
+    lastField_ = AddTextBox(this, "Text2", QRect(156, 8, 45, 21), QString::number(range.last));
+    AddOptionButton(this, "Option1(0)", QRect(12, 40, 220, 17), "&OKLab (perceptual)", true);
+    rgbOption_ = AddOptionButton(this, "Option1(1)", QRect(12, 60, 220, 17), "R&GB", false);
+    addCancelAndRunButtons(88, "Command2", "Command1", "&Ramp");
+    setFixedClientSizeCentred(kClientWidth, kClientHeight);
+}
+
+void PaletteRamp::run() {
+    const ColorRange range =
+        ReadColorRange(firstField_->text().toStdString(), lastField_->text().toStdString());
+    if (const auto refusal = RampRangeRefusal(range.first, range.last)) {
+        ShowMessage(this, {QString::fromStdString(*refusal), "Error", MessageButtons::Ok,
+                           MessageIcon::None});
+        return;
+    }
+    emit accepted(
+        {range.first, range.last, rgbOption_->isChecked() ? RampSpace::Rgb : RampSpace::OkLab});
+}
+
+} // namespace tintory
