@@ -184,7 +184,7 @@ void StartUpTest::menusCarryTheirCaptionsAndShortcuts_data() {
         {"file", "file_four", "&4    ; ", "Shift+F4"},
         {"file", "file_exit", "&Exit", "Ctrl+X"},
         {"menupalette", "palette_tone", "Add &tone...", "F3"},
-        {"menupalette", "palette_desaturate", "&Desaturate", ""},
+        {"menupalette", "palette_desaturate", "&Desaturate...", ""},
         {"menucolormap", "colormap_calculate", "&Calculate color map...", "F2"},
         {"menucolormap", "colormap_haze", "Add distance &haze...", "F4"},
         {"menucolormap", "colormap_filter", "&Zero-light filter...", "F5"},

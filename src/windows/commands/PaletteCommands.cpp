@@ -2,9 +2,9 @@
 
 #include "document/Document.h"
 #include "toolkit/DrawingSurface.h"
-#include "tools/color/DesaturatePalette.h"
 #include "tools/fields/ViewCells.h"
 #include "windows/Main.h"
+#include "windows/dialogs/Desaturate.h"
 #include "windows/dialogs/Laboratory.h"
 #include "windows/dialogs/PaletteTone.h"
 
@@ -20,6 +20,19 @@ void AddToneCommand(Main& main, const GlobalModule& state) {
                      [&main, dialog](const ToneParameters& parameters) {
                          main.document().apply("Add tone", [&](GlobalModule& document) {
                              AddTone(document.Palette, parameters);
+                         });
+                         dialog->close();
+                     });
+}
+
+void DesaturateCommand(Main& main, const GlobalModule& state) {
+    auto* dialog = OpenDialog<Desaturate>(main, state);
+    if (!dialog)
+        return;
+    QObject::connect(dialog, &Desaturate::accepted, dialog,
+                     [&main, dialog](const DesaturateParameters& parameters) {
+                         main.document().apply("Desaturate", [&](GlobalModule& document) {
+                             DesaturatePalette(document.Palette, parameters);
                          });
                          dialog->close();
                      });
@@ -46,10 +59,7 @@ void EditColorCommand(Main& main, GlobalModule& state, double x, double y, doubl
 
 void ConnectPaletteCommands(Main& main, GlobalModule& state) {
     OnMenuEntry(main, main.actions().paletteTone, [&] { AddToneCommand(main, state); });
-    OnMenuEntry(main, main.actions().paletteDesaturate, [&] {
-        main.document().apply("Desaturate",
-                              [](GlobalModule& document) { DesaturatePalette(document.Palette); });
-    });
+    OnMenuEntry(main, main.actions().paletteDesaturate, [&] { DesaturateCommand(main, state); });
     auto* paletteView = main.findChild<DrawingSurface*>("PaletteView");
     QObject::connect(paletteView, &DrawingSurface::pointerPressed, &main,
                      [&main, &state, paletteView](double x, double y, Qt::MouseButtons) {

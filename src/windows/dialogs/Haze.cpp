@@ -34,6 +34,13 @@ Haze::Haze(Main& main, const GlobalModule& state) : ToolDialog(main, state, "Haz
 
     addCancelAndRunButtons(228, "Command2", "Command1", "&Add");
 
+    memory().remember("amount", amountSlider_);
+    memory().remember("color", hazePanel_);
+    range_->rememberIn(memory());
+    memory().remember("ignoreLowColors", ignoreLowColors_);
+    memory().remember("skipZeroLight", skipZeroLight_);
+    addDefaultsButton(228);
+
     setFixedClientSizeCentred(kClientWidth, kClientHeight);
 }
 
@@ -46,6 +53,7 @@ void Haze::run() {
     parameters.hazeColor = hazePanel_->color();
     parameters.ignoreLowColors = ignoreLowColors_->isChecked();
     parameters.skipZeroLight = skipZeroLight_->isChecked();
+    memory().keep();
     emit accepted(parameters);
 }
 

@@ -29,8 +29,8 @@ PaletteTone::PaletteTone(Main& main, const GlobalModule& state)
                                  "&Add specified color to the palette", false);
     subtractOption_ = AddOptionButton(this, "Option1(1)", QRect(8, 28, 220, 13),
                                       "&Subtract specified color from the palette", false);
-    AddOptionButton(this, "Option1(2)", QRect(8, 48, 159, 13),
-                    "Calculate &median of amount:", true);
+    QRadioButton* blendOption = AddOptionButton(this, "Option1(2)", QRect(8, 48, 159, 13),
+                                                "Calculate &median of amount:", true);
     amountSlider_ = AddHorizontalSlider(this, "Slider1", QRect(164, 48, 161, 17), kAmountSlider);
     ShowPercentIn(amountSlider_, AddLabel(this, "Label1", QRect(296, 32, 25, 13), ""));
 
@@ -48,6 +48,14 @@ PaletteTone::PaletteTone(Main& main, const GlobalModule& state)
 
     addCancelAndRunButtons(216, "Command4", "Command3", "Add &Tone");
 
+    memory().remember("mode",
+                      {{"add", addOption_}, {"subtract", subtractOption_}, {"blend", blendOption}});
+    memory().remember("amount", amountSlider_);
+    memory().remember("first", firstField_);
+    memory().remember("last", lastField_);
+    memory().remember("tone", tonePanel_);
+    addDefaultsButton(216);
+
     setFixedClientSizeCentred(kClientWidth, kClientHeight);
 }
 
@@ -60,6 +68,7 @@ void PaletteTone::run() {
                                                      : ToneMode::Median;
     parameters.tone = tonePanel_->color();
     parameters.amount = amountSlider_->value();
+    memory().keep();
     emit accepted(parameters);
 }
 

@@ -1,10 +1,16 @@
 #pragma once
 // The frame of the tool dialogs, forms that collect the parameters of one
-// operation and hand them back (Add tone, Add haze, Zero-light filter, the
-// colour selection, the colour map calculation): texts in Tahoma 8.25 pt, no close
-// box, and at the bottom right "Cancel" (Escape), which closes without a
-// change, beside the button that runs the operation (Enter).
+// operation and hand them back (Add tone, Desaturate, Add haze, Zero-light
+// filter, the colour selection, the colour map calculation): texts in Tahoma
+// 8.25 pt, no close box, and at the bottom right "Cancel" (Escape), which
+// closes without a change, beside the button that runs the operation (Enter).
+// Enter always clicks the run button, whichever button has the focus.
+//
+// A dialog that remembers its values registers its controls with memory(),
+// then calls addDefaultsButton(), which puts back the values of the last run;
+// its run() calls memory().keep() as it hands its parameters on.
 
+#include "windows/parts/DialogMemory.h"
 #include "windows/parts/DialogWindow.h"
 
 namespace tintory {
@@ -23,6 +29,14 @@ protected:
     void addCancelAndRunButtons(int top, const char* cancelName, const char* runName,
                                 const QString& runCaption);
 
+    // The values kept between openings, in the settings group named after the dialog.
+    DialogMemory& memory() { return memory_; }
+    // "Defaults" (`Defaults`) at (12, top), 77 x 33, left of "Cancel": puts
+    // back the values of the dialog's first opening. Call it once every
+    // control is registered with memory(): it also recalls the values kept
+    // by the last run.
+    void addDefaultsButton(int top);
+
     // Reads the controls into the operation's parameters and hands them on
     // with the dialog's accepted signal; the command that opened the dialog
     // runs the operation, applies it to the document and closes the dialog.
@@ -31,6 +45,9 @@ protected:
 public:
     // The title during a long run: "42% complete".
     void showProgress(int percent);
+
+private:
+    DialogMemory memory_;
 };
 
 } // namespace tintory

@@ -59,5 +59,7 @@ void PresetRange(QPushButton* preset, QLineEdit* firstField, QLineEdit* lastFiel
 // followed by "%" ("25%") now and after every change of the value, widened to
 // the right where the text would otherwise be cut off.
 void ShowPercentIn(QSlider* slider, QLabel* label);
+// The same with the plain number ("-35").
+void ShowNumberIn(QSlider* slider, QLabel* label);
 
 } // namespace tintory

@@ -9,8 +9,9 @@
 // A dialog derives from DialogWindow and is opened with OpenDialog<T>(main,
 // state, ...); it reads the state but never changes it: what it decides goes
 // back to the command that opened it, which changes the document through
-// Document::apply and closes the dialog. Enter clicks the focused push button or else the default button,
-// Escape clicks the cancel button, as in any dialog.
+// Document::apply and closes the dialog. Enter clicks the focused push button or else the default
+// button (only the default button after sendEnterToDefaultButton), Escape clicks the cancel button,
+// as in any dialog.
 
 #include "document/GlobalModule.h"
 
@@ -42,6 +43,9 @@ protected:
     // The buttons Enter and Escape click.
     void setDefaultButton(QPushButton* button);
     void setCancelButton(QPushButton* button);
+    // Enter clicks the default button even when another push button has the
+    // focus, so a click on a preset does not make Enter press the preset again.
+    void sendEnterToDefaultButton();
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -60,6 +64,7 @@ private:
 
     QPushButton* defaultButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
+    bool enterToDefaultOnly_ = false;
     bool centredWithFrame_ = false;
 };
 
