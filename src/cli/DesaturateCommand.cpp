@@ -18,7 +18,7 @@ int RunDesaturate(const QStringList& arguments, CliIo& io) {
     QCommandLineParser parser;
     const QList<FileArgument> files = {{"PALETTE", "The palette file to read (.PAL)."}};
     parser.setApplicationDescription(
-        "Move each palette entry of a range AMOUNT percent of the way to the grey of the plain "
+        "Move each palette entry of a range N percent of the way to the grey of the plain "
         "mean of its red, green and blue, and write the palette to OUT.PAL. By default entries "
         "32..255 become that grey and the special colours 0..31 are left alone; --range 0-255 "
         "--amount 100 turns every entry grey, as desaturate did before it took a range.");

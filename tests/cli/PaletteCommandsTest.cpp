@@ -2,6 +2,7 @@
 
 #include "document/formats/DocumentFiles.h"
 #include "tools/color/AddTone.h"
+#include "tools/color/ColorRange.h"
 #include "tools/color/DesaturatePalette.h"
 
 #include <functional>
@@ -169,6 +170,9 @@ TEST_F(PaletteCommands, DesaturateWritesWhatDesaturatePaletteMakes) {
                       DesaturatePalette(palette, c.parameters);
                   }))
             << shown;
+        // A range that reaches no entry is written unchanged, with a note why.
+        const ColorRange range{c.parameters.first, c.parameters.last};
+        EXPECT_EQ(result.err.contains("note: --range"), range.empty()) << shown;
         EXPECT_EQ(files(), (QStringList{"IN.PAL", "OUT.PAL"})) << shown;
     }
     // The default run differs from the whole palette's in the special colours only.
