@@ -4,7 +4,8 @@
 // out of a dialog (its own buttons, Escape, the close box, the program's end)
 // enables the main window again and brings it to the front. At most one dialog
 // is open at a time, and each is created afresh at each opening and discarded
-// when it closes, so nothing typed or chosen in it is remembered.
+// when it closes; what a tool dialog remembers of its last run it keeps in the
+// settings (DialogMemory).
 //
 // A dialog derives from DialogWindow and is opened with OpenDialog<T>(main,
 // state, ...); it reads the state but never changes it: what it decides goes

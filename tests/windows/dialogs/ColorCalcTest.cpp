@@ -131,7 +131,7 @@ void ColorCalcTest::everyOpeningStartsFromTheInitialValues() {
         QVERIFY(control<QRadioButton>("Option1(0)")->isChecked());
         QVERIFY(!control<QRadioButton>("Option1(1)")->isChecked());
 
-        // What the first opening changes is forgotten by the second.
+        // What the first opening changes and cancels is forgotten by the second.
         setField("Text1", "7");
         control<QCheckBox>("Check3")->setChecked(true);
         gamma->setValue(40);
