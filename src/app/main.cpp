@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
         return *commandLine.exitStatus;
 
     QApplication app(argc, argv);
+    // The names under which the dialogs keep their values (QSettings).
+    QApplication::setOrganizationName("Tintory");
     QApplication::setApplicationName("Tintory");
     tintory::GlobalModule state;
     tintory::Intro intro(state);

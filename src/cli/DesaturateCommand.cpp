@@ -1,4 +1,5 @@
-// tintory-cli desaturate: every palette entry to the grey of its channels' mean.
+// tintory-cli desaturate: a range of palette entries towards the grey of their
+// channels' mean, with the Desaturate dialog's initial values as the defaults.
 
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
@@ -7,19 +8,50 @@
 
 namespace tintory::cli {
 
+namespace {
+
+const QString kCommand = "desaturate";
+
+} // namespace
+
 int RunDesaturate(const QStringList& arguments, CliIo& io) {
-    const QString command = "desaturate";
     QCommandLineParser parser;
     const QList<FileArgument> files = {{"PALETTE", "The palette file to read (.PAL)."}};
     parser.setApplicationDescription(
-        "Turn every palette entry, the special colours 0..31 included, into the grey of the "
-        "plain mean of its red, green and blue, and write the palette to OUT.PAL.");
+        "Move each palette entry of a range N percent of the way to the grey of the plain "
+        "mean of its red, green and blue, and write the palette to OUT.PAL. By default entries "
+        "32..255 become that grey and the special colours 0..31 are left alone; --range 0-255 "
+        "--amount 100 turns every entry grey, as desaturate did before it took a range.");
     const QCommandLineOption output =
         AddOutputOption(parser, "OUT.PAL", "The palette file to write (required).");
-    if (auto stop = ParseCommandWithOutput(parser, command, arguments, files, output, io))
+    const QCommandLineOption range(
+        "range",
+        "The entries to change, both ends included, as whole numbers; the part outside 0..255 "
+        "is passed over, so 0-1000 acts as 0-255 and 10-5 changes nothing. Default: 32-255, "
+        "which leaves the special colours 0..31 alone.",
+        "A-B", "32-255");
+    const QCommandLineOption amount(
+        "amount",
+        "How far each channel goes to the grey in percent, 0..100; 100 makes the entries grey. "
+        "Default: 100.",
+        "N", "100");
+    parser.addOptions({range, amount});
+    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io))
         return *stop;
-    return TransformPaletteFile(command, parser.positionalArguments()[0], parser.value(output),
-                                DesaturatePalette, io);
+
+    QString error;
+    const auto entries = ParseEntryRange("range", parser.value(range), error);
+    const auto weight = ParseWholeNumber("amount", parser.value(amount), 0, 100, error);
+    if (!entries || !weight)
+        return UsageError(parser, kCommand, error, io);
+    if (entries->empty())
+        io.err << "tintory-cli desaturate: note: --range " << parser.value(range)
+               << " reaches no palette entry; the palette is written unchanged\n";
+
+    const DesaturateParameters parameters{entries->first, entries->last, *weight};
+    return TransformPaletteFile(
+        kCommand, parser.positionalArguments()[0], parser.value(output),
+        [&](Palette& palette) { DesaturatePalette(palette, parameters); }, io);
 }
 
 } // namespace tintory::cli

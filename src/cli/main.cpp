@@ -17,7 +17,8 @@ namespace {
 const CliCommand kCommands[] = {
     {"copy", "Load a palette and colour map and write them under new names", RunCopy},
     {"tone", "Add, subtract or blend a tone colour over a range of palette entries", RunTone},
-    {"desaturate", "Turn every palette entry into the grey of its channels' mean", RunDesaturate},
+    {"desaturate", "Move a range of palette entries towards the grey of their channels' mean",
+     RunDesaturate},
     {"ramp", "Turn the palette entries between two entries into an even ramp", RunRamp},
     {"import", "Read a JASC-PAL, GIMP, Adobe colour table or PNG palette into a .PAL", RunImport},
     {"export", "Write a .PAL as a JASC-PAL, GIMP, Adobe colour table or PNG palette", RunExport},

@@ -2,6 +2,7 @@
 
 #include "document/formats/DocumentFiles.h"
 #include "tools/color/AddTone.h"
+#include "tools/color/ColorRange.h"
 #include "tools/color/DesaturatePalette.h"
 #include "tools/color/RampPalette.h"
 
@@ -144,15 +145,61 @@ TEST_F(PaletteCommands, ToneRefusesValuesOutsideTheirRange) {
 }
 
 TEST_F(PaletteCommands, DesaturateWritesWhatDesaturatePaletteMakes) {
-    const auto result = run({"desaturate", "IN.PAL", "-o", "OUT.PAL"});
-    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_EQ(readBytes("OUT.PAL"), expectedBytes(DesaturatePalette));
-    EXPECT_EQ(files(), (QStringList{"IN.PAL", "OUT.PAL"}));
+    const struct {
+        QStringList options;
+        DesaturateParameters parameters;
+    } cases[] = {
+        // The default leaves 0..31 alone; 0-255 at 100 is the whole palette grey.
+        {{}, {32, 255, 100}},
+        {{"--range", "0-255"}, {0, 255, 100}},
+        {{"--range", "0-255", "--amount", "100"}, {0, 255, 100}},
+        {{"--amount", "50"}, {32, 255, 50}},
+        {{"--amount", "0", "--range", "0-255"}, {0, 255, 0}},
+        {{"--range", "10-20", "--amount", "37"}, {10, 20, 37}},
+        {{"--range", "-5-3"}, {-5, 3, 100}},
+        {{"--range", "0-1000"}, {0, 1000, 100}},
+        {{"--range", "300-400"}, {300, 400, 100}},
+        {{"--range", "10-5"}, {10, 5, 100}},
+    };
+    for (const auto& c : cases) {
+        const QStringList arguments =
+            QStringList{"desaturate", "IN.PAL", "-o", "OUT.PAL"} + c.options;
+        const std::string shown = arguments.join(' ').toStdString();
+        const auto result = run(arguments);
+        ASSERT_EQ(result.exitCode, 0) << shown << "\n" << result.err.toStdString();
+        EXPECT_EQ(readBytes("OUT.PAL"), expectedBytes([&](Palette& palette) {
+                      DesaturatePalette(palette, c.parameters);
+                  }))
+            << shown;
+        // A range that reaches no entry is written unchanged, with a note why.
+        const ColorRange range{c.parameters.first, c.parameters.last};
+        EXPECT_EQ(result.err.contains("note: --range"), range.empty()) << shown;
+        EXPECT_EQ(files(), (QStringList{"IN.PAL", "OUT.PAL"})) << shown;
+    }
+    // The default run differs from the whole palette's in the special colours only.
+    run({"desaturate", "IN.PAL", "-o", "OUT.PAL"});
+    const QByteArray byDefault = readBytes("OUT.PAL");
+    run({"desaturate", "IN.PAL", "-o", "OUT.PAL", "--range", "0-255"});
+    const QByteArray whole = readBytes("OUT.PAL");
+    EXPECT_EQ(byDefault.mid(3 * 32), whole.mid(3 * 32));
+    EXPECT_EQ(byDefault.left(3 * 32), readBytes("IN.PAL").left(3 * 32));
+    EXPECT_NE(byDefault.left(3 * 32), whole.left(3 * 32));
 }
 
 TEST_F(PaletteCommands, DesaturateRefusesBadArguments) {
+    const struct {
+        QStringList options;
+        const char* named;
+    } cases[] = {
+        {{"--amount", "101"}, "--amount"}, {{"--amount", "-1"}, "--amount"},
+        {{"--amount", "5.5"}, "--amount"}, {{"--amount", "x"}, "--amount"},
+        {{"--range", "10"}, "--range"},    {{"--range", "a-b"}, "--range"},
+        {{"--range", "2.5-6"}, "--range"}, {{"--range", "1-2-3"}, "--range"},
+        {{"--color", "1,1,1"}, "color"},   {{"--amount"}, "amount"},
+    };
+    for (const auto& c : cases)
+        expectRefused(QStringList{"desaturate", "IN.PAL", "-o", "OUT.PAL"} + c.options, c.named);
     expectRefused({"desaturate", "IN.PAL"}, "-o");
-    expectRefused({"desaturate", "IN.PAL", "-o", "OUT.PAL", "--color", "1,1,1"}, "color");
     expectRefused({"desaturate", "IN.PAL", "MORE.PAL", "-o", "OUT.PAL"}, "MORE.PAL");
     expectRefused({"desaturate", "-o", "OUT.PAL"}, "missing");
 }
@@ -209,6 +256,14 @@ TEST_F(PaletteCommands, RampRefusesARangeThatIsNoRampAndAnUnknownSpace) {
     expectRefused({"ramp", "IN.PAL", "--range", "10-20"}, "-o");
 }
 
+TEST_F(PaletteCommands, DesaturateHelpSaysTheDefaultLeavesTheSpecialColoursAlone) {
+    const auto result = run({"desaturate", "--help"});
+    ASSERT_EQ(result.exitCode, 0);
+    const QString help = QString(result.out).simplified();
+    EXPECT_TRUE(help.contains("special colours 0..31 are left alone")) << result.out.toStdString();
+    EXPECT_TRUE(help.contains("--range 0-255 --amount 100")) << result.out.toStdString();
+}
+
 // A channel that a command computes is written as 63 at most, the brightest the
 // game shows, even where the arithmetic reaches 253..255 or starts from a byte
 // above 63; a byte above 63 that the command does not touch stays as it is.
@@ -227,7 +282,7 @@ TEST_F(PaletteCommands, ComputedChannelsAreWrittenAsAtMost63) {
          QByteArray("\x40\xc8\xff", 3), // outside 32..255: as it was
          QByteArray("\x3f\x3f\x01", 3),
          QByteArray("\x3f\x3f\x3f", 3)},
-        {{"desaturate", "HIGH.PAL", "-o", "OUT.PAL"},
+        {{"desaturate", "HIGH.PAL", "-o", "OUT.PAL", "--range", "0-255"},
          QByteArray("\x3f\x3f\x3f", 3),
          QByteArray("\x2a\x2a\x2a", 3), // (248 + 252 + 0) / 3 = 167 -> 42
          QByteArray("\x3f\x3f\x3f", 3)},

@@ -8,6 +8,7 @@
 #include "windows/Main.h"
 #include "windows/commands/PaletteClipboard.h"
 #include "windows/commands/ToolPreview.h"
+#include "windows/dialogs/Desaturate.h"
 #include "windows/dialogs/Laboratory.h"
 #include "windows/dialogs/PaletteRamp.h"
 #include "windows/dialogs/PaletteTone.h"
@@ -31,13 +32,21 @@ void RampCommand(Main& main, const GlobalModule& state) {
     auto* dialog = OpenDialog<PaletteRamp>(main, state, main.paletteSelection());
     if (!dialog)
         return;
-    QObject::connect(
-        dialog, &PaletteRamp::accepted, dialog, [&main, dialog](const RampParameters& parameters) {
-            main.document().apply("Ramp", [&](GlobalModule& document) {
-                RampPalette(document.Palette, parameters.first, parameters.last, parameters.space);
-            });
-            dialog->close();
+    PreviewWhileOpen<RampParameters>(
+        main, dialog, "Ramp",
+        [](GlobalModule& document, const RampParameters& parameters, const ProgressCallback&) {
+            RampPalette(document.Palette, parameters.first, parameters.last, parameters.space);
         });
+}
+
+void DesaturateCommand(Main& main, const GlobalModule& state) {
+    auto* dialog = OpenDialog<Desaturate>(main, state, main.paletteSelection());
+    if (!dialog)
+        return;
+    PreviewWhileOpen<DesaturateParameters>(
+        main, dialog, "Desaturate",
+        [](GlobalModule& document, const DesaturateParameters& parameters,
+           const ProgressCallback&) { DesaturatePalette(document.Palette, parameters); });
 }
 
 void EditColorCommand(Main& main, GlobalModule& state, double x, double y, double viewWidth,
@@ -61,10 +70,7 @@ void EditColorCommand(Main& main, GlobalModule& state, double x, double y, doubl
 
 void ConnectPaletteCommands(Main& main, GlobalModule& state) {
     OnMenuEntry(main, main.actions().paletteTone, [&] { AddToneCommand(main, state); });
-    OnMenuEntry(main, main.actions().paletteDesaturate, [&] {
-        main.document().apply("Desaturate",
-                              [](GlobalModule& document) { DesaturatePalette(document.Palette); });
-    });
+    OnMenuEntry(main, main.actions().paletteDesaturate, [&] { DesaturateCommand(main, state); });
     OnMenuEntry(main, main.actions().paletteRamp, [&] { RampCommand(main, state); });
     ConnectPaletteClipboard(main);
     // The window selects the pressed entry first; Shift and a press only

@@ -1,7 +1,7 @@
 #pragma once
-// What the Palette menu and the palette view run: each opens its form, or
-// runs at once, runs the palette tool on the parameters the form hands back,
-// and applies the result to the document as one step. While "Add tone" is
+// What the Palette menu and the palette view run: each opens its form, runs
+// the palette tool on the parameters the form hands back, and applies the
+// result to the document as one step. While Add tone, Desaturate or Ramp is
 // open, the document previews the result of its settings (ToolPreview.h).
 
 #include "document/GlobalModule.h"
@@ -11,9 +11,10 @@ namespace tintory {
 class Main;
 
 // Connects "Add &tone..." (AddTone, step "Add tone"; its range starts as the
-// selection when two or more entries are selected), "&Desaturate"
-// (DesaturatePalette at once, step "Desaturate"), "&Ramp..." (RampPalette over
-// the range of its dialog, which starts as the selection; step "Ramp"), Edit >
+// selection when two or more entries are selected), "&Desaturate..."
+// (DesaturatePalette over its dialog's range, which starts the same way, and
+// amount; step "Desaturate"), "&Ramp..." (RampPalette over the range of its
+// dialog, which starts as the selection; step "Ramp"), Edit >
 // Copy and Paste (PaletteClipboard.h), and the press of any button on the
 // palette view, which opens the colour selection dialog for the entry under
 // the pointer (EditIndex; step "Edit color N"), unless Shift is held, which

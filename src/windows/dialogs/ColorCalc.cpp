@@ -39,13 +39,28 @@ ColorCalc::ColorCalc(Main& main, const GlobalModule& state)
     reverse_ = AddCheckBox(this, "Check3", QRect(12, 258, 309, 17), "Reverse light order", false);
     excludeLow_ = AddCheckBox(this, "Check4", QRect(12, 278, 309, 17),
                               "Exclude colors 0-31 from calculations", true);
-    AddOptionButton(this, "Option1(0)", QRect(12, 300, 150, 17), "&Tintory curve", true);
+    QRadioButton* curveRule =
+        AddOptionButton(this, "Option1(0)", QRect(12, 300, 150, 17), "&Tintory curve", true);
     engineRule_ =
         AddOptionButton(this, "Option1(1)", QRect(172, 300, 150, 17), "&Engine rule", false);
     connect(engineRule_, &QRadioButton::toggled, this, &ColorCalc::showMethod);
     addCancelAndRunButtons(328, "Command2", "Command1", "&Calculate");
     setFixedClientSizeCentred(kClientWidth, kClientHeight);
     drawGammaCurve();
+
+    // The method first: the engine rule unticks the exclusion, which is then
+    // put back as it was kept.
+    memory().remember("method", {{"curve", curveRule}, {"engine", engineRule_}});
+    memory().remember("firstColor", firstColorField_);
+    memory().remember("lastColor", lastColorField_);
+    memory().remember("firstLight", firstLightField_);
+    memory().remember("lastLight", lastLightField_);
+    memory().remember("keepLuminescent", keepLuminescent_);
+    memory().remember("holdEngineFixed", holdEngineFixed_);
+    memory().remember("gamma", gamma_);
+    memory().remember("reverse", reverse_);
+    memory().remember("excludeLowColors", excludeLow_);
+    addDefaultsButton(328);
     firstColorField_->setFocus();
 }
 
@@ -69,6 +84,10 @@ void ColorCalc::buildRangeControls() {
 void ColorCalc::buildGammaControls() {
     gammaLabel_ = AddLabel(this, "Label6", QRect(12, 180, 81, 13), "Gamma");
     gamma_ = AddHorizontalSlider(this, "Slider1", QRect(12, 196, 213, 30), kGammaSlider);
+    // The setting as a number, right-aligned above the slider's right end.
+    gammaValue_ = AddLabel(this, "Label7", QRect(184, 180, 41, 13), "");
+    gammaValue_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ShowNumberIn(gamma_, gammaValue_);
     // A click on the slider redraws too: on the handle, or on the track where
     // the handle cannot move further.
     connect(gamma_, &QSlider::valueChanged, this, &ColorCalc::drawGammaCurve);
@@ -91,8 +110,8 @@ void ColorCalc::setFullRange() {
 void ColorCalc::showMethod(bool engineRule) {
     // The engine's rule has no curve and holds columns 0..31 itself.
     for (QWidget* curveOnly :
-         std::initializer_list<QWidget*>{gammaLabel_, gamma_, gammaDefault_, curve_, reverse_,
-                                         keepLuminescent_, holdEngineFixed_})
+         std::initializer_list<QWidget*>{gammaLabel_, gamma_, gammaValue_, gammaDefault_, curve_,
+                                         reverse_, keepLuminescent_, holdEngineFixed_})
         curveOnly->setEnabled(!engineRule);
     // Its candidates are all entries unless the user asks otherwise.
     if (engineRule)
@@ -131,6 +150,7 @@ void ColorCalc::run() {
                            MessageIcon::None});
         return;
     }
+    memory().keep();
     emit accepted(parameters);
 }
 

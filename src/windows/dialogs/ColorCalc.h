@@ -1,14 +1,16 @@
 #pragma once
 // The colour map calculation dialog "Calculate color map": the colours and
-// lights to compute, the two hold options, the gamma slider with its curve
-// preview, reverse light order and the exclusion of colours 0..31 from the
-// search, and the method: Tintory's curve or the engine's rule, which disables
-// the gamma controls, reverse and the two holds and unticks the exclusion.
+// lights to compute, the two hold options, the gamma slider with its setting
+// as a number and its curve preview, reverse light order and the exclusion of
+// colours 0..31 from the search, and the method: Tintory's curve or the
+// engine's rule, which disables the gamma controls, reverse and the two holds
+// and unticks the exclusion.
 // "&Calculate" reads the fields (refusing a reversed light range with
 // "Invalid light range!") and hands the parameters on; "Cancel" closes.
 //
-// Every opening starts from the initial values: colours 0..255, lights 0..31,
-// gamma 0, both holds and the exclusion on, reverse off, Tintory's curve.
+// It opens with the values of its last run; the first opening, and
+// "Defaults", start from colours 0..255, lights 0..31, gamma 0, both holds and
+// the exclusion on, reverse off, Tintory's curve.
 
 #include "tools/color/ColorMapCalculation.h"
 #include "tools/fields/RangeFields.h"
@@ -57,6 +59,7 @@ private:
     QCheckBox* excludeLow_ = nullptr;      // Check4
     QLabel* gammaLabel_ = nullptr;         // Label6
     QSlider* gamma_ = nullptr;             // Slider1
+    QLabel* gammaValue_ = nullptr;         // Label7
     QPushButton* gammaDefault_ = nullptr;  // Command4
     DrawingSurface* curve_ = nullptr;      // Picture1
     QRadioButton* engineRule_ = nullptr;   // Option1(1)

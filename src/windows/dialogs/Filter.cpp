@@ -24,11 +24,18 @@ Filter::Filter(Main& main, const GlobalModule& state)
     range_ = new ColorRangeFields(this, 124, "Label1", "Label2");
     ignoreLowColors_ = AddCheckBox(this, "Check1", QRect(12, 154, 309, 17),
                                    "&Ignore luminescent and engine-fixed colors (0-31)", true);
-    AddOptionButton(this, "Option1(0)", QRect(12, 176, 121, 17), "&RGB values", true);
+    QRadioButton* rgbOption =
+        AddOptionButton(this, "Option1(0)", QRect(12, 176, 121, 17), "&RGB values", true);
     absoluteOption_ =
         AddOptionButton(this, "Option1(1)", QRect(140, 176, 121, 17), "&Absolute", false);
 
     addCancelAndRunButtons(202, "Command2", "Command1", "&Filter");
+
+    memory().remember("color", filterPanel_);
+    range_->rememberIn(memory());
+    memory().remember("ignoreLowColors", ignoreLowColors_);
+    memory().remember("mode", {{"rgb", rgbOption}, {"absolute", absoluteOption_}});
+    addDefaultsButton(202);
 
     setFixedClientSizeCentred(kClientWidth, kClientHeight);
 }
@@ -45,6 +52,7 @@ FilterParameters Filter::parameters() const {
 }
 
 void Filter::run() {
+    memory().keep();
     emit accepted(parameters());
 }
 

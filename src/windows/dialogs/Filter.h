@@ -3,7 +3,9 @@
 // chosen colour at the entry of 32..255 nearest to its own entry multiplied by
 // a filter colour, channel by channel ("&RGB values") or through its brightest
 // channel ("&Absolute"). The colour is picked on the panel "Filter color";
-// "&Filter" (Enter) hands the parameters on, "Cancel" (Escape) closes.
+// "&Filter" (Enter) hands the parameters on, "Cancel" (Escape) closes. It
+// opens with the values of its last run; "Defaults" puts back the first
+// opening's.
 
 #include "tools/color/ZeroLightFilter.h"
 #include "windows/dialogs/ToolDialog.h"

@@ -34,6 +34,13 @@ Haze::Haze(Main& main, const GlobalModule& state) : ToolDialog(main, state, "Haz
 
     addCancelAndRunButtons(228, "Command2", "Command1", "&Add");
 
+    memory().remember("amount", amountSlider_);
+    memory().remember("color", hazePanel_);
+    range_->rememberIn(memory());
+    memory().remember("ignoreLowColors", ignoreLowColors_);
+    memory().remember("skipZeroLight", skipZeroLight_);
+    addDefaultsButton(228);
+
     setFixedClientSizeCentred(kClientWidth, kClientHeight);
 }
 
@@ -50,6 +57,7 @@ HazeParameters Haze::parameters() const {
 }
 
 void Haze::run() {
+    memory().keep();
     emit accepted(parameters());
 }
 

@@ -2,7 +2,8 @@
 // "Add haze": blends the colour map toward a haze colour, the full amount at
 // light 0 and none at light 31, and re-points each processed cell at the
 // nearest entry of 32..255. The colour is picked on the panel "Haze color";
-// "&Add" (Enter) hands the parameters on; "Cancel" (Escape) closes.
+// "&Add" (Enter) hands the parameters on; "Cancel" (Escape) closes. It opens
+// with the values of its last run; "Defaults" puts back the first opening's.
 
 #include "tools/color/DistanceHaze.h"
 #include "windows/dialogs/ToolDialog.h"

@@ -23,22 +23,36 @@ PaletteRamp::PaletteRamp(Main& main, const GlobalModule& state, std::optional<Co
     firstField_ = AddTextBox(this, "Text1", QRect(96, 8, 45, 21), QString::number(range.first));
     AddLabel(this, "Label2", QRect(144, 12, 13, 13), "to");
     lastField_ = AddTextBox(this, "Text2", QRect(156, 8, 45, 21), QString::number(range.last));
-    AddOptionButton(this, "Option1(0)", QRect(12, 40, 220, 17), "&OKLab (perceptual)", true);
+    QRadioButton* okLabOption =
+        AddOptionButton(this, "Option1(0)", QRect(12, 40, 220, 17), "&OKLab (perceptual)", true);
     rgbOption_ = AddOptionButton(this, "Option1(1)", QRect(12, 60, 220, 17), "R&GB", false);
     addCancelAndRunButtons(88, "Command2", "Command1", "&Ramp");
+    memory().remember("space", {{"oklab", okLabOption}, {"rgb", rgbOption_}});
+    addDefaultsButton(88);
     setFixedClientSizeCentred(kClientWidth, kClientHeight);
 }
 
-void PaletteRamp::run() {
+RampParameters PaletteRamp::parameters() const {
     const ColorRange range =
         ReadColorRange(firstField_->text().toStdString(), lastField_->text().toStdString());
-    if (const auto refusal = RampRangeRefusal(range.first, range.last)) {
+    return {range.first, range.last, rgbOption_->isChecked() ? RampSpace::Rgb : RampSpace::OkLab};
+}
+
+void PaletteRamp::run() {
+    const RampParameters ramp = parameters();
+    if (const auto refusal = RampRangeRefusal(ramp.first, ramp.last)) {
         ShowMessage(this, {QString::fromStdString(*refusal), "Error", MessageButtons::Ok,
                            MessageIcon::None});
         return;
     }
-    emit accepted(
-        {range.first, range.last, rgbOption_->isChecked() ? RampSpace::Rgb : RampSpace::OkLab});
+    memory().keep();
+    emit accepted(ramp);
+}
+
+void PaletteRamp::announce() {
+    const RampParameters ramp = parameters();
+    if (!RampRangeRefusal(ramp.first, ramp.last))
+        emit changed(ramp);
 }
 
 } // namespace tintory

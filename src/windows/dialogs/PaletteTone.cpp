@@ -29,8 +29,8 @@ PaletteTone::PaletteTone(Main& main, const GlobalModule& state, std::optional<Co
                                  "&Add specified color to the palette", false);
     subtractOption_ = AddOptionButton(this, "Option1(1)", QRect(8, 28, 220, 13),
                                       "&Subtract specified color from the palette", false);
-    AddOptionButton(this, "Option1(2)", QRect(8, 48, 159, 13),
-                    "Calculate &median of amount:", true);
+    QRadioButton* blendOption = AddOptionButton(this, "Option1(2)", QRect(8, 48, 159, 13),
+                                                "Calculate &median of amount:", true);
     amountSlider_ = AddHorizontalSlider(this, "Slider1", QRect(164, 48, 161, 17), kAmountSlider);
     ShowPercentIn(amountSlider_, AddLabel(this, "Label1", QRect(296, 32, 25, 13), ""));
 
@@ -43,15 +43,20 @@ PaletteTone::PaletteTone(Main& main, const GlobalModule& state, std::optional<Co
     PresetRange(AddButton(this, "Command2", QRect(268, 72, 53, 21), "0-255"), firstField_,
                 lastField_, "0", "255");
 
-    if (selection && selection->last > selection->first) {
-        firstField_->setText(QString::number(selection->first));
-        lastField_->setText(QString::number(selection->last));
-    }
-
     tonePanel_ = new ColorSliderPanel("Color", PanelRefresh::OnValueChange, this);
     tonePanel_->move(12, 100);
 
     addCancelAndRunButtons(216, "Command4", "Command3", "Add &Tone");
+
+    memory().remember("mode",
+                      {{"add", addOption_}, {"subtract", subtractOption_}, {"blend", blendOption}});
+    memory().remember("amount", amountSlider_);
+    memory().remember("first", firstField_);
+    memory().remember("last", lastField_);
+    memory().remember("tone", tonePanel_);
+    addDefaultsButton(216);
+    // A selection of two or more entries is the range, over the remembered one.
+    ShowSelectedRange(selection, firstField_, lastField_);
 
     setFixedClientSizeCentred(kClientWidth, kClientHeight);
 }
@@ -69,6 +74,7 @@ ToneParameters PaletteTone::parameters() const {
 }
 
 void PaletteTone::run() {
+    memory().keep();
     emit accepted(parameters());
 }
 

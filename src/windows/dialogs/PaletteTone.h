@@ -2,8 +2,10 @@
 // "Add tone": adds a tone colour to a range of palette entries, subtracts it
 // from them, or blends them towards it by an amount in per cent. The tone is
 // picked on the colour slider panel "Color"; "Add &Tone" (Enter) hands the
-// parameters on, "Cancel" (Escape) closes. The range starts as 32 to 255, or
-// as the selected palette entries when two or more are selected.
+// parameters on, "Cancel" (Escape) closes. It opens with the values of its
+// last run; "Defaults" puts back the first opening's (blend 50%, range 32 to
+// 255, black); the range starts as the selected palette entries when two or
+// more are selected.
 
 #include "tools/color/AddTone.h"
 #include "tools/color/ColorRange.h"

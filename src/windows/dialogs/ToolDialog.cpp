@@ -13,11 +13,12 @@ namespace tintory {
 
 ToolDialog::ToolDialog(Main& main, const GlobalModule& state, const char* name,
                        const QString& title)
-    : DialogWindow(main, state) {
+    : DialogWindow(main, state), memory_(name) {
     setObjectName(name);
     setWindowTitle(title);
     setFont(TahomaFont(8.25));
     removeCloseBox();
+    sendEnterToDefaultButton();
 }
 
 void ToolDialog::addCancelAndRunButtons(int top, const char* cancelName, const char* runName,
@@ -28,6 +29,12 @@ void ToolDialog::addCancelAndRunButtons(int top, const char* cancelName, const c
     connect(runButton, &QPushButton::clicked, this, [this] { run(); });
     setCancelButton(cancel);
     setDefaultButton(runButton);
+}
+
+void ToolDialog::addDefaultsButton(int top) {
+    connect(AddButton(this, "Defaults", QRect(12, top, 77, 33), "Defaults"), &QPushButton::clicked,
+            this, [this] { memory_.restoreFirstRun(); });
+    memory_.recall();
 }
 
 void ToolDialog::showProgress(int percent) {

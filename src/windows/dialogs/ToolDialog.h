@@ -1,14 +1,20 @@
 #pragma once
 // The frame of the tool dialogs, forms that collect the parameters of one
-// operation and hand them back (Add tone, Add haze, Zero-light filter, the
-// colour selection, the colour map calculation): texts in Tahoma 8.25 pt, no close
-// box, and at the bottom right "Cancel" (Escape), which closes without a
-// change, beside the button that runs the operation (Enter).
+// operation and hand them back (Add tone, Desaturate, Add haze, Zero-light
+// filter, the colour selection, the colour map calculation): texts in Tahoma
+// 8.25 pt, no close box, and at the bottom right "Cancel" (Escape), which
+// closes without a change, beside the button that runs the operation (Enter).
+// Enter always clicks the run button, whichever button has the focus.
+//
+// A dialog that remembers its values registers its controls with memory(),
+// then calls addDefaultsButton(), which puts back the values of the last run;
+// its run() calls memory().keep() as it hands its parameters on.
 //
 // Once announcing has started, every change of a control's value hands the
 // settings on again (the dialog's changed signal), so that the command can
 // show what they would do while the dialog is open.
 
+#include "windows/parts/DialogMemory.h"
 #include "windows/parts/DialogWindow.h"
 
 namespace tintory {
@@ -26,6 +32,14 @@ protected:
     // the run button calls run().
     void addCancelAndRunButtons(int top, const char* cancelName, const char* runName,
                                 const QString& runCaption);
+
+    // The values kept between openings, in the settings group named after the dialog.
+    DialogMemory& memory() { return memory_; }
+    // "Defaults" (`Defaults`) at (12, top), 77 x 33, left of "Cancel": puts
+    // back the values of the dialog's first opening. Call it once every
+    // control is registered with memory(): it also recalls the values kept
+    // by the last run.
+    void addDefaultsButton(int top);
 
     // Reads the controls into the operation's parameters and hands them on
     // with the dialog's accepted signal; the command that opened the dialog
@@ -48,6 +62,7 @@ public:
 
 private:
     bool announcing_ = false;
+    DialogMemory memory_;
 };
 
 } // namespace tintory

@@ -2,6 +2,7 @@
 
 #include "tools/fields/RangeFields.h"
 #include "windows/parts/DialogControls.h"
+#include "windows/parts/DialogMemory.h"
 
 #include <QLineEdit>
 
@@ -21,6 +22,11 @@ ColorRangeFields::ColorRangeFields(QWidget* parent, int top, const char* firstLa
 
 ColorRange ColorRangeFields::range() const {
     return ReadColorRange(firstField_->text().toStdString(), lastField_->text().toStdString());
+}
+
+void ColorRangeFields::rememberIn(DialogMemory& memory) const {
+    memory.remember("first", firstField_);
+    memory.remember("last", lastField_);
 }
 
 } // namespace tintory

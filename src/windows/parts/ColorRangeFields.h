@@ -13,6 +13,8 @@ class QLineEdit;
 
 namespace tintory {
 
+class DialogMemory;
+
 class ColorRangeFields : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +26,9 @@ public:
     // The ends as typed, read by ReadColorRange: the number at the start of
     // each text ("abc" reads as 0), rounded half to even, within -32768..32767.
     ColorRange range() const;
+
+    // Registers the two fields with the dialog's memory as "first" and "last".
+    void rememberIn(DialogMemory& memory) const;
 
 private:
     QLineEdit* firstField_;

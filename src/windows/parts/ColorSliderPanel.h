@@ -32,6 +32,8 @@ public:
     SliderValues sliderValues() const;
     // The panel's colour on the 0..255 scale: four times each slider value.
     std::array<int, kChannelCount> color() const;
+    // The slider of channel k (Red, Green, Blue).
+    QSlider* slider(int k) const { return sliders_[k]; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

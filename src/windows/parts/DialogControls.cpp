@@ -15,8 +15,15 @@ namespace tintory {
 
 namespace {
 
-QString PercentText(int percent) {
-    return QString::fromStdString(ShortestNumberText(double(percent))) + "%";
+// The label shows the slider's value followed by `unit`, now and after every
+// change; it is laid out for "50%", and "100%" may need a few pixels more.
+void ShowValueIn(QSlider* slider, QLabel* label, const QString& unit) {
+    const auto show = [label, unit](int value) {
+        label->setText(QString::fromStdString(ShortestNumberText(double(value))) + unit);
+        WidenToFitText(label);
+    };
+    show(slider->value());
+    QObject::connect(slider, &QSlider::valueChanged, label, show);
 }
 
 } // namespace
@@ -77,14 +84,20 @@ void PresetRange(QPushButton* preset, QLineEdit* firstField, QLineEdit* lastFiel
     });
 }
 
+void ShowSelectedRange(const std::optional<ColorRange>& selection, QLineEdit* firstField,
+                       QLineEdit* lastField) {
+    if (!selection || selection->last <= selection->first)
+        return;
+    firstField->setText(QString::number(selection->first));
+    lastField->setText(QString::number(selection->last));
+}
+
 void ShowPercentIn(QSlider* slider, QLabel* label) {
-    // The label is laid out for "50%"; "100%" may need a few pixels more.
-    const auto show = [label](int value) {
-        label->setText(PercentText(value));
-        WidenToFitText(label);
-    };
-    show(slider->value());
-    QObject::connect(slider, &QSlider::valueChanged, label, show);
+    ShowValueIn(slider, label, "%");
+}
+
+void ShowNumberIn(QSlider* slider, QLabel* label) {
+    ShowValueIn(slider, label, "");
 }
 
 } // namespace tintory

@@ -3,10 +3,12 @@
 // place in the client area, with its name as objectName and its caption or
 // initial value.
 
+#include "tools/color/ColorRange.h"
 #include "tools/picture/DrawingColor.h"
 
 #include <QRect>
 #include <QString>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -54,10 +56,16 @@ QSlider* AddHorizontalSlider(QWidget* parent, const char* name, const QRect& pla
 // A preset button of a range: a click writes `first` and `last` into the two fields.
 void PresetRange(QPushButton* preset, QLineEdit* firstField, QLineEdit* lastField,
                  const QString& first, const QString& last);
+// A palette selection of two or more entries written into a range's two
+// fields; a single entry or none leaves the fields as they are.
+void ShowSelectedRange(const std::optional<ColorRange>& selection, QLineEdit* firstField,
+                       QLineEdit* lastField);
 
 // An amount slider in per cent with its label: the label shows the value
 // followed by "%" ("25%") now and after every change of the value, widened to
 // the right where the text would otherwise be cut off.
 void ShowPercentIn(QSlider* slider, QLabel* label);
+// The same with the plain number ("-35").
+void ShowNumberIn(QSlider* slider, QLabel* label);
 
 } // namespace tintory

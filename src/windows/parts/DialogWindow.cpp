@@ -66,12 +66,16 @@ void DialogWindow::setCancelButton(QPushButton* button) {
     cancelButton_ = button;
 }
 
+void DialogWindow::sendEnterToDefaultButton() {
+    enterToDefaultOnly_ = true;
+}
+
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
     // Only keys the focused control left alone arrive here.
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     QPushButton* target = nullptr;
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        auto* focused = enterToDefaultOnly_ ? nullptr : qobject_cast<QPushButton*>(focusWidget());
         target = focused ? focused : defaultButton_;
     } else if (plain && event->key() == Qt::Key_Escape) {
         target = cancelButton_;

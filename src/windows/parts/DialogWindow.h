@@ -4,13 +4,15 @@
 // out of a dialog (its own buttons, Escape, the close box, the program's end)
 // enables the main window again and brings it to the front. At most one dialog
 // is open at a time, and each is created afresh at each opening and discarded
-// when it closes, so nothing typed or chosen in it is remembered.
+// when it closes; what a tool dialog remembers of its last run it keeps in the
+// settings (DialogMemory).
 //
 // A dialog derives from DialogWindow and is opened with OpenDialog<T>(main,
 // state, ...); it reads the state but never changes it: what it decides goes
 // back to the command that opened it, which changes the document through
-// Document::apply and closes the dialog. Enter clicks the focused push button or else the default button,
-// Escape clicks the cancel button, as in any dialog.
+// Document::apply and closes the dialog. Enter clicks the focused push button or else the default
+// button (only the default button after sendEnterToDefaultButton), Escape clicks the cancel button,
+// as in any dialog.
 
 #include "document/GlobalModule.h"
 
@@ -42,6 +44,9 @@ protected:
     // The buttons Enter and Escape click.
     void setDefaultButton(QPushButton* button);
     void setCancelButton(QPushButton* button);
+    // Enter clicks the default button even when another push button has the
+    // focus, so a click on a preset does not make Enter press the preset again.
+    void sendEnterToDefaultButton();
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -60,6 +65,7 @@ private:
 
     QPushButton* defaultButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
+    bool enterToDefaultOnly_ = false;
     bool centredWithFrame_ = false;
 };
 

@@ -1,9 +1,8 @@
 // The Palette and Color map menus: each entry and its shortcut opens its
 // dialog, the main window takes no input while it is open and gets it back on
-// every way out, and Desaturate runs at once.
+// every way out, and Enter runs the tool whichever button has the focus.
 #include "document/Document.h"
 #include "toolkit/DrawingSurface.h"
-#include "tools/color/DesaturatePalette.h"
 #include "windows/support/ToolDialogs.h"
 
 #include <QLineEdit>
@@ -24,7 +23,8 @@ private slots:
     void menuEntriesAndShortcutsOpenTheirDialogs();
     void everyWayOutGivesTheMainWindowBack_data();
     void everyWayOutGivesTheMainWindowBack();
-    void desaturateRunsAtOnceAsOneStep();
+    void enterRunsEvenAfterAClickOnAnotherButton_data();
+    void enterRunsEvenAfterAClickOnAnotherButton();
 
 private:
     Main& main() { return editor_->main(); }
@@ -48,6 +48,9 @@ void ToolCommandsTest::menuEntriesAndShortcutsOpenTheirDialogs_data() {
     QTest::newRow("Add tone") << "palette_tone"
                               << "Add &tone..." << int(Qt::Key_F3) << "PaletteTone"
                               << "Add tone";
+    QTest::newRow("Desaturate") << "palette_desaturate"
+                                << "&Desaturate..." << 0 << "Desaturate"
+                                << "Desaturate";
     QTest::newRow("Calculate color map")
         << "colormap_calculate"
         << "&Calculate color map..." << int(Qt::Key_F2) << "ColorCalc"
@@ -86,6 +89,8 @@ void ToolCommandsTest::menuEntriesAndShortcutsOpenTheirDialogs() {
     QTRY_VERIFY(!opened);
 
     // From the shortcut, typed anywhere in the main window.
+    if (!key)
+        return;
     auto* field = Control<QLineEdit>(&main(), "Text1");
     main().activateWindow();
     field->setFocus();
@@ -107,6 +112,7 @@ void ToolCommandsTest::everyWayOutGivesTheMainWindowBack_data() {
         const char* run;
     } dialogs[] = {
         {"Add tone", "palette_tone", "Command4", "Command3"},
+        {"Desaturate", "palette_desaturate", "Command4", "Command3"},
         {"Calculate color map", "colormap_calculate", "Command2", "Command1"},
         {"Add haze", "colormap_haze", "Command2", "Command1"},
         {"Zero-light filter", "colormap_filter", "Command2", "Command1"},
@@ -116,8 +122,9 @@ void ToolCommandsTest::everyWayOutGivesTheMainWindowBack_data() {
         QTest::addRow("%s, Escape", d.name) << d.entry << d.cancel << d.run << "escape" << false;
         QTest::addRow("%s, run", d.name) << d.entry << d.cancel << d.run << "run" << true;
         QTest::addRow("%s, Enter", d.name) << d.entry << d.cancel << d.run << "enter" << true;
+        // Enter is the run button's wherever the focus is; Escape is Cancel's.
         QTest::addRow("%s, Enter on Cancel", d.name)
-            << d.entry << d.cancel << d.run << "enter on cancel" << false;
+            << d.entry << d.cancel << d.run << "enter on cancel" << true;
     }
 }
 
@@ -161,23 +168,54 @@ void ToolCommandsTest::everyWayOutGivesTheMainWindowBack() {
     QCOMPARE(main().windowTitle().startsWith("Untitled.PAL & "), changes);
 }
 
-void ToolCommandsTest::desaturateRunsAtOnceAsOneStep() {
-    Palette expected = editor_->state().Palette;
-    DesaturatePalette(expected);
-    Control<QAction>(&main(), "palette_desaturate")->trigger();
-    QVERIFY(!DialogWindow::current());
-    QVERIFY(main().isEnabled());
-    QCOMPARE(editor_->state().Palette, expected);
-    QCOMPARE(main().document().history().undoText(), QString("Desaturate"));
-    // Redrawn: the first palette cell shows the grey of entry 0.
-    const int grey = expected(0, Red);
-    QCOMPARE(Control<DrawingSurface>(&main(), "PaletteView")->pixel(8, 20),
-             MakeDrawingColor(grey, grey, grey));
+void ToolCommandsTest::enterRunsEvenAfterAClickOnAnotherButton_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    const struct {
+        const char* entry;
+        const char* button;
+        const char* caption;
+    } rows[] = {
+        {"palette_tone", "Command1", "32-255"},
+        {"palette_tone", "Command2", "0-255"},
+        {"palette_tone", "Defaults", "Defaults"},
+        {"palette_desaturate", "Command1", "32-255"},
+        {"palette_desaturate", "Command2", "0-255"},
+        {"palette_desaturate", "Defaults", "Defaults"},
+        {"colormap_calculate", "Command3", "&Full range (0-255/0-31)"},
+        {"colormap_calculate", "Command4", "Default"},
+        {"colormap_calculate", "Defaults", "Defaults"},
+        {"colormap_haze", "Command3", "Range 0-255"},
+        {"colormap_haze", "Defaults", "Defaults"},
+        {"colormap_filter", "Command3", "Range 0-255"},
+        {"colormap_filter", "Defaults", "Defaults"},
+    };
+    for (const auto& row : rows)
+        QTest::addRow("%s, %s", row.entry, row.caption) << row.entry << row.button << row.caption;
+}
 
-    // A second run changes nothing more, and so adds no step.
-    Control<QAction>(&main(), "palette_desaturate")->trigger();
-    QCOMPARE(editor_->state().Palette, expected);
-    QCOMPARE(main().document().history().count(), 1);
+void ToolCommandsTest::enterRunsEvenAfterAClickOnAnotherButton() {
+    QFETCH(QString, entry);
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QPointer<DialogWindow> dialog = OpenFromMenu(main(), entry.toUtf8().constData());
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto* other = Control<QPushButton>(dialog, button.toUtf8().constData());
+    QCOMPARE(other->text(), caption);
+    QVERIFY(!other->autoDefault());
+    QVERIFY(!other->isDefault());
+    int clicks = 0;
+    connect(other, &QPushButton::clicked, this, [&clicks] { ++clicks; });
+    QTest::mouseClick(other, Qt::LeftButton);
+    QCOMPARE(clicks, 1);
+    other->setFocus(); // where a click leaves the focus on a desktop
+    QTest::keyClick(other, Qt::Key_Return);
+
+    QCOMPARE(clicks, 1); // not pressed again
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(main().document().history().count(), 1); // the tool ran
 }
 
 QTEST_MAIN(ToolCommandsTest)

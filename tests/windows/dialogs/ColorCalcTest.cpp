@@ -131,7 +131,7 @@ void ColorCalcTest::everyOpeningStartsFromTheInitialValues() {
         QVERIFY(control<QRadioButton>("Option1(0)")->isChecked());
         QVERIFY(!control<QRadioButton>("Option1(1)")->isChecked());
 
-        // What the first opening changes is forgotten by the second.
+        // What the first opening changes and cancels is forgotten by the second.
         setField("Text1", "7");
         control<QCheckBox>("Check3")->setChecked(true);
         gamma->setValue(40);
@@ -170,7 +170,17 @@ void ColorCalcTest::thePreviewFollowsTheGammaSlider() {
     gamma->setValue(-100); // and below it
     QVERIFY(CurveRowAt(curve, 40) > 41 + 10);
     const int below = CurveRowAt(curve, 40);
+    // The setting is shown as a number beside the slider, whole, inside the dialog.
+    auto* value = control<QLabel>("Label7");
+    QCOMPARE(value->text(), QString("-100"));
+    QVERIFY(value->width() >= value->sizeHint().width());
+    QVERIFY(!value->geometry().intersects(curve->geometry()));
+    QCOMPARE(value->geometry().right(), gamma->geometry().right());
+    gamma->setFocus();
+    QTest::keyClick(gamma, Qt::Key_PageUp);
+    QCOMPARE(value->text(), QString("-95"));
     // Reverse light order never changes the preview.
+    gamma->setValue(-100);
     control<QCheckBox>("Check3")->setChecked(true);
     QCOMPARE(CurveRowAt(curve, 40), below);
 
@@ -185,8 +195,8 @@ void ColorCalcTest::thePreviewFollowsTheGammaSlider() {
 
 void ColorCalcTest::theEngineRuleDisablesTheCurveControlsAndUnticksTheExclusion() {
     open();
-    const QList<const char*> curveOnly = {"Label6", "Slider1", "Command4", "Picture1",
-                                          "Check3", "Check1",  "Check2"};
+    const QList<const char*> curveOnly = {"Label6",   "Slider1", "Label7", "Command4",
+                                          "Picture1", "Check3",  "Check1", "Check2"};
     const QList<const char*> shared = {"Text1",    "Text2",  "Text3",   "Text4",
                                        "Command3", "Check4", "Command1"};
     auto* exclude = control<QCheckBox>("Check4");

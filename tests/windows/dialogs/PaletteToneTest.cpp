@@ -111,7 +111,7 @@ void PaletteToneTest::everyOpeningStartsFromTheInitialValues() {
             QCOMPARE(Control<QSlider>(dialog, slider)->value(), 0);
         QCOMPARE(Control<QLabel>(dialog, "Label4")->text(), QString("R:0 G:0 B:0"));
 
-        // What is changed now is forgotten by the next opening.
+        // What is changed and then cancelled is forgotten by the next opening.
         Control<QRadioButton>(dialog, "Option1(0)")->click();
         amount->setValue(80);
         Control<QLineEdit>(dialog, "Text1")->setText("7");

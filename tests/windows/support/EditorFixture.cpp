@@ -1,10 +1,26 @@
 #include "windows/support/EditorFixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace tintory::testing {
+
+ScratchSettings::ScratchSettings() {
+    if (!folder_.isValid())
+        qFatal("cannot make a folder for the test's settings");
+    QStandardPaths::setTestModeEnabled(true);
+    // The names the editor's main() gives, so the keys are the editor's own.
+    QCoreApplication::setOrganizationName("Tintory");
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope,
+                               folder_.path() +
+                                   (scope == QSettings::UserScope ? "/user" : "/system"));
+}
 
 WorkFolder::WorkFolder() : previous_(QDir::currentPath()) {
     QDir::setCurrent(folder_.path());

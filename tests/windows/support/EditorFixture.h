@@ -15,7 +15,21 @@
 
 namespace tintory::testing {
 
-// Makes a temporary folder the current directory for its lifetime.
+// Points every QSettings of the program, user and system scope alike, at an
+// empty folder of its own for its lifetime, so that no test reads or changes
+// the user's real settings and each starts with nothing kept.
+class ScratchSettings {
+public:
+    ScratchSettings();
+    ScratchSettings(const ScratchSettings&) = delete;
+    ScratchSettings& operator=(const ScratchSettings&) = delete;
+
+private:
+    QTemporaryDir folder_;
+};
+
+// Makes a temporary folder the current directory for its lifetime, with
+// settings of its own.
 class WorkFolder {
 public:
     WorkFolder();
@@ -30,6 +44,7 @@ public:
 private:
     QTemporaryDir folder_;
     QString previous_;
+    ScratchSettings settings_;
 };
 
 // The editor as main() starts it: the splash's load step runs, which shows the

@@ -1,0 +1,63 @@
+#include "windows/dialogs/Desaturate.h"
+
+#include "tools/fields/RangeFields.h"
+#include "windows/parts/DialogControls.h"
+
+#include <QLineEdit>
+#include <QSlider>
+
+namespace tintory {
+
+namespace {
+
+// The buttons end at 321 x 105, 8 pixels from the right and the bottom.
+constexpr int kClientHeight = 113;
+
+constexpr SliderSettings kAmountSlider{0, 100, 100, 10, 1, 5};
+
+} // namespace
+
+Desaturate::Desaturate(Main& main, const GlobalModule& state, std::optional<ColorRange> selection)
+    : ToolDialog(main, state, "Desaturate", "Desaturate") {
+    // The range row of "Add tone".
+    AddLabel(this, "Label1", QRect(12, 12, 81, 13), "Range of colors:");
+    firstField_ = AddTextBox(this, "Text1", QRect(96, 8, 45, 21), "32");
+    AddLabel(this, "Label2", QRect(144, 12, 13, 13), "to");
+    lastField_ = AddTextBox(this, "Text2", QRect(156, 8, 45, 21), "255");
+    PresetRange(AddButton(this, "Command1", QRect(208, 8, 53, 21), "32-255"), firstField_,
+                lastField_, "32", "255");
+    PresetRange(AddButton(this, "Command2", QRect(268, 8, 53, 21), "0-255"), firstField_,
+                lastField_, "0", "255");
+
+    // The amount row of "Add haze".
+    AddLabel(this, "Label3", QRect(12, 44, 41, 13), "Amount");
+    amountSlider_ = AddHorizontalSlider(this, "Slider1", QRect(56, 40, 229, 21), kAmountSlider);
+    ShowPercentIn(amountSlider_, AddLabel(this, "Label4", QRect(292, 44, 29, 13), ""));
+
+    addCancelAndRunButtons(72, "Command4", "Command3", "Desaturate");
+
+    memory().remember("first", firstField_);
+    memory().remember("last", lastField_);
+    memory().remember("amount", amountSlider_);
+    addDefaultsButton(72);
+    ShowSelectedRange(selection, firstField_, lastField_);
+
+    setFixedClientSizeCentred(kClientWidth, kClientHeight);
+}
+
+DesaturateParameters Desaturate::parameters() const {
+    const ColorRange entries =
+        ReadColorRange(firstField_->text().toStdString(), lastField_->text().toStdString());
+    return {entries.first, entries.last, amountSlider_->value()};
+}
+
+void Desaturate::run() {
+    memory().keep();
+    emit accepted(parameters());
+}
+
+void Desaturate::announce() {
+    emit changed(parameters());
+}
+
+} // namespace tintory
