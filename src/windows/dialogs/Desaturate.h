@@ -7,6 +7,7 @@
 // The range starts as the selected palette entries when two or more are
 // selected.
 
+#include "tools/color/ColorRange.h"
 #include "tools/color/DesaturatePalette.h"
 #include "windows/dialogs/ToolDialog.h"
 

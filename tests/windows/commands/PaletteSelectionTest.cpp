@@ -43,6 +43,13 @@ std::optional<ColorRange> Range(int first, int last) {
     return ColorRange{first, last};
 }
 
+// A change of the document: Desaturate run with the settings its dialog opens with.
+void Desaturate(Main& main) {
+    DialogWindow* dialog = OpenFromMenu(main, "palette_desaturate");
+    QVERIFY(dialog);
+    QTest::mouseClick(Control<QAbstractButton>(dialog, "Command3"), Qt::LeftButton);
+}
+
 } // namespace
 
 class PaletteSelectionTest : public QObject {
@@ -53,8 +60,8 @@ private slots:
     void aPressSelectsAndShiftExtendsFromTheAnchor();
     void theSelectionIsFramedAndFollowsRedraws();
     void theSelectionOutlivesUndoButNotAnotherPair();
-    void addToneTakesASelectionOfTwoOrMoreAsItsRange_data();
-    void addToneTakesASelectionOfTwoOrMoreAsItsRange();
+    void toneAndDesaturateTakeASelectionOfTwoOrMoreAsTheirRange_data();
+    void toneAndDesaturateTakeASelectionOfTwoOrMoreAsTheirRange();
     void rampRunsOverTheSelectionAsOneStep_data();
     void rampRunsOverTheSelectionAsOneStep();
     void rampRefusesARangeThatIsNoRamp_data();
@@ -127,7 +134,7 @@ void PaletteSelectionTest::theSelectionIsFramedAndFollowsRedraws() {
     QCOMPARE(view()->pixel(middle.x(), middle.y()), entryColor(33));
 
     // A change of the document redraws the view, frame included.
-    MenuEntry(main(), "palette_desaturate")->trigger();
+    Desaturate(main());
     QCOMPARE(view()->pixel(middle.x(), middle.y()), entryColor(33));
     QCOMPARE(view()->pixel(edge.x(), edge.y()), MakeDrawingColor(255, 255, 255));
     SetClientSize(main(), 700, 450);
@@ -141,7 +148,7 @@ void PaletteSelectionTest::theSelectionIsFramedAndFollowsRedraws() {
 void PaletteSelectionTest::theSelectionOutlivesUndoButNotAnotherPair() {
     main().selectPaletteEntries(10, 20);
     QUndoStack& history = main().document().history();
-    MenuEntry(main(), "palette_desaturate")->trigger();
+    Desaturate(main());
     history.undo();
     QCOMPARE(main().paletteSelection(), Range(10, 20));
     history.redo();
@@ -161,7 +168,7 @@ void PaletteSelectionTest::theSelectionOutlivesUndoButNotAnotherPair() {
     QCOMPARE(main().paletteSelection(), std::optional<ColorRange>());
 }
 
-void PaletteSelectionTest::addToneTakesASelectionOfTwoOrMoreAsItsRange_data() {
+void PaletteSelectionTest::toneAndDesaturateTakeASelectionOfTwoOrMoreAsTheirRange_data() {
     QTest::addColumn<std::optional<ColorRange>>("selection");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
@@ -175,16 +182,20 @@ void PaletteSelectionTest::addToneTakesASelectionOfTwoOrMoreAsItsRange_data() {
                                          << "31";
 }
 
-void PaletteSelectionTest::addToneTakesASelectionOfTwoOrMoreAsItsRange() {
+void PaletteSelectionTest::toneAndDesaturateTakeASelectionOfTwoOrMoreAsTheirRange() {
     QFETCH(std::optional<ColorRange>, selection);
     QFETCH(QString, first);
     QFETCH(QString, last);
     if (selection)
         main().selectPaletteEntries(selection->first, selection->last);
-    DialogWindow* dialog = OpenFromMenu(main(), "palette_tone");
-    QVERIFY(dialog);
-    QCOMPARE(Control<QLineEdit>(dialog, "Text1")->text(), first);
-    QCOMPARE(Control<QLineEdit>(dialog, "Text2")->text(), last);
+    for (const char* entry : {"palette_tone", "palette_desaturate"}) {
+        QPointer<DialogWindow> dialog = OpenFromMenu(main(), entry);
+        QVERIFY2(dialog, entry);
+        QCOMPARE(Control<QLineEdit>(dialog, "Text1")->text(), first);
+        QCOMPARE(Control<QLineEdit>(dialog, "Text2")->text(), last);
+        dialog->close();
+        QTRY_VERIFY(!dialog);
+    }
 }
 
 void PaletteSelectionTest::rampRunsOverTheSelectionAsOneStep_data() {
