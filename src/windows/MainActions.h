@@ -33,6 +33,7 @@ struct MainActions {
     QAction* redo = nullptr;
     QAction* paletteTone = nullptr;
     QAction* paletteDesaturate = nullptr;
+    QAction* paletteCheck = nullptr;
     QAction* colorMapCalculate = nullptr;
     QAction* colorMapHaze = nullptr;
     QAction* colorMapFilter = nullptr;
