@@ -3,6 +3,7 @@
 // chosen showing its cell or entry in the main window's inspector.
 #include "windows/HealthCheck.h"
 #include "document/formats/DocumentFiles.h"
+#include "windows/parts/DialogWindow.h"
 #include "windows/support/DocumentFixtures.h"
 #include "windows/support/EditorFixture.h"
 #include "windows/support/ScriptedToolkit.h"
@@ -119,8 +120,14 @@ void HealthCheckTest::listsTheFindingsAndChecksAgainAfterEachChange() {
     HealthCheck* window = openCheck();
     QCOMPARE(Lines(findings(window)), (QStringList{kRepeat, kColumn}));
     QCOMPARE(countText(window), QString("2 findings"));
-    // No dialog: the main window stays usable beside it, to mend what it finds.
+    // No dialog: the main window stays usable beside it, to mend what it finds;
+    // but while a dialog holds the main window, the list waits too.
     QVERIFY(main().isEnabled());
+    MenuEntry(main(), "palette_tone")->trigger();
+    QVERIFY(DialogWindow::current());
+    QVERIFY(!window->isEnabled());
+    DialogWindow::current()->close();
+    QVERIFY(window->isEnabled());
 
     // The repeat is mended in the document: the list follows, and Undo brings it back.
     main().document().apply("Mend", [](GlobalModule& state) {
