@@ -11,7 +11,7 @@ namespace tintory {
 
 namespace {
 
-// Where the main window shows an entry that a finding names.
+// The one way a chosen finding's palette entry reaches the main window.
 void ShowFindingEntry(Main& main, int entry) {
     main.showPaletteEntry(entry);
 }
