@@ -18,6 +18,7 @@ int RunCalc(const QStringList& arguments, CliIo& io);
 int RunHaze(const QStringList& arguments, CliIo& io);
 int RunFilter(const QStringList& arguments, CliIo& io);
 int RunDiff(const QStringList& arguments, CliIo& io);
+int RunCheck(const QStringList& arguments, CliIo& io);
 int RunTail(const QStringList& arguments, CliIo& io);
 // gob list | extract | put: see GobCommands.h.
 int RunGob(const QStringList& arguments, CliIo& io);

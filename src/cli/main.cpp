@@ -29,6 +29,8 @@ const CliCommand kCommands[] = {
     {"filter", "Rewrite light 0 of a colour map with a zero-light filter", RunFilter},
     {"diff", "List the cells (and with --tail the ramp bytes) in which two colour maps differ",
      RunDiff},
+    {"check", "List repeated, unused and suspicious entries and cells of a palette and colour map",
+     RunCheck},
     {"tail", "Replace the headlight ramp of a colour map, its cells untouched", RunTail},
     {"gob", "List, extract or replace the entries of a GOB archive", RunGob},
 };

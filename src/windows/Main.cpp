@@ -14,6 +14,7 @@
 #include "tools/picture/ViewDrawing.h"
 #include "windows/LightPreview.h"
 #include "windows/MainActions.h"
+#include "windows/commands/CheckCommands.h"
 #include "windows/commands/ColorMapCommands.h"
 #include "windows/commands/DocumentSaving.h"
 #include "windows/commands/FileCommands.h"
@@ -97,6 +98,7 @@ Main::Main(GlobalModule& state, QWidget* parent)
     installKeyPreview();
     ConnectPaletteCommands(*this, state_);
     ConnectColorMapCommands(*this, state_);
+    ConnectCheckCommands(*this, state_);
     InstallLightPreview(*this, state_);
 
     // The load step.
@@ -345,7 +347,7 @@ void Main::inspectPaletteView(double x, double y) {
         PaletteIndexAt(x, y, paletteView_->surfaceWidth(), paletteView_->surfaceHeight());
     if (!cell)
         return; // beyond the cells: there is no entry to show
-    showInspection(cell->index, PaletteEntryCaption(state_.Palette, cell->index), cell->index);
+    showPaletteEntry(cell->index);
 }
 
 void Main::pressPaletteView(double x, double y, Qt::KeyboardModifiers modifiers) {
@@ -378,15 +380,26 @@ void Main::clearPaletteSelection() {
 void Main::inspectColorMapView(double x, double y, Qt::MouseButtons buttons) {
     const auto cell =
         ColorMapCellAt(x, y, colorMapView_->surfaceWidth(), colorMapView_->surfaceHeight());
-    if (!cell)
+    if (cell)
+        inspectColorMapCell(cell->colour, cell->light, buttons != Qt::NoButton);
+}
+
+void Main::showPaletteEntry(int entry) {
+    showInspection(entry, PaletteEntryCaption(state_.Palette, entry), entry);
+}
+
+void Main::showColorMapCell(int colour, int light) {
+    inspectColorMapCell(colour, light, true);
+}
+
+void Main::inspectColorMapCell(int colour, int light, bool pressed) {
+    const int entry = state_.ColorMap(light, colour);
+    showInspection(entry, ColorMapCellCaption(colour, light), entry);
+    showComparedCell(colour, light);
+    if (!pressed)
         return;
-    const int entry = state_.ColorMap(cell->light, cell->colour);
-    showInspection(entry, ColorMapCellCaption(cell->colour, cell->light), entry);
-    showComparedCell(cell->colour, cell->light);
-    if (buttons == Qt::NoButton)
-        return;
-    colourField_->setText(QString::number(cell->colour));
-    lightField_->setText(QString::number(cell->light));
+    colourField_->setText(QString::number(colour));
+    lightField_->setText(QString::number(light));
     indexField_->setText(QString::number(entry));
     // Selected, so that the new index typed replaces the old one instead of
     // being appended to it (2, then 5 typed, must give 5 and not 25).

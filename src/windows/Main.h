@@ -84,6 +84,13 @@ public:
     void endComparison();
     bool comparing() const { return comparison_.has_value(); }
 
+    // Shows palette entry `entry` in the inspector, as the pointer over its
+    // cell of the palette view does.
+    void showPaletteEntry(int entry);
+    // Shows the colour map cell (colour, light) in the inspector and loads it
+    // into the Replace fields, as a press on the cell does.
+    void showColorMapCell(int colour, int light);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -102,6 +109,7 @@ private:
     void inspectPaletteView(double x, double y);
     void pressPaletteView(double x, double y, Qt::KeyboardModifiers modifiers);
     void inspectColorMapView(double x, double y, Qt::MouseButtons buttons);
+    void inspectColorMapCell(int colour, int light, bool pressed);
     void showInspection(int shownNumber, const std::string& caption, int entry);
     void replaceCell();
     void buildComparisonStatus();

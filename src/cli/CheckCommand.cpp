@@ -1,0 +1,69 @@
+// tintory-cli check: the health check of a palette and its colour map, one
+// line per finding.
+
+#include "cli/CliFiles.h"
+#include "cli/CliParsing.h"
+#include "cli/Commands.h"
+#include "document/formats/DocumentFiles.h"
+#include "tools/color/PairCheck.h"
+
+namespace tintory::cli {
+
+namespace {
+
+const QString kCommand = "check";
+
+constexpr int kExitFindings = 1;
+
+} // namespace
+
+int RunCheck(const QStringList& arguments, CliIo& io) {
+    QCommandLineParser parser;
+    const QList<FileArgument> files = {{"PALETTE", "The palette file to check (.PAL)."},
+                                       {"COLORMAP", "Its colour map file (.CMP)."}};
+    parser.setApplicationDescription(
+        "Check a palette and its colour map for what usually is a mistake, printing one line "
+        "per finding, in this order: an entry of 32..255 of the same colour as an earlier one; "
+        "an entry of 32..255 that no cell of the colour map uses at any light; with --against, "
+        "an entry of 0..31 (the luminescent and engine-fixed colours) that differs from the "
+        "reference's; an entry holding a file byte above 63; a column of 0..31 that is not the "
+        "colour itself at every light (at its first such light); and a colour that is darker at "
+        "a light than one light lower (light 0 is the darkest, 31 full light), brightness being "
+        "R+G+B of the entry (at the first such light). Channels are shown on the file's scale "
+        "0..63. Exit status 0 with nothing printed when there is no finding, 1 when there is "
+        "one or a file cannot be read (then the reason is on stderr and nothing is printed on "
+        "stdout), 2 for bad arguments.");
+    const QCommandLineOption against(
+        "against",
+        "Compare entries 0..31 with those of the palette REFERENCE.PAL, for example the game's "
+        "standard palette.",
+        "REFERENCE.PAL");
+    parser.addOption(against);
+    if (auto stop = ParseCommandArguments(parser, kCommand, arguments, files, io))
+        return *stop;
+    if (parser.isSet(against) && parser.value(against).isEmpty())
+        return UsageError(parser, kCommand, "--against is an empty name: it must name a file", io);
+
+    const QStringList inputs = parser.positionalArguments();
+    const std::optional<Palette> palette = ReadPaletteInput(kCommand, inputs[0], io);
+    if (!palette)
+        return kExitFileError;
+    const ColorMapRead colorMap = ReadColorMapFile(inputs[1]);
+    if (!colorMap.colorMap)
+        return FileFailure(kCommand, colorMap.error, io);
+    std::optional<Palette> reference;
+    if (parser.isSet(against)) {
+        reference = ReadPaletteInput(kCommand, parser.value(against), io);
+        if (!reference)
+            return kExitFileError;
+    }
+
+    const std::vector<PairFinding> findings =
+        CheckPalettePair(*palette, *colorMap.colorMap, reference ? &*reference : nullptr);
+    for (const PairFinding& finding : findings)
+        io.out << QString::fromStdString(PairFindingText(finding)) << '\n';
+    io.out.flush();
+    return findings.empty() ? kExitOk : kExitFindings;
+}
+
+} // namespace tintory::cli
