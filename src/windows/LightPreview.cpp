@@ -3,6 +3,7 @@
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/PictureFile.h"
 #include "toolkit/ControlLooks.h"
+#include "toolkit/CopyDrop.h"
 #include "toolkit/DrawingSurface.h"
 #include "toolkit/FileChooser.h"
 #include "toolkit/MessageBox.h"
@@ -577,15 +578,13 @@ void LightPreview::showEvent(QShowEvent* event) {
 
 void LightPreview::dragEnterEvent(QDragEnterEvent* event) {
     if (DroppedFile(*event))
-        event->acceptProposedAction();
+        AcceptAsCopy(*event);
 }
 
 void LightPreview::dropEvent(QDropEvent* event) {
     const std::optional<QString> path = DroppedFile(*event);
-    if (!path)
-        return;
-    event->acceptProposedAction();
-    openPicture(*path);
+    if (path && AcceptAsCopy(*event))
+        openPicture(*path);
 }
 
 bool LightPreview::eventFilter(QObject* watched, QEvent* event) {
