@@ -311,7 +311,9 @@ QWidget* LightPreview::buildReadout() {
     layout->setContentsMargins(8, 4, 8, 4);
     layout->setSpacing(6);
     pixelLabel_ = MakeLabel("PixelLabel", "", bar);
-    pixelLabel_->setMinimumWidth(pixelLabel_->fontMetrics().horizontalAdvance("Pixel 0000, 0000"));
+    // Room for the longest pixel position, label margins included.
+    pixelLabel_->setText("Pixel 0000, 0000");
+    pixelLabel_->setMinimumWidth(pixelLabel_->sizeHint().width());
     indexSwatch_ = MakeSwatch("IndexSwatch", bar);
     indexLabel_ = MakeLabel("IndexLabel", "", bar);
     arrow_ = MakeLabel("Arrow", QString::fromUtf8("\u2192"), bar);

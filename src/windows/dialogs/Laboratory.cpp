@@ -151,8 +151,8 @@ void Laboratory::buildSliders() {
         connect(slider, &QSlider::valueChanged, this, &Laboratory::refreshFromSliders);
         sliders_[channel] = slider;
 
-        QLabel* caption = AddLabel(this, controls.labelName,
-                                   QRect(left, 249, kChannelWidth, 13), controls.caption);
+        QLabel* caption = AddLabel(this, controls.labelName, QRect(left, 249, kChannelWidth, 13),
+                                   controls.caption);
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         SetTextColor(caption, controls.captionColor);
 

@@ -384,11 +384,16 @@ TEST(HexColor, ReadsBackWhatItWritesAndKeepsTheSixHighBitsOfTypedBytes) {
         const char* text;
         std::optional<Values> values;
     } cases[] = {
-        {"#ff8200", Values{63, 32, 0}}, {"FD8001", Values{63, 32, 0}},
-        {"#03fcFF", Values{0, 63, 63}}, {"#0", std::nullopt},
-        {"", std::nullopt},             {"#ff820", std::nullopt},
-        {"#ff82000", std::nullopt},     {"##ff8200", std::nullopt},
-        {"#ff 820", std::nullopt},      {"#gg0000", std::nullopt},
+        {"#ff8200", Values{63, 32, 0}},
+        {"FD8001", Values{63, 32, 0}},
+        {"#03fcFF", Values{0, 63, 63}},
+        {"#0", std::nullopt},
+        {"", std::nullopt},
+        {"#ff820", std::nullopt},
+        {"#ff82000", std::nullopt},
+        {"##ff8200", std::nullopt},
+        {"#ff 820", std::nullopt},
+        {"#gg0000", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FileValuesOfHexColor(c.text), c.values) << c.text;

@@ -10,8 +10,8 @@
 #include "windows/support/ScriptedToolkit.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>

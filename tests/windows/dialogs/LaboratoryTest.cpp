@@ -144,8 +144,7 @@ void LaboratoryTest::expectEverythingShows(const Channels& color) {
     QCOMPARE((Channels{control<QSpinBox>("spred")->value(), control<QSpinBox>("spgreen")->value(),
                        control<QSpinBox>("spblue")->value()}),
              quarters);
-    const auto typed =
-        FileValuesOfHexColor(control<QLineEdit>("HexColor")->text().toStdString());
+    const auto typed = FileValuesOfHexColor(control<QLineEdit>("HexColor")->text().toStdString());
     QVERIFY(typed);
     QCOMPARE((Channels{(*typed)[0], (*typed)[1], (*typed)[2]}), quarters);
 }
@@ -215,8 +214,8 @@ void LaboratoryTest::theLoadShowsTheEntry_data() {
                                    << "R:63 G:32 B:0" << 0 << 0 << Channels{252, 128, 0};
     QTest::newRow("black") << Channels{0, 0, 0} << Channels{63, 63, 63} << "R:0 G:0 B:0" << 255
                            << 255 << Channels{0, 0, 0};
-    QTest::newRow("(2, 6, 10)") << Channels{2, 6, 10} << Channels{62, 62, 60}
-                                << "R:0.5 G:1.5 B:2.5" << 255 << 255 << Channels{4, 4, 12};
+    QTest::newRow("(2, 6, 10)") << Channels{2, 6, 10} << Channels{62, 62, 60} << "R:0.5 G:1.5 B:2.5"
+                                << 255 << 255 << Channels{4, 4, 12};
     QTest::newRow("sum 284: white") << Channels{100, 100, 84} << Channels{38, 38, 42}
                                     << "R:25 G:25 B:21" << 255 << 255 << Channels{100, 100, 84};
     // The entry's own sum is 285, the colour OK stores sums to 284.
@@ -435,11 +434,15 @@ void LaboratoryTest::enterInAFieldTakesItsValueAndThenPressesOk_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<Channels>("stored");
-    QTest::newRow("a slider") << "slgreen" << "" << Channels{184, 128, 64};
-    QTest::newRow("a spin box") << "spgreen" << "5" << Channels{184, 20, 64};
-    QTest::newRow("the hex field") << "HexColor" << "#102030" << Channels{16, 32, 48};
+    QTest::newRow("a slider") << "slgreen"
+                              << "" << Channels{184, 128, 64};
+    QTest::newRow("a spin box") << "spgreen"
+                                << "5" << Channels{184, 20, 64};
+    QTest::newRow("the hex field") << "HexColor"
+                                   << "#102030" << Channels{16, 32, 48};
     // Text that is no colour goes back to the colour, and OK stores that.
-    QTest::newRow("the hex field, no colour") << "HexColor" << "#1020" << Channels{184, 128, 64};
+    QTest::newRow("the hex field, no colour") << "HexColor"
+                                              << "#1020" << Channels{184, 128, 64};
 }
 
 void LaboratoryTest::enterInAFieldTakesItsValueAndThenPressesOk() {
