@@ -146,12 +146,16 @@ void DialogCaptionsTest::theColorPickersCaptionsFit_data() {
 void DialogCaptionsTest::theColorPickersCaptionsFit() {
     QFETCH(int, channel);
     ToolDialogEditor editor;
-    for (int k = 0; k < kChannelCount; ++k)
-        editor.state().Palette(37, k) = int16_t(channel);
+    for (int e = 0; e < kPaletteSize; ++e)
+        for (int k = 0; k < kChannelCount; ++k)
+            editor.state().Palette(e, k) = int16_t(channel);
     editor.main().Regen();
-    PressPointer(editor.main().findChild<QWidget*>("PaletteView"), QPointF(16.25 * 5 + 8, 34));
+    PressPointer(editor.main().findChild<QWidget*>("PaletteView"), QPointF(8, 8));
     auto* dialog = qobject_cast<Laboratory*>(DialogWindow::current());
     QVERIFY(dialog);
+    const QString quarter = QString::number(channel / 4.0);
+    QCOMPARE(Control<QLabel>(dialog, "Label1")->text(),
+             "Original color:\nR:" + quarter + " G:" + quarter + " B:" + quarter);
     ExpectCaptionsFit(dialog);
     SlidersToTheirMaximum(dialog);
     ExpectCaptionsFit(dialog);
