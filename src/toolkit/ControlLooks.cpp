@@ -156,4 +156,27 @@ void WidenToFitText(QWidget* control) {
         control->resize(needed, control->height());
 }
 
+namespace {
+
+bool TextFits(const QWidget* control) {
+    const QSize needed = control->sizeHint();
+    return needed.width() <= control->width() && needed.height() <= control->height();
+}
+
+} // namespace
+
+void FitToText(QWidget* control, int right) {
+    constexpr double kSmallestPoints = 6.0;
+    control->setFont(QFont()); // the parent's font again
+    const int room = std::max(control->width(), right - control->x() + 1);
+    const int needed = control->sizeHint().width();
+    if (needed > control->width())
+        control->resize(std::min(needed, room), control->height());
+    QFont font = control->font();
+    while (!TextFits(control) && font.pointSizeF() > kSmallestPoints) {
+        font.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() - 0.25));
+        control->setFont(font);
+    }
+}
+
 } // namespace tintory

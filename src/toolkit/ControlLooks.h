@@ -54,5 +54,12 @@ void PlaceBeside(QWidget* window, const QWidget* other, const QList<QWidget*>& k
 // check box whose caption would then be cut off grows to the right, from the
 // same left and top, just enough to show it whole; one that fits keeps its size.
 void WidenToFitText(QWidget* control);
+// The same for a caption with only so much room: it grows to the right up to
+// the pixel column `right` of its parent (its own right edge: not at all), and
+// where the text would still be cut off its font steps down a quarter point at
+// a time, to no less than 6 points, until the text fits. Each call starts again
+// from the font the control inherits, so a caption that gets shorter gets its
+// full size back.
+void FitToText(QWidget* control, int right);
 
 } // namespace tintory

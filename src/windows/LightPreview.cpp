@@ -3,6 +3,7 @@
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/PictureFile.h"
 #include "toolkit/ControlLooks.h"
+#include "toolkit/CopyDrop.h"
 #include "toolkit/DrawingSurface.h"
 #include "toolkit/FileChooser.h"
 #include "toolkit/MessageBox.h"
@@ -310,7 +311,9 @@ QWidget* LightPreview::buildReadout() {
     layout->setContentsMargins(8, 4, 8, 4);
     layout->setSpacing(6);
     pixelLabel_ = MakeLabel("PixelLabel", "", bar);
-    pixelLabel_->setMinimumWidth(pixelLabel_->fontMetrics().horizontalAdvance("Pixel 0000, 0000"));
+    // Room for the longest pixel position, label margins included.
+    pixelLabel_->setText("Pixel 0000, 0000");
+    pixelLabel_->setMinimumWidth(pixelLabel_->sizeHint().width());
     indexSwatch_ = MakeSwatch("IndexSwatch", bar);
     indexLabel_ = MakeLabel("IndexLabel", "", bar);
     arrow_ = MakeLabel("Arrow", QString::fromUtf8("\u2192"), bar);
@@ -577,15 +580,13 @@ void LightPreview::showEvent(QShowEvent* event) {
 
 void LightPreview::dragEnterEvent(QDragEnterEvent* event) {
     if (DroppedFile(*event))
-        event->acceptProposedAction();
+        AcceptAsCopy(*event);
 }
 
 void LightPreview::dropEvent(QDropEvent* event) {
     const std::optional<QString> path = DroppedFile(*event);
-    if (!path)
-        return;
-    event->acceptProposedAction();
-    openPicture(*path);
+    if (path && AcceptAsCopy(*event))
+        openPicture(*path);
 }
 
 bool LightPreview::eventFilter(QObject* watched, QEvent* event) {

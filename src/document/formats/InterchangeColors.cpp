@@ -3,6 +3,7 @@
 #include "document/formats/DocumentFiles.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace tintory {
 
@@ -13,6 +14,37 @@ int EightBitChannel(int fileValue) {
 
 int FileValueOfChannel(int channel) {
     return std::clamp(channel, 0, 255) >> 2;
+}
+
+std::string HexColorText(const std::array<int, kChannelCount>& fileValues) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", EightBitChannel(fileValues[Red]),
+                  EightBitChannel(fileValues[Green]), EightBitChannel(fileValues[Blue]));
+    return text;
+}
+
+std::optional<std::array<int, kChannelCount>> FileValuesOfHexColor(const std::string& text) {
+    const std::size_t start = !text.empty() && text[0] == '#' ? 1 : 0;
+    if (text.size() != start + 6)
+        return std::nullopt;
+    const auto digit = [](char c) {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    };
+    std::array<int, kChannelCount> values{};
+    for (int k = 0; k < kChannelCount; ++k) {
+        const int high = digit(text[start + 2 * std::size_t(k)]);
+        const int low = digit(text[start + 2 * std::size_t(k) + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        values[std::size_t(k)] = FileValueOfChannel(16 * high + low);
+    }
+    return values;
 }
 
 ColorList InterchangeColorsOfPalette(const Palette& palette) {

@@ -8,6 +8,9 @@
 #include "tools/ColorTables.h"
 #include "tools/picture/DrawingColor.h"
 
+#include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace tintory {
@@ -20,6 +23,15 @@ using ColorList = std::vector<RgbColor>;
 int EightBitChannel(int fileValue);
 // The file value 0..63 of an 8-bit channel 0..255: channel >> 2.
 int FileValueOfChannel(int channel);
+
+// Three file values 0..63 (red, green, blue) as paint programs write a colour,
+// "#rrggbb" in lower case, each channel its EightBitChannel: (63, 32, 0) gives
+// "#ff8200".
+std::string HexColorText(const std::array<int, kChannelCount>& fileValues);
+// The file values of a colour written "#rrggbb" (the "#" may be left out, the
+// digits in either case): the FileValueOfChannel of each byte, so every text
+// HexColorText writes gives its values back. Any other text gives nothing.
+std::optional<std::array<int, kChannelCount>> FileValuesOfHexColor(const std::string& text);
 
 // The 256 entries of `palette`, each channel the widened value of its file byte.
 ColorList InterchangeColorsOfPalette(const Palette& palette);

@@ -3,6 +3,7 @@
 #include "document/formats/FileBytes.h"
 #include "document/formats/GobArchive.h"
 #include "document/formats/LinkedFilePath.h"
+#include "toolkit/CopyDrop.h"
 #include "windows/ArchiveOpen.h"
 #include "windows/Main.h"
 #include "windows/commands/DocumentLoading.h"
@@ -85,7 +86,8 @@ protected:
             drag->ignore();
             return true;
         }
-        drag->acceptProposedAction();
+        if (!AcceptAsCopy(*drag))
+            return true; // a source that would only move the files away
         if (type == QEvent::Drop) {
             // The questions and messages wait for the user; the drop itself
             // ends first, so the program the files came from is not held up.

@@ -2,24 +2,39 @@
 
 #include "toolkit/ControlLooks.h"
 #include "toolkit/DrawingSurface.h"
-#include "toolkit/PointerSlider.h"
 #include "tools/color/ColorSelection.h"
 #include "tools/fields/ViewCells.h"
 #include "tools/picture/CatalogPicture.h"
 #include "tools/picture/ViewDrawing.h"
 #include "windows/parts/DialogControls.h"
+#include "windows/parts/HexColorField.h"
 
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
 
 namespace tintory {
 
 namespace {
 
-constexpr int kLaboratoryWidth = 463;
-constexpr int kLaboratoryHeight = 310;
+constexpr int kLaboratoryWidth = 515;
+constexpr int kLaboratoryHeight = 337;
 constexpr int kFountainWidth = 64;
+
+// The column right of the strip: the two colour boxes, the hex field, and the
+// three channels side by side, each a slider over its caption and spin box.
+constexpr int kColumnLeft = 343;
+constexpr int kChannelWidth = 52;
+constexpr int kChannelGap = 4;
+constexpr int kColumnWidth = 3 * kChannelWidth + 2 * kChannelGap;
+constexpr int kButtonsTop = 296;
+
+int ChannelLeft(int channel) {
+    return kColumnLeft + channel * (kChannelWidth + kChannelGap);
+}
 
 // A box filled with a colour, with a centred caption over it.
 QLabel* AddColorBox(QWidget* parent, const char* boxName, const QRect& place, const char* labelName,
@@ -35,7 +50,12 @@ void ShowColor(DrawingSurface* box, QLabel* label, DrawingColor color, const std
     box->setBackgroundColor(color);
     box->clear();
     label->setText(LabelText(caption));
+    FitToText(label, label->geometry().right()); // centred in its box: smaller, not wider
     SetTextGrey(label, grey);
+}
+
+FileValues FileValuesOf(const RgbColor& color) {
+    return {color.red / 4, color.green / 4, color.blue / 4};
 }
 
 // Picks run on a press of any button and on moves with a button held.
@@ -54,6 +74,7 @@ Laboratory::Laboratory(Main& main, const GlobalModule& state)
     : ToolDialog(main, state, "Laboratory", "Color selection") {
     buildPictures();
     buildColorBoxes();
+    buildHexField();
     buildSliders();
     buildButtons();
 
@@ -80,32 +101,41 @@ void Laboratory::buildPictures() {
 }
 
 void Laboratory::buildColorBoxes() {
-    oldColorLabel_ = AddColorBox(this, "OldColor", QRect(343, 8, 112, 36), "Label1",
-                                 QRect(3, 2, 102, 28), oldColorBox_);
-    newColorLabel_ = AddColorBox(this, "Picture1", QRect(343, 48, 112, 36), "Label2",
-                                 QRect(4, 2, 102, 28), newColorBox_);
+    const QRect caption(3, 2, kColumnWidth - 6, 32);
+    oldColorLabel_ = AddColorBox(this, "OldColor", QRect(kColumnLeft, 8, kColumnWidth, 36),
+                                 "Label1", caption, oldColorBox_);
+    newColorLabel_ = AddColorBox(this, "Picture1", QRect(kColumnLeft, 48, kColumnWidth, 36),
+                                 "Label2", caption, newColorBox_);
+}
+
+void Laboratory::buildHexField() {
+    QLabel* caption = AddLabel(this, "Label6", QRect(kColumnLeft, 92, 40, 13), "&Hex:");
+    hexField_ = PlaceControl(new HexColorField(this), "HexColor",
+                             QRect(kColumnLeft + 44, 88, kColumnWidth - 44, 21));
+    caption->setBuddy(hexField_);
+    connect(hexField_, &HexColorField::colorTyped, this, [this](const FileValues& values) {
+        setSliders({4 * values[Red], 4 * values[Green], 4 * values[Blue]});
+    });
 }
 
 void Laboratory::buildSliders() {
     struct ChannelControls {
         const char* sliderName;
-        int sliderLeft;
         const char* labelName;
-        QRect labelPlace;
         const char* caption;
         DrawingColor captionColor;
+        const char* valueBoxName;
     };
     static const ChannelControls channels[kChannelCount] = {
-        {"slred", 344, "Label3", QRect(345, 249, 21, 13), "Red", MakeDrawingColor(255, 0, 0)},
-        {"slgreen", 379, "Label4", QRect(374, 249, 31, 13), "Green",
-         MakeDrawingColor(128, 255, 128)},
-        {"slblue", 413, "Label5", QRect(414, 249, 21, 13), "Blue", MakeDrawingColor(0, 0, 255)},
+        {"slred", "Label3", "Red", MakeDrawingColor(255, 0, 0), "spred"},
+        {"slgreen", "Label4", "Green", MakeDrawingColor(128, 255, 128), "spgreen"},
+        {"slblue", "Label5", "Blue", MakeDrawingColor(0, 0, 255), "spblue"},
     };
     for (int channel = Red; channel <= Blue; ++channel) {
         const ChannelControls& controls = channels[channel];
-        auto* slider = new PointerSlider(Qt::Vertical, this);
-        slider->setObjectName(controls.sliderName);
-        slider->setGeometry(controls.sliderLeft, 87, 29, 160);
+        const int left = ChannelLeft(channel);
+        auto* slider = PlaceControl(new QSlider(Qt::Vertical, this), controls.sliderName,
+                                    QRect(left + (kChannelWidth - 29) / 2, 116, 29, 131));
         slider->setRange(0, kSliderSteps);
         slider->setSingleStep(1);
         slider->setPageStep(5);
@@ -117,18 +147,33 @@ void Laboratory::buildSliders() {
         QPalette looks = slider->palette();
         looks.setColor(QPalette::Highlight, looks.color(QPalette::Button));
         slider->setPalette(looks);
-        connect(slider, &PointerSlider::pointerUsed, this, &Laboratory::refreshFromSliders);
+        // Every change of a position shows: pointer, keys and wheel alike.
+        connect(slider, &QSlider::valueChanged, this, &Laboratory::refreshFromSliders);
         sliders_[channel] = slider;
+
+        QLabel* caption = AddLabel(this, controls.labelName, QRect(left, 249, kChannelWidth, 13),
+                                   controls.caption);
+        caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        SetTextColor(caption, controls.captionColor);
+
+        // The channel's file value 0..63, a quarter of the channel.
+        auto* valueBox = PlaceControl(new QSpinBox(this), controls.valueBoxName,
+                                      QRect(left, 266, kChannelWidth, 22));
+        valueBox->setRange(0, kSliderSteps);
+        connect(valueBox, &QSpinBox::valueChanged, slider,
+                [slider](int value) { slider->setValue(SliderPosition(4 * value)); });
+        valueBoxes_[channel] = valueBox;
     }
-    for (const ChannelControls& controls : channels)
-        SetTextColor(AddLabel(this, controls.labelName, controls.labelPlace, controls.caption),
-                     controls.captionColor);
 }
 
 void Laboratory::buildButtons() {
-    QPushButton* ok = AddButton(this, "Command2", QRect(8, 269, 120, 33), "&OK");
-    QPushButton* cancel = AddButton(this, "Command3", QRect(172, 269, 120, 33), "&Cancel");
-    QPushButton* revertButton = AddButton(this, "Command1", QRect(336, 269, 120, 33), "&Revert");
+    constexpr int kWidth = 120;
+    QPushButton* ok = AddButton(this, "Command2", QRect(8, kButtonsTop, kWidth, 33), "&OK");
+    QPushButton* cancel =
+        AddButton(this, "Command3", QRect((kLaboratoryWidth - kWidth) / 2, kButtonsTop, kWidth, 33),
+                  "&Cancel");
+    QPushButton* revertButton = AddButton(
+        this, "Command1", QRect(kLaboratoryWidth - 8 - kWidth, kButtonsTop, kWidth, 33), "&Revert");
     connect(ok, &QPushButton::clicked, this, &Laboratory::run);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(revertButton, &QPushButton::clicked, this, &Laboratory::revert);
@@ -170,22 +215,24 @@ void Laboratory::pickFountain(double x, double y) {
     const DrawingColor picked = fountain_->pixel(x, y);
     if (picked == kNoColor)
         return;
-    const RgbColor color = SplitColor(picked);
-    showNewColor(color);
-    setSliders(color);
+    setSliders(SplitColor(picked));
+    refreshFromSliders(); // also when the sliders stood there already
 }
 
 void Laboratory::refreshFromSliders() {
-    showNewColor(slidersColor());
+    const RgbColor color = slidersColor();
+    showNewColor(color);
+    const FileValues values = FileValuesOf(color);
+    for (int channel = Red; channel <= Blue; ++channel) {
+        const QSignalBlocker quiet(valueBoxes_[channel]);
+        valueBoxes_[channel]->setValue(values[channel]);
+    }
+    hexField_->showColor(values);
 }
 
 void Laboratory::revert() {
-    const RgbColor entry = entryColor();
-    setSliders(entry);
-    // The entry's colour as it is drawn: channels above 255 show as 255.
-    ShowColor(newColorBox_, newColorLabel_, PaletteDrawingColor(state_.Palette, state_.EditIndex),
-              NewColorCaption(entry.red, entry.green, entry.blue),
-              ContrastLevel(state_.Palette, state_.EditIndex));
+    setSliders(entryColor());
+    refreshFromSliders();
 }
 
 void Laboratory::run() {

@@ -2,22 +2,27 @@
 // The colour selection dialog "Color selection" for the palette entry in
 // EditIndex. Three linked inputs choose the new colour: a pick in the hue and
 // whiteness catalog chooses a base colour and redraws the brightness strip; a
-// pick in the strip takes that row's colour as the new colour and moves the
-// three channel sliders to it; pressing or dragging a slider makes the
-// sliders' colour the new colour. "&OK" hands on the sliders' colour (each
-// channel 0..252 in steps of 4) for the entry, "&Revert" brings back the
-// entry's own colour, "&Cancel" closes.
+// pick in the strip moves the three channel sliders to that row's colour; each
+// slider has a spin box beside it with its value 0..63, and one field gives the
+// colour as "#rrggbb". The sliders, spin boxes and field move together, and the
+// preview "New color" always shows the sliders' colour, however it was chosen
+// (pointer, keys, wheel, typing), which is the colour "&OK" hands on for the
+// entry (each channel 0..252 in steps of 4). "&Revert" brings back the entry's
+// own colour, "&Cancel" closes. Enter in a spin box or the field takes its
+// value and then presses "&OK", as everywhere in the dialog.
 
 #include "tools/color/ColorSelection.h"
 #include "tools/picture/DrawingColor.h"
 #include "windows/dialogs/ToolDialog.h"
 
 class QLabel;
+class QSlider;
+class QSpinBox;
 
 namespace tintory {
 
 class DrawingSurface;
-class PointerSlider;
+class HexColorField;
 
 class Laboratory : public ToolDialog {
     Q_OBJECT
@@ -31,6 +36,7 @@ signals:
 private:
     void buildPictures();
     void buildColorBoxes();
+    void buildHexField();
     void buildSliders();
     void buildButtons();
 
@@ -51,7 +57,9 @@ private:
     QLabel* oldColorLabel_ = nullptr;       // Label1
     DrawingSurface* newColorBox_ = nullptr; // Picture1
     QLabel* newColorLabel_ = nullptr;       // Label2
-    PointerSlider* sliders_[3] = {};        // slred, slgreen, slblue
+    HexColorField* hexField_ = nullptr;     // HexColor
+    QSlider* sliders_[3] = {};              // slred, slgreen, slblue
+    QSpinBox* valueBoxes_[3] = {};          // spred, spgreen, spblue
 };
 
 } // namespace tintory

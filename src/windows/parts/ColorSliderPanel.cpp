@@ -1,5 +1,6 @@
 #include "windows/parts/ColorSliderPanel.h"
 
+#include "toolkit/ControlLooks.h"
 #include "toolkit/DrawingSurface.h"
 #include "windows/parts/DialogControls.h"
 
@@ -72,6 +73,8 @@ bool ColorSliderPanel::eventFilter(QObject* watched, QEvent* event) {
 void ColorSliderPanel::refresh() {
     const SliderValues values = sliderValues();
     valueLabel_->setText(QString::fromStdString(SliderPanelCaption(values)));
+    // Up to the frame's inner edge, and smaller where even that is too narrow.
+    FitToText(valueLabel_, kPanelWidth - 4);
     const auto rgb = SliderPanelColor(values);
     preview_->setBackgroundColor(MakeDrawingColor(rgb[Red], rgb[Green], rgb[Blue]));
     preview_->clear();

@@ -1,5 +1,6 @@
 #include "document/formats/PaletteInterchange.h"
 #include "document/DocumentTestSupport.h"
+#include "document/formats/InterchangeColors.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -546,6 +547,35 @@ TEST_F(PaletteInterchange, ExtensionsIgnoreCase) {
     EXPECT_EQ(PaletteFormatOfPath("LEVEL.PAL"), PaletteFormat::Jasc);
     EXPECT_EQ(PaletteFormatOfPath("picture.PNG"), PaletteFormat::Png);
     EXPECT_EQ(PaletteFormatOfPath("png"), std::nullopt);
+}
+
+// The colour picker's "#rrggbb" field: what it shows reads back as the same
+// file values, and a typed byte keeps its six high bits.
+TEST(HexColor, ReadsBackWhatItWritesAndKeepsTheSixHighBitsOfTypedBytes) {
+    for (int value = 0; value <= kLargestGameByte; ++value) {
+        const std::array<int, kChannelCount> values{value, 63 - value, (value * 37) % 64};
+        EXPECT_EQ(FileValuesOfHexColor(HexColorText(values)), values) << value;
+    }
+    EXPECT_EQ(HexColorText({63, 32, 0}), "#ff8200");
+    EXPECT_EQ(HexColorText({0, 1, 16}), "#000441");
+    using Values = std::array<int, kChannelCount>;
+    const struct {
+        const char* text;
+        std::optional<Values> values;
+    } cases[] = {
+        {"#ff8200", Values{63, 32, 0}},
+        {"FD8001", Values{63, 32, 0}},
+        {"#03fcFF", Values{0, 63, 63}},
+        {"#0", std::nullopt},
+        {"", std::nullopt},
+        {"#ff820", std::nullopt},
+        {"#ff82000", std::nullopt},
+        {"##ff8200", std::nullopt},
+        {"#ff 820", std::nullopt},
+        {"#gg0000", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileValuesOfHexColor(c.text), c.values) << c.text;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
@@ -29,6 +30,7 @@ private slots:
     void dragsWithoutAPairAreRefused();
     void aDroppedFifoIsRefusedWithoutWaiting();
     void aDropOverUnsavedChangesAsksFirst();
+    void aDropCopiesAndNeverMovesTheFiles();
 };
 
 void DocumentDropTest::droppedFilesOpenAsAPair_data() {
@@ -169,6 +171,31 @@ void DocumentDropTest::aDropOverUnsavedChangesAsksFirst() {
         QCOMPARE(editor.state.PaletteFileName,
                  answer == MessageAnswer::Cancel ? "LEVEL.PAL" : "SECBASE.PAL");
     }
+}
+
+void DocumentDropTest::aDropCopiesAndNeverMovesTheFiles() {
+    WorkFolder folder;
+    WriteFile(Here("SECBASE.PAL"), PaletteFileBytes(1));
+    WriteFile(Here("SECBASE.CMP"), ColorMapFileBytes(1));
+    StartedEditor editor;
+    ScriptedToolkit toolkit;
+    const std::unique_ptr<QMimeData> data(FilesData({"SECBASE.PAL"}));
+    // A file manager proposes a move while Shift is held; the window answers
+    // with a copy at every step, so the source keeps its file.
+    const DropAnswers answers =
+        DropWithShift(editor.main(), data.get(), Qt::CopyAction | Qt::MoveAction);
+    QCOMPARE(answers.proposed, Qt::MoveAction);
+    for (int k = 0; k < 3; ++k) {
+        QVERIFY(answers.accepted[k]);
+        QCOMPARE(answers.action[k], Qt::CopyAction);
+    }
+    QTRY_COMPARE(editor.state.PaletteFileName, QString("SECBASE.PAL"));
+    QVERIFY(QFileInfo::exists(Here("SECBASE.PAL")));
+
+    // A source that can only move the files away is refused.
+    const DropAnswers moveOnly = DropWithShift(editor.main(), data.get(), Qt::MoveAction);
+    for (int k = 0; k < 3; ++k)
+        QVERIFY(!moveOnly.accepted[k]);
 }
 
 QTEST_MAIN(DocumentDropTest)

@@ -1,7 +1,9 @@
 // "Color selection": the press on a palette cell that opens it, the load steps
-// for the entry, the catalog, strip and slider picks, Revert, OK and Cancel.
+// for the entry, the catalog, strip and slider picks, the spin boxes and the
+// hex field, Revert, OK and Cancel.
 #include "windows/dialogs/Laboratory.h"
 #include "document/Document.h"
+#include "document/formats/InterchangeColors.h"
 #include "toolkit/DrawingSurface.h"
 #include "tools/color/ColorSelection.h"
 #include "windows/support/EditorFixture.h"
@@ -10,10 +12,14 @@
 #include "windows/support/ToolDialogs.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 #include <QUndoStack>
+#include <QWheelEvent>
+#include <functional>
 
 using namespace tintory;
 using namespace tintory::testing;
@@ -45,6 +51,34 @@ QString SecondLine(const QLabel* label) {
     return label->text().section('\n', 1);
 }
 
+QString ChannelsLine(const Channels& quarters) {
+    return QString("R:%1 G:%2 B:%3").arg(quarters[0]).arg(quarters[1]).arg(quarters[2]);
+}
+
+// Turns the wheel over a control by `notches` notches away from the user.
+void TurnWheel(QWidget* control, int notches) {
+    const QPointF inside(control->width() / 2.0, control->height() / 2.0);
+    for (int n = 0; n < notches; ++n) {
+        QWheelEvent wheel(inside, control->mapToGlobal(inside), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(control, &wheel);
+    }
+}
+
+// What a field sees when the focus moves on to the next control (the offscreen
+// window system leaves the dialog inactive, so moving the focus sends nothing).
+void LeaveField(QWidget* field) {
+    QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(field, &leaving);
+}
+
+// Gives a text field or spin box the focus and types `text` over what it holds.
+void TypeOver(QWidget* control, const QString& text) {
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(control, text);
+}
+
 } // namespace
 
 class LaboratoryTest : public QObject {
@@ -61,7 +95,11 @@ private slots:
     void theRedCornerThroughTheStripToTheSliders();
     void dragsPickOnlyWhileAButtonIsHeldAndInsideThePicture();
     void theSlidersGiveTheNewColorWhenPressedOrDragged();
-    void keyboardMovesChangeThePositionButNotThePreview();
+    void everyWayOfChoosingShowsTheColorThatOkStores_data();
+    void everyWayOfChoosingShowsTheColorThatOkStores();
+    void enterInAFieldTakesItsValueAndThenPressesOk_data();
+    void enterInAFieldTakesItsValueAndThenPressesOk();
+    void hexTextThatIsNoColorIsNotTaken();
     void revertBringsBackTheEntryButNotTheStrip();
     void cancelLeavesTheEntryAndTheViewsAlone_data();
     void cancelLeavesTheEntryAndTheViewsAlone();
@@ -86,11 +124,30 @@ private:
                 control<QSlider>("slblue")->value()};
     }
     DrawingColor preview() { return BoxColor(control<DrawingSurface>("Picture1")); }
+    // The preview, its caption, the sliders, the spin boxes and the hex field
+    // all show `color`, which is what OK then stores.
+    void expectEverythingShows(const Channels& color);
     void clickOk() { QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton); }
     std::unique_ptr<ScriptedToolkit> toolkit_;
     std::unique_ptr<WorkFolder> folder_;
     std::unique_ptr<StartedEditor> editor_;
 };
+
+void LaboratoryTest::expectEverythingShows(const Channels& color) {
+    const Channels quarters = {color[0] / 4, color[1] / 4, color[2] / 4};
+    QCOMPARE(preview(), MakeDrawingColor(color[0], color[1], color[2]));
+    QCOMPARE(SecondLine(control<QLabel>("Label2")), ChannelsLine(quarters));
+    const Channels positions = sliderPositions();
+    QCOMPARE((Channels{SliderChannel(positions[0]), SliderChannel(positions[1]),
+                       SliderChannel(positions[2])}),
+             color);
+    QCOMPARE((Channels{control<QSpinBox>("spred")->value(), control<QSpinBox>("spgreen")->value(),
+                       control<QSpinBox>("spblue")->value()}),
+             quarters);
+    const auto typed = FileValuesOfHexColor(control<QLineEdit>("HexColor")->text().toStdString());
+    QVERIFY(typed);
+    QCOMPARE((Channels{(*typed)[0], (*typed)[1], (*typed)[2]}), quarters);
+}
 
 void LaboratoryTest::init() {
     toolkit_ = std::make_unique<ScriptedToolkit>();
@@ -150,33 +207,31 @@ void LaboratoryTest::theLoadShowsTheEntry_data() {
     QTest::addColumn<Channels>("entry");
     QTest::addColumn<Channels>("positions");
     QTest::addColumn<QString>("oldLine");
-    QTest::addColumn<QString>("newLine");
-    QTest::addColumn<int>("grey");
-    QTest::addColumn<Channels>("stored"); // by OK without a move
-    QTest::newRow("(252, 128, 0)")
-        << Channels{252, 128, 0} << Channels{0, 31, 63} << "R:63 G:32 B:0"
-        << "R:63 G:32 B:0" << 0 << Channels{252, 128, 0};
-    QTest::newRow("black") << Channels{0, 0, 0} << Channels{63, 63, 63} << "R:0 G:0 B:0"
-                           << "R:0 G:0 B:0" << 255 << Channels{0, 0, 0};
+    QTest::addColumn<int>("oldGrey");
+    QTest::addColumn<int>("newGrey");
+    QTest::addColumn<Channels>("stored"); // by OK without a move, and shown as the new colour
+    QTest::newRow("(252, 128, 0)") << Channels{252, 128, 0} << Channels{0, 31, 63}
+                                   << "R:63 G:32 B:0" << 0 << 0 << Channels{252, 128, 0};
+    QTest::newRow("black") << Channels{0, 0, 0} << Channels{63, 63, 63} << "R:0 G:0 B:0" << 255
+                           << 255 << Channels{0, 0, 0};
     QTest::newRow("(2, 6, 10)") << Channels{2, 6, 10} << Channels{62, 62, 60} << "R:0.5 G:1.5 B:2.5"
-                                << "R:0 G:1 B:2" << 255 << Channels{4, 4, 12};
-    QTest::newRow("sum 284: white")
-        << Channels{100, 100, 84} << Channels{38, 38, 42} << "R:25 G:25 B:21"
-        << "R:25 G:25 B:21" << 255 << Channels{100, 100, 84};
-    QTest::newRow("sum 285: black")
-        << Channels{100, 100, 85} << Channels{38, 38, 42} << "R:25 G:25 B:21.25"
-        << "R:25 G:25 B:21" << 0 << Channels{100, 100, 84};
+                                << 255 << 255 << Channels{4, 4, 12};
+    QTest::newRow("sum 284: white") << Channels{100, 100, 84} << Channels{38, 38, 42}
+                                    << "R:25 G:25 B:21" << 255 << 255 << Channels{100, 100, 84};
+    // The entry's own sum is 285, the colour OK stores sums to 284.
+    QTest::newRow("sum 285: black") << Channels{100, 100, 85} << Channels{38, 38, 42}
+                                    << "R:25 G:25 B:21.25" << 0 << 255 << Channels{100, 100, 84};
     QTest::newRow("255 and more stand at the top")
-        << Channels{255, 1020, 253} << Channels{0, 0, 0} << "R:63.75 G:255 B:63.25"
-        << "R:63 G:255 B:63" << 0 << Channels{252, 252, 252};
+        << Channels{255, 1020, 253} << Channels{0, 0, 0} << "R:63.75 G:255 B:63.25" << 0 << 0
+        << Channels{252, 252, 252};
 }
 
 void LaboratoryTest::theLoadShowsTheEntry() {
     QFETCH(Channels, entry);
     QFETCH(Channels, positions);
     QFETCH(QString, oldLine);
-    QFETCH(QString, newLine);
-    QFETCH(int, grey);
+    QFETCH(int, oldGrey);
+    QFETCH(int, newGrey);
     QFETCH(Channels, stored);
     SetEntry(editor_->state, 37, entry);
     openFor(37);
@@ -184,12 +239,13 @@ void LaboratoryTest::theLoadShowsTheEntry() {
     auto* oldLabel = control<QLabel>("Label1");
     auto* newLabel = control<QLabel>("Label2");
     QCOMPARE(oldLabel->text(), "Original color:\n" + oldLine);
-    QCOMPARE(newLabel->text(), "New color:\n" + newLine);
-    QCOMPARE(TextGrey(oldLabel), grey);
-    QCOMPARE(TextGrey(newLabel), grey);
+    QVERIFY(newLabel->text().startsWith("New color:\n"));
+    QCOMPARE(TextGrey(oldLabel), oldGrey);
+    QCOMPARE(TextGrey(newLabel), newGrey);
     QCOMPARE(BoxColor(control<DrawingSurface>("OldColor")), drawn);
-    QCOMPARE(preview(), drawn); // the entry's own colour, finer than the sliders'
     QCOMPARE(sliderPositions(), positions);
+    // The new colour is the one OK stores, not the entry's finer one.
+    expectEverythingShows(stored);
     // The strip starts as a grey ramp from 254 down to black.
     auto* strip = control<DrawingSurface>("Fountain");
     QCOMPARE(strip->pixel(0, 0), MakeDrawingColor(254, 254, 254));
@@ -201,13 +257,16 @@ void LaboratoryTest::theLoadShowsTheEntry() {
 
 void LaboratoryTest::theLayoutIsTheDesignedOne() {
     openFor(1);
-    QCOMPARE(DialogWindow::current()->size(), QSize(463, 310));
+    // Wider and taller than the design, for the spin boxes and the hex field.
+    QCOMPARE(DialogWindow::current()->size(), QSize(515, 337));
     const QList<QPair<const char*, QRect>> places = {
         {"Catalog", QRect(8, 8, 256, 256)},     {"Fountain", QRect(270, 8, 64, 256)},
-        {"OldColor", QRect(343, 8, 112, 36)},   {"Picture1", QRect(343, 48, 112, 36)},
-        {"slred", QRect(344, 87, 29, 160)},     {"slgreen", QRect(379, 87, 29, 160)},
-        {"slblue", QRect(413, 87, 29, 160)},    {"Command2", QRect(8, 269, 120, 33)},
-        {"Command3", QRect(172, 269, 120, 33)}, {"Command1", QRect(336, 269, 120, 33)},
+        {"OldColor", QRect(343, 8, 164, 36)},   {"Picture1", QRect(343, 48, 164, 36)},
+        {"HexColor", QRect(387, 88, 120, 21)},  {"slred", QRect(354, 116, 29, 131)},
+        {"slgreen", QRect(410, 116, 29, 131)},  {"slblue", QRect(466, 116, 29, 131)},
+        {"spred", QRect(343, 266, 52, 22)},     {"spgreen", QRect(399, 266, 52, 22)},
+        {"spblue", QRect(455, 266, 52, 22)},    {"Command2", QRect(8, 296, 120, 33)},
+        {"Command3", QRect(197, 296, 120, 33)}, {"Command1", QRect(387, 296, 120, 33)},
     };
     for (const auto& [name, place] : places)
         QCOMPARE(control<QWidget>(name)->geometry(), place);
@@ -243,9 +302,9 @@ void LaboratoryTest::theRedCornerThroughTheStripToTheSliders() {
     QCOMPARE(preview(), MakeDrawingColor(252, 128, 0));
     QCOMPARE(sliderPositions(), (Channels{0, 31, 63}));
 
+    // The strip's (254, 0, 0) becomes the sliders' nearest colour, (252, 0, 0).
     PressPointer(strip, QPointF(20, 0.5), Qt::RightButton);
-    QCOMPARE(preview(), MakeDrawingColor(254, 0, 0));
-    QCOMPARE(SecondLine(control<QLabel>("Label2")), QString("R:63 G:0 B:0"));
+    expectEverythingShows({252, 0, 0});
     QCOMPARE(TextGrey(control<QLabel>("Label2")), 255);
     QCOMPARE(sliderPositions(), (Channels{0, 63, 63}));
     // The original colour stays as it was.
@@ -270,12 +329,12 @@ void LaboratoryTest::dragsPickOnlyWhileAButtonIsHeldAndInsideThePicture() {
     const DrawingColor before = preview();
     MovePointer(strip, QPointF(5, 128));
     QCOMPARE(preview(), before);
-    MovePointer(strip, QPointF(5, 128), Qt::LeftButton);
-    QCOMPARE(preview(), MakeDrawingColor(127, 0, 0));
+    MovePointer(strip, QPointF(5, 128), Qt::LeftButton); // the row (127, 0, 0)
+    QCOMPARE(preview(), MakeDrawingColor(128, 0, 0));
     const Channels positions = sliderPositions();
     for (QPointF outside : {QPointF(64, 10), QPointF(5, 256), QPointF(5, -0.5)})
         MovePointer(strip, outside, Qt::LeftButton);
-    QCOMPARE(preview(), MakeDrawingColor(127, 0, 0));
+    QCOMPARE(preview(), MakeDrawingColor(128, 0, 0));
     QCOMPARE(sliderPositions(), positions);
 }
 
@@ -304,22 +363,125 @@ void LaboratoryTest::theSlidersGiveTheNewColorWhenPressedOrDragged() {
     QCOMPARE(EntryOf(editor_->state, 37), (Channels{SliderChannel(red->value()), 4, 12}));
 }
 
-void LaboratoryTest::keyboardMovesChangeThePositionButNotThePreview() {
-    SetEntry(editor_->state, 37, {252, 128, 0});
+namespace {
+
+// A way of choosing a colour, from the entry (184, 128, 64) at the positions
+// 17, 31 and 47, and the colour it chooses.
+struct ChoiceCase {
+    const char* name;
+    std::function<void(QWidget* dialog)> choose;
+    Channels chosen;
+};
+
+const QList<ChoiceCase>& ChoiceCases() {
+    static const QList<ChoiceCase> cases = {
+        // Each notch moves the handle three steps up, toward the full channel.
+        {"two wheel notches on red",
+         [](QWidget* dialog) { TurnWheel(Control<QSlider>(dialog, "slred"), 2); },
+         {208, 128, 64}},
+        {"Up on green",
+         [](QWidget* dialog) {
+             auto* green = Control<QSlider>(dialog, "slgreen");
+             green->setFocus();
+             QTest::keyClick(green, Qt::Key_Up);
+         },
+         {184, 132, 64}},
+        {"PageUp on blue",
+         [](QWidget* dialog) {
+             auto* blue = Control<QSlider>(dialog, "slblue");
+             blue->setFocus();
+             QTest::keyClick(blue, Qt::Key_PageUp);
+         },
+         {184, 128, 84}},
+        {"a value typed into the red spin box",
+         [](QWidget* dialog) { TypeOver(Control<QSpinBox>(dialog, "spred"), "17"); },
+         {68, 128, 64}},
+        {"the wheel on the blue spin box",
+         [](QWidget* dialog) { TurnWheel(Control<QSpinBox>(dialog, "spblue"), 1); },
+         {184, 128, 68}},
+        {"a colour typed into the hex field",
+         [](QWidget* dialog) { TypeOver(Control<QLineEdit>(dialog, "HexColor"), "#40c0f0"); },
+         {64, 192, 240}},
+        // The six high bits of each byte, however the colour is spelt.
+        {"low bits, capitals and no #",
+         [](QWidget* dialog) { TypeOver(Control<QLineEdit>(dialog, "HexColor"), "FD8001"); },
+         {252, 128, 0}},
+    };
+    return cases;
+}
+
+} // namespace
+
+void LaboratoryTest::everyWayOfChoosingShowsTheColorThatOkStores_data() {
+    QTest::addColumn<int>("choice");
+    for (int k = 0; k < ChoiceCases().size(); ++k)
+        QTest::newRow(ChoiceCases()[k].name) << k;
+}
+
+void LaboratoryTest::everyWayOfChoosingShowsTheColorThatOkStores() {
+    QFETCH(int, choice);
+    const ChoiceCase& choosing = ChoiceCases()[choice];
+    SetEntry(editor_->state, 37, {184, 128, 64});
     openFor(37);
-    auto* green = control<QSlider>("slgreen");
-    green->setFocus();
-    QTest::keyClick(green, Qt::Key_Up); // up: toward the top, brighter
-    QCOMPARE(green->value(), 30);
-    QTest::keyClick(green, Qt::Key_PageDown);
-    QTest::keyClick(green, Qt::Key_Down);
-    QCOMPARE(green->value(), 36);
-    QCOMPARE(preview(), MakeDrawingColor(252, 128, 0));
-    QCOMPARE(SecondLine(control<QLabel>("Label2")), QString("R:63 G:32 B:0"));
-    // Enter is OK, and OK stores the moved position.
-    QTest::keyClick(green, Qt::Key_Return);
+    QCOMPARE(sliderPositions(), (Channels{17, 31, 47}));
+    choosing.choose(DialogWindow::current());
+    expectEverythingShows(choosing.chosen);
+    clickOk();
+    QCOMPARE(EntryOf(editor_->state, 37), choosing.chosen);
+}
+
+void LaboratoryTest::enterInAFieldTakesItsValueAndThenPressesOk_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Channels>("stored");
+    QTest::newRow("a slider") << "slgreen"
+                              << "" << Channels{184, 128, 64};
+    QTest::newRow("a spin box") << "spgreen"
+                                << "5" << Channels{184, 20, 64};
+    QTest::newRow("the hex field") << "HexColor"
+                                   << "#102030" << Channels{16, 32, 48};
+    // Text that is no colour goes back to the colour, and OK stores that.
+    QTest::newRow("the hex field, no colour") << "HexColor"
+                                              << "#1020" << Channels{184, 128, 64};
+}
+
+void LaboratoryTest::enterInAFieldTakesItsValueAndThenPressesOk() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(Channels, stored);
+    SetEntry(editor_->state, 37, {184, 128, 64});
+    openFor(37);
+    auto* target = control<QWidget>(field.toLatin1().constData());
+    if (typed.isEmpty())
+        target->setFocus();
+    else
+        TypeOver(target, typed);
+    QTest::keyClick(target, Qt::Key_Return);
     QVERIFY(!DialogWindow::current());
-    QCOMPARE(EntryOf(editor_->state, 37), (Channels{252, 108, 0}));
+    QCOMPARE(EntryOf(editor_->state, 37), stored);
+}
+
+void LaboratoryTest::hexTextThatIsNoColorIsNotTaken() {
+    SetEntry(editor_->state, 37, {184, 128, 64});
+    openFor(37);
+    auto* hex = control<QLineEdit>("HexColor");
+    QCOMPARE(hex->text(), QString("#ba8241"));
+    TypeOver(hex, "#12x3z");
+    QCOMPARE(hex->text(), QString("#123")); // only hex digits are taken
+    QVERIFY(!hex->hasAcceptableInput());
+    QCOMPARE(hex->palette().color(QPalette::Text), QColor(255, 0, 0)); // shown as not a colour
+    QCOMPARE(preview(), MakeDrawingColor(184, 128, 64));
+    QCOMPARE(control<QSpinBox>("spred")->value(), 46);
+    // Leaving the field puts the colour back.
+    LeaveField(hex);
+    expectEverythingShows({184, 128, 64});
+    QCOMPARE(hex->text(), QString("#ba8241"));
+    QVERIFY(hex->palette().color(QPalette::Text) != QColor(255, 0, 0));
+    // A colour typed after a slider moved starts from the moved colour.
+    TypeOver(control<QSpinBox>("spred"), "3");
+    TypeOver(hex, "#ff");
+    LeaveField(hex);
+    expectEverythingShows({12, 128, 64});
 }
 
 void LaboratoryTest::revertBringsBackTheEntryButNotTheStrip() {
@@ -329,8 +491,7 @@ void LaboratoryTest::revertBringsBackTheEntryButNotTheStrip() {
     PressPointer(control<DrawingSurface>("Fountain"), QPointF(0, 0));
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
     QCOMPARE(sliderPositions(), (Channels{62, 62, 60}));
-    QCOMPARE(preview(), MakeDrawingColor(2, 6, 10));
-    QCOMPARE(SecondLine(control<QLabel>("Label2")), QString("R:0 G:1 B:2"));
+    expectEverythingShows({4, 4, 12});
     QCOMPARE(TextGrey(control<QLabel>("Label2")), 255);
     QCOMPARE(control<DrawingSurface>("Fountain")->pixel(0, 0), MakeDrawingColor(254, 0, 0));
     QCOMPARE(SecondLine(control<QLabel>("Label1")), QString("R:0.5 G:1.5 B:2.5"));

@@ -30,4 +30,19 @@ void Drop(QWidget& target, const QMimeData* data) {
     QCoreApplication::sendEvent(&target, &drop);
 }
 
+DropAnswers DropWithShift(QWidget& target, const QMimeData* data, Qt::DropActions possible) {
+    DropAnswers answers;
+    QDragEnterEvent enter(QPoint(4, 4), possible, data, Qt::LeftButton, Qt::ShiftModifier);
+    QDragMoveEvent move(QPoint(5, 5), possible, data, Qt::LeftButton, Qt::ShiftModifier);
+    QDropEvent drop(QPointF(5, 5), possible, data, Qt::LeftButton, Qt::ShiftModifier);
+    answers.proposed = enter.proposedAction();
+    QDropEvent* events[3] = {&enter, &move, &drop};
+    for (int k = 0; k < 3; ++k) {
+        QCoreApplication::sendEvent(&target, events[k]);
+        answers.accepted[k] = events[k]->isAccepted();
+        answers.action[k] = events[k]->dropAction();
+    }
+    return answers;
+}
+
 } // namespace tintory::testing
