@@ -58,6 +58,17 @@ public:
     Document& document() { return document_; }
     // The menu entries, for the commands to connect to.
     const MainActions& actions() const { return actions_; }
+    // The shared state this window was made with, for the commands that keep
+    // the settings (the recent pairs).
+    GlobalModule& sharedState() { return state_; }
+
+    // The recent entries' captions and visibility from RecentCount,
+    // RecentPalettes and RecentColorMaps; run again whenever the list changes.
+    void setRecentEntries();
+    // Says in the status bar, the first time in a run only, that the settings
+    // file could not be written (`error` names the file and the reason). The
+    // message stays; later failures say nothing more.
+    void tellSettingsNotWritten(const QString& error);
 
     // The compare view: the colour map view marks every cell in which the
     // document's colour map differs from `other` (named `otherName`), the
@@ -78,7 +89,6 @@ private:
     void buildClientArea();
     void buildFixedColumn(QWidget* client);
     void installKeyPreview();
-    void setRecentEntries();
     bool previewKey(QKeyEvent* key);
 
     void takeOuterOpeningSize();
@@ -90,6 +100,7 @@ private:
     void buildComparisonStatus();
     void showComparedCell(int colour, int light);
     void showComparisonStatus();
+    void showStatusBarWhenNeeded();
 
     struct Comparison {
         ColorMap other;
@@ -116,6 +127,7 @@ private:
     QPushButton* replaceButton_ = nullptr; // Command1
     QLabel* comparisonCount_ = nullptr;    // CompareStatus, in the status bar
     QLabel* comparedCell_ = nullptr;       // CompareCell, in the status bar
+    QLabel* settingsStatus_ = nullptr;     // SettingsStatus, in the status bar
 };
 
 // Runs `command` each time `entry`, a menu entry of `main`, is chosen.

@@ -1,0 +1,43 @@
+#include "windows/commands/RecentEntries.h"
+
+#include "document/RecentPairs.h"
+#include "document/formats/DocumentFiles.h"
+#include "document/formats/SettingsFile.h"
+#include "windows/Main.h"
+#include "windows/commands/DocumentLoading.h"
+
+namespace tintory {
+
+namespace {
+
+// The list changed: the menu shows it, and the settings file keeps it.
+void RecentListChanged(Main& main, GlobalModule& state) {
+    main.setRecentEntries();
+    if (const FileError error = WriteSettingsFile(state))
+        main.tellSettingsNotWritten(*error);
+}
+
+} // namespace
+
+void RememberDocumentPair(Main& main) {
+    GlobalModule& state = main.sharedState();
+    if (PutRecentPairFirst(state, DocumentPair(state)))
+        RecentListChanged(main, state);
+}
+
+void OpenRecentEntry(Main& main, GlobalModule& state, int entry) {
+    const RecentPair pair{state.RecentPalettes[entry], state.RecentColorMaps[entry]};
+    const SplitResult palette = SplitPath(pair.palette);
+    const SplitResult colorMap = SplitPath(pair.colorMap);
+    if (LoadDocumentStep(main, &main, "Open recent", palette.folder, palette.fileName,
+                         colorMap.folder, colorMap.fileName)) {
+        RememberDocumentPair(main);
+        return;
+    }
+    // The user has been told why the load failed; a pair whose file is gone
+    // would fail the same way every time.
+    if (RecentPairIsGone(pair) && RemoveRecentPair(state, entry))
+        RecentListChanged(main, state);
+}
+
+} // namespace tintory
