@@ -85,11 +85,13 @@ bool PutRecentPairFirst(GlobalModule& state, const RecentPair& pair) {
     return StoreRecentPairs(state, pairs);
 }
 
-bool RemoveRecentPair(GlobalModule& state, int entry) {
+bool RemoveRecentPair(GlobalModule& state, const RecentPair& pair) {
     std::vector<RecentPair> pairs = RecentPairsOf(state);
-    if (entry < 1 || entry > int(pairs.size()))
+    const auto kept = std::remove_if(
+        pairs.begin(), pairs.end(), [&](const RecentPair& entry) { return SamePair(entry, pair); });
+    if (kept == pairs.end())
         return false;
-    pairs.erase(pairs.begin() + (entry - 1));
+    pairs.erase(kept, pairs.end());
     StoreRecentPairs(state, pairs);
     return true;
 }

@@ -34,8 +34,9 @@ RecentPair DocumentPair(const GlobalModule& state);
 // lines and is not put in. True when the list changed.
 bool PutRecentPairFirst(GlobalModule& state, const RecentPair& pair);
 
-// Removes entry `entry` (1 to RecentCount); true when there was one.
-bool RemoveRecentPair(GlobalModule& state, int entry);
+// Removes the entry of `pair` (compared as the document stores it); true
+// when there was one.
+bool RemoveRecentPair(GlobalModule& state, const RecentPair& pair);
 
 // Whether a file of the pair is no longer there (for an archive entry
 // "ARCHIVE:NAME": the archive, or the entry in it).

@@ -149,6 +149,9 @@ void Main::buildComparisonStatus() {
 }
 
 void Main::showStatusBarWhenNeeded() {
+    // The comparison's labels give their room to the settings message otherwise.
+    comparisonCount_->setVisible(comparison_.has_value());
+    comparedCell_->setVisible(comparison_.has_value());
     statusBar()->setVisible(comparison_ || !settingsStatus_->text().isEmpty());
 }
 

@@ -21,8 +21,8 @@ void SetList(GlobalModule& state, int count, const std::vector<RecentPair>& pair
 }
 
 struct Step {
-    RecentPair opened; // put first; with `remove` set, the entry removed instead
-    int remove = 0;
+    RecentPair pair;
+    bool remove = false; // true: the pair is removed, false: put first
 };
 
 struct ListCase {
@@ -50,26 +50,38 @@ TEST_F(RecentPairs, TheLastOpenedComesFirstOnceAndAtMostFourStay) {
          {{{a.palette, b.colorMap}}},
          {{a.palette, b.colorMap}, a, b},
          true},
-        {"names differ by case", 1, {a}, {{{"/d/a.PAL", "/d/a.CMP"}}},
-         {{"/d/a.PAL", "/d/a.CMP"}, a}, true},
-        {"six stored pairs shrink to four", 6, {a, b, c, d, e, Pair("F")}, {{Pair("F")}},
-         {Pair("F"), a, b, c}, true},
+        {"names differ by case",
+         1,
+         {a},
+         {{{"/d/a.PAL", "/d/a.CMP"}}},
+         {{"/d/a.PAL", "/d/a.CMP"}, a},
+         true},
+        {"six stored pairs shrink to four",
+         6,
+         {a, b, c, d, e, Pair("F")},
+         {{Pair("F")}},
+         {Pair("F"), a, b, c},
+         true},
         {"announced pairs that are missing drop out", 3, {a, b}, {{a}}, {a, b}, true},
         {"negative count is an empty list", -4, {b}, {{a}}, {a}, true},
         {"twice in the file, once after", 3, {a, b, a}, {{b}}, {b, a}, true},
-        {"a line end cannot stand in the file", 1, {a}, {{{"/d/x\ny.PAL", "/d/C.CMP"}}}, {a},
+        {"a line end cannot stand in the file",
+         1,
+         {a},
+         {{{"/d/x\ny.PAL", "/d/C.CMP"}}},
+         {a},
          false},
-        {"remove the middle", 3, {a, b, c}, {{{}, 2}}, {a, c}, true},
-        {"remove the last one", 1, {a}, {{{}, 1}}, {}, true},
-        {"remove beyond the list", 2, {a, b}, {{{}, 3}}, {a, b}, false},
+        {"remove the middle", 3, {a, b, c}, {{b, true}}, {a, c}, true},
+        {"remove the last one", 1, {a}, {{a, true}}, {}, true},
+        {"remove what is not there", 2, {a, b}, {{c, true}}, {a, b}, false},
     };
     for (const ListCase& c : cases) {
         GlobalModule state;
         SetList(state, c.count, c.before);
         bool changed = false;
         for (const Step& step : c.steps)
-            changed = step.remove ? RemoveRecentPair(state, step.remove)
-                                  : PutRecentPairFirst(state, step.opened);
+            changed = step.remove ? RemoveRecentPair(state, step.pair)
+                                  : PutRecentPairFirst(state, step.pair);
         EXPECT_EQ(changed, c.lastChanged) << c.name;
         EXPECT_EQ(RecentPairsOf(state), c.after) << c.name;
         EXPECT_EQ(state.RecentCount, int(c.after.size())) << c.name;

@@ -1,6 +1,6 @@
+#include "document/formats/SettingsFile.h"
 #include "document/DocumentState.h"
 #include "document/DocumentTestSupport.h"
-#include "document/formats/SettingsFile.h"
 #include "document/RecentPairs.h"
 #include "support/FileSystemTraps.h"
 
@@ -176,25 +176,27 @@ TEST_F(SettingsFile, WritesThePairsBackKeepingWhatDidNotChange) {
         {"no file: a new one, UTF-8 and CR LF", std::nullopt, "/d/NEW.PAL", cafe,
          "1\r\n1\r\n/d/NEW.PAL\r\ncaf\xc3\xa9.PAL\r\n"},
         {"an empty file", QByteArray(""), "N.PAL", "N.CMP", "1\r\n1\r\nN.PAL\r\nN.CMP\r\n"},
-        {"first line kept byte for byte, CR LF kept", QByteArray(" 0 \t\r\n1\r\nA.PAL\r\nA.CMP\r\n"),
-         "N.PAL", "N.CMP", " 0 \t\r\n2\r\nN.PAL\r\nN.CMP\r\nA.PAL\r\nA.CMP\r\n"},
-        {"a first line that is no number is kept too", QByteArray("on\r\n0\r\n"), "N.PAL",
-         "N.CMP", "on\r\n1\r\nN.PAL\r\nN.CMP\r\n"},
+        {"first line kept byte for byte, CR LF kept",
+         QByteArray(" 0 \t\r\n1\r\nA.PAL\r\nA.CMP\r\n"), "N.PAL", "N.CMP",
+         " 0 \t\r\n2\r\nN.PAL\r\nN.CMP\r\nA.PAL\r\nA.CMP\r\n"},
+        {"a first line that is no number is kept too", QByteArray("on\r\n0\r\n"), "N.PAL", "N.CMP",
+         "on\r\n1\r\nN.PAL\r\nN.CMP\r\n"},
         {"line feeds stay", QByteArray("0\n1\nA.PAL\nA.CMP\n"), "N.PAL", "N.CMP",
          "0\n2\nN.PAL\nN.CMP\nA.PAL\nA.CMP\n"},
         {"carriage returns alone stay", QByteArray("0\r1\rA.PAL\rA.CMP\r"), "N.PAL", "N.CMP",
          "0\r2\rN.PAL\rN.CMP\rA.PAL\rA.CMP\r"},
         {"both numbers on line one", QByteArray("0,1\r\nA.PAL\r\nA.CMP\r\n"), "N.PAL", "N.CMP",
          "0,2\r\nN.PAL\r\nN.CMP\r\nA.PAL\r\nA.CMP\r\n"},
-        {"a last line without its end", QByteArray("1\r\n1\r\nA.PAL\r\nA.CMP"), "N.PAL",
-         "N.CMP", "1\r\n2\r\nN.PAL\r\nN.CMP\r\nA.PAL\r\nA.CMP\r\n"},
-        {"an unchanged count keeps its bytes", QByteArray("1\r\n 2\r\nN.PAL\r\nN.CMP\r\nA\r\nB\r\n"),
-         "A", "B", "1\r\n 2\r\nA\r\nB\r\nN.PAL\r\nN.CMP\r\n"},
+        {"a last line without its end", QByteArray("1\r\n1\r\nA.PAL\r\nA.CMP"), "N.PAL", "N.CMP",
+         "1\r\n2\r\nN.PAL\r\nN.CMP\r\nA.PAL\r\nA.CMP\r\n"},
+        {"an unchanged count keeps its bytes",
+         QByteArray("1\r\n 2\r\nN.PAL\r\nN.CMP\r\nA\r\nB\r\n"), "A", "B",
+         "1\r\n 2\r\nA\r\nB\r\nN.PAL\r\nN.CMP\r\n"},
         {"pairs beyond four and lines beyond the pairs go",
          QByteArray("1\r\n9\r\np1\r\nc1\r\np2\r\nc2\r\np3\r\nc3\r\np4\r\nc4\r\np5\r\nc5\r\n"),
          "N.PAL", "N.CMP", "1\r\n4\r\nN.PAL\r\nN.CMP\r\np1\r\nc1\r\np2\r\nc2\r\np3\r\nc3\r\n"},
-        {"UTF-8 stays UTF-8", QByteArray("1\r\n1\r\ncaf\xc3\xa9.PAL\r\nb.CMP\r\n"), check,
-         "N.CMP", "1\r\n2\r\n\xe2\x9c\x93.CMP\r\nN.CMP\r\ncaf\xc3\xa9.PAL\r\nb.CMP\r\n"},
+        {"UTF-8 stays UTF-8", QByteArray("1\r\n1\r\ncaf\xc3\xa9.PAL\r\nb.CMP\r\n"), check, "N.CMP",
+         "1\r\n2\r\n\xe2\x9c\x93.CMP\r\nN.CMP\r\ncaf\xc3\xa9.PAL\r\nb.CMP\r\n"},
         {"Windows-1252 stays Windows-1252", QByteArray("1\r\n1\r\ncaf\xe9.PAL\r\nb\x81.CMP\r\n"),
          QString::fromUtf8("\u20ac.PAL"), cafe,
          "1\r\n2\r\n\x80.PAL\r\ncaf\xe9.PAL\r\ncaf\xe9.PAL\r\nb\x81.CMP\r\n"},
@@ -230,25 +232,30 @@ TEST_F(SettingsFile, AChangedFileIsWrittenWithItsOwnLinesAgain) {
     ReadSettingsFile(state);
     ASSERT_TRUE(PutRecentPairFirst(state, {QString::fromUtf8("\u2713.PAL"), "c.CMP"}));
     ASSERT_FALSE(WriteSettingsFile(state));
-    ASSERT_TRUE(RemoveRecentPair(state, 1));
+    ASSERT_TRUE(RemoveRecentPair(state, {QString::fromUtf8("\u2713.PAL"), "c.CMP"}));
     ASSERT_FALSE(WriteSettingsFile(state));
     EXPECT_EQ(readBytes(file("Tintory.DAT")), "0\n1\ncaf\xc3\xa9.PAL\nb.CMP\n");
 }
 
-TEST_F(SettingsFile, AFileThatCannotBeWrittenStaysAsItWas) {
-    const QByteArray old = "0\r\n1\r\nA.PAL\r\nA.CMP\r\n";
-    const auto opened = [&](GlobalModule& state) {
-        ReadSettingsFile(state);
-        EXPECT_TRUE(PutRecentPairFirst(state, {"N.PAL", "N.CMP"}));
-        return WriteSettingsFile(state);
-    };
-    const auto expectRefused = [&](const FileError& error, const char* reason, const char* what) {
-        ASSERT_TRUE(error) << what;
-        EXPECT_TRUE(error->contains(file("Tintory.DAT"))) << error->toStdString();
-        EXPECT_TRUE(error->contains(reason)) << error->toStdString();
-    };
+// Reads the settings, opens the pair N and writes the settings back.
+FileError OpenedAndWritten(GlobalModule& state) {
+    ReadSettingsFile(state);
+    EXPECT_TRUE(PutRecentPairFirst(state, {"N.PAL", "N.CMP"}));
+    return WriteSettingsFile(state);
+}
 
-    // These refuse the superuser too.
+void ExpectRefused(const FileError& error, const QString& path, const char* reason,
+                   const char* what) {
+    ASSERT_TRUE(error) << what;
+    EXPECT_TRUE(error->contains(path)) << error->toStdString();
+    EXPECT_TRUE(error->contains(reason)) << error->toStdString();
+}
+
+TEST_F(SettingsFile, SomethingElseInTheFilesPlaceIsLeftAlone) {
+    const auto opened = OpenedAndWritten;
+    const auto expectRefused = [&](const FileError& error, const char* reason, const char* what) {
+        ExpectRefused(error, file("Tintory.DAT"), reason, what);
+    };
     QDir().mkdir("Tintory.DAT");
     GlobalModule folder = startState();
     expectRefused(opened(folder), "folder", "a folder in its place");
@@ -258,11 +265,16 @@ TEST_F(SettingsFile, AFileThatCannotBeWrittenStaysAsItWas) {
     GlobalModule fifo = startState();
     expectRefused(opened(fifo), "not an ordinary file", "a FIFO in its place");
     EXPECT_TRUE(testing::IsSpecialFile(file("Tintory.DAT")));
-    QFile::remove(file("Tintory.DAT"));
+}
 
-    if (::geteuid() == 0) {
+TEST_F(SettingsFile, AReadOnlyFileOrFolderKeepsTheOldFile) {
+    if (::geteuid() == 0)
         GTEST_SKIP() << "read-only files and folders do not stop the superuser";
-    }
+    const QByteArray old = "0\r\n1\r\nA.PAL\r\nA.CMP\r\n";
+    const auto opened = OpenedAndWritten;
+    const auto expectRefused = [&](const FileError& error, const char* reason, const char* what) {
+        ExpectRefused(error, file("Tintory.DAT"), reason, what);
+    };
     writeBytes(file("Tintory.DAT"), old);
     QFile::setPermissions(file("Tintory.DAT"), QFile::ReadOwner);
     GlobalModule readOnlyFile = startState();

@@ -25,8 +25,8 @@ QString CutToPathLimit(const QString& path) {
 // Whether the bytes are UTF-8 throughout. A file cut at the read limit may
 // end inside a character; that part does not count against it.
 bool IsUtf8(const QByteArray& bytes, bool cut) {
-    QStringDecoder decoder(QStringDecoder::Utf8, cut ? QStringDecoder::Flag::Default
-                                                     : QStringDecoder::Flag::Stateless);
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           cut ? QStringDecoder::Flag::Default : QStringDecoder::Flag::Stateless);
     const QString decoded = decoder.decode(bytes); // decodes only once made a QString
     return !decoder.hasError();
 }
@@ -43,8 +43,8 @@ std::optional<QByteArray> Encode(const QString& text, TextEncoding encoding) {
 
 // The first line end of the file, else CR LF.
 QByteArray FirstLineEnd(const QByteArray& bytes) {
-    const auto at = std::find_if(bytes.begin(), bytes.end(),
-                                 [](char c) { return c == '\r' || c == '\n'; });
+    const auto at =
+        std::find_if(bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; });
     if (at == bytes.end())
         return "\r\n";
     if (*at == '\n')
@@ -179,8 +179,8 @@ ComposedSettings ComposeSettingsFile(const GlobalModule& state) {
     const auto put = [&](const SettingsPiece* kept, const QString& text) {
         SettingsPiece piece;
         piece.text = text;
-        piece.bytes = kept && sameEncoding && kept->text == text ? kept->bytes
-                                                                  : *Encode(text, encoding);
+        piece.bytes =
+            kept && sameEncoding && kept->text == text ? kept->bytes : *Encode(text, encoding);
         piece.end = kept && !kept->end.isEmpty() ? kept->end : before.lineEnd;
         composed.bytes += piece.bytes + piece.end;
         return piece;
@@ -193,8 +193,9 @@ ComposedSettings ComposeSettingsFile(const GlobalModule& state) {
     composed.layout.count =
         put(count, sameCount ? count->text : QString::number(state.RecentCount));
     for (const QString& path : paths) {
-        const auto kept = std::find_if(before.paths.begin(), before.paths.end(),
-                                       [&](const SettingsPiece& line) { return line.text == path; });
+        const auto kept =
+            std::find_if(before.paths.begin(), before.paths.end(),
+                         [&](const SettingsPiece& line) { return line.text == path; });
         composed.layout.paths.append(put(kept != before.paths.end() ? &*kept : nullptr, path));
     }
     return composed;

@@ -90,8 +90,8 @@ bool OpenDocumentPair(Main& main, QWidget* over, const QString& palettePath,
     const auto colorMap = ResolvePairFile(over, {colorMapPath, ".CMP", "color map", "DEFAULT.CMP"});
     if (!colorMap)
         return false;
-    if (!LoadDocumentStep(main, over, "Open", palette->folder, palette->fileName,
-                          colorMap->folder, colorMap->fileName))
+    if (!LoadDocumentStep(main, over, "Open", palette->folder, palette->fileName, colorMap->folder,
+                          colorMap->fileName))
         return false;
     RememberDocumentPair(main);
     return true;

@@ -62,7 +62,7 @@ void ConnectFileCommands(Main& main, GlobalModule& state) {
     OnMenuEntry(main, main.actions().fileRevert, [&] { Revert(main, state); });
     for (int k = 1; k <= kRecentMenuCount; ++k)
         OnMenuEntry(main, main.actions().recent[k - 1],
-                    askingFirst([&main, &state, k] { OpenRecentEntry(main, state, k); }));
+                    [&main, &state, k] { OpenRecentEntry(main, state, k); });
     OnMenuEntry(main, main.actions().fileExit, askingFirst(EndProgram));
     QObject::connect(main.findChild<QPushButton*>("Command2"), &QPushButton::clicked, &main,
                      [&] { SaveDocumentThen(main, state, EndProgram); });

@@ -5,6 +5,7 @@
 #include "document/formats/SettingsFile.h"
 #include "windows/Main.h"
 #include "windows/commands/DocumentLoading.h"
+#include "windows/commands/DocumentSaving.h"
 
 namespace tintory {
 
@@ -17,16 +18,7 @@ void RecentListChanged(Main& main, GlobalModule& state) {
         main.tellSettingsNotWritten(*error);
 }
 
-} // namespace
-
-void RememberDocumentPair(Main& main) {
-    GlobalModule& state = main.sharedState();
-    if (PutRecentPairFirst(state, DocumentPair(state)))
-        RecentListChanged(main, state);
-}
-
-void OpenRecentEntry(Main& main, GlobalModule& state, int entry) {
-    const RecentPair pair{state.RecentPalettes[entry], state.RecentColorMaps[entry]};
+void OpenRecentPair(Main& main, GlobalModule& state, const RecentPair& pair) {
     const SplitResult palette = SplitPath(pair.palette);
     const SplitResult colorMap = SplitPath(pair.colorMap);
     if (LoadDocumentStep(main, &main, "Open recent", palette.folder, palette.fileName,
@@ -36,8 +28,24 @@ void OpenRecentEntry(Main& main, GlobalModule& state, int entry) {
     }
     // The user has been told why the load failed; a pair whose file is gone
     // would fail the same way every time.
-    if (RecentPairIsGone(pair) && RemoveRecentPair(state, entry))
+    if (RecentPairIsGone(pair) && RemoveRecentPair(state, pair))
         RecentListChanged(main, state);
+}
+
+} // namespace
+
+void RememberDocumentPair(Main& main) {
+    GlobalModule& state = main.sharedState();
+    if (PutRecentPairFirst(state, DocumentPair(state)))
+        RecentListChanged(main, state);
+}
+
+void OpenRecentEntry(Main& main, GlobalModule& state, int entry) {
+    // Taken now: saving the document first, when the question asks to, puts
+    // the saved pair on top and moves this one down the list.
+    const RecentPair pair{state.RecentPalettes[entry], state.RecentColorMaps[entry]};
+    ProceedPastUnsavedChanges(main, state,
+                              [&main, &state, pair] { OpenRecentPair(main, state, pair); });
 }
 
 } // namespace tintory

@@ -15,9 +15,10 @@ class Main;
 // After the document of `main` was opened from or saved to its pair of files.
 void RememberDocumentPair(Main& main);
 
-// Recent entry `entry` (1 to 4): its pair becomes the document (step "Open
-// recent"). When a file of it is gone, the load's error says so and the entry
-// then leaves the list.
+// Recent entry `entry` (1 to 4): after the question about unsaved changes
+// (ProceedPastUnsavedChanges), the pair the entry showed when chosen becomes
+// the document (step "Open recent"). When a file of it is gone, the load's
+// error says so and the pair then leaves the list.
 void OpenRecentEntry(Main& main, GlobalModule& state, int entry);
 
 } // namespace tintory

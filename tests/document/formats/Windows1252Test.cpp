@@ -19,12 +19,18 @@ TEST(Windows1252, MapsTheCodePagesCharacters) {
         char16_t character;
         std::optional<char> byte; // nothing: the code page cannot hold it
     } cases[] = {
-        {u'A', 'A'},          {0x00E9, char(0xE9)}, // é
-        {0x00A0, char(0xA0)}, {0x20AC, char(0x80)}, // €
-        {0x201A, char(0x82)}, {0x2122, char(0x99)}, // ™
-        {0x0178, char(0x9F)}, {0x0081, char(0x81)}, // undefined, kept as itself
-        {0x009D, char(0x9D)}, {0x0080, std::nullopt}, // C1 control, 0x80 is the euro
-        {0x0099, std::nullopt}, {0x0100, std::nullopt}, // Ā
+        {u'A', 'A'},
+        {0x00E9, char(0xE9)}, // é
+        {0x00A0, char(0xA0)},
+        {0x20AC, char(0x80)}, // €
+        {0x201A, char(0x82)},
+        {0x2122, char(0x99)}, // ™
+        {0x0178, char(0x9F)},
+        {0x0081, char(0x81)}, // undefined, kept as itself
+        {0x009D, char(0x9D)},
+        {0x0080, std::nullopt}, // C1 control, 0x80 is the euro
+        {0x0099, std::nullopt},
+        {0x0100, std::nullopt}, // Ā
         {0x2713, std::nullopt}, // ✓
     };
     for (const auto& c : cases) {
