@@ -122,9 +122,10 @@ void ReadSettingsFile(GlobalModule& state) {
         return;
     QString error; // the settings file is optional: a failed read keeps the settings
     const auto bytes = ReadOrdinaryFilePrefix(name, 0, kLargestSettingsFile, error);
-    SettingsFileLayout& layout = state.SettingsLayout;
+    SettingsFileLayout layout; // what an earlier read found is forgotten
     if (!bytes) {
         layout.unreadable = true;
+        state.SettingsLayout = layout;
         return;
     }
     layout.encoding = IsUtf8(*bytes, bytes->size() == kLargestSettingsFile)
@@ -153,6 +154,7 @@ void ReadSettingsFile(GlobalModule& state) {
             layout.paths.append(*colorMap);
         }
     }
+    state.SettingsLayout = std::move(layout);
 }
 
 ComposedSettings ComposeSettingsFile(const GlobalModule& state) {
