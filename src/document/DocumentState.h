@@ -1,5 +1,6 @@
 #pragma once
 // Emptying the document, the start-up settings and the file presence test.
+// The settings file itself: formats/SettingsFile.h.
 
 #include "document/GlobalModule.h"
 
@@ -24,13 +25,6 @@ QString StandardVersionText();
 // `extension` (".PAL", ".CMP", ".DAT"). Only the first match decides. A pattern
 // the file system rejects counts as absent.
 bool FileIsPresent(const QString& pattern, const QString& extension);
-
-// Reads "Tintory.DAT" from the current directory into ShowIndexNumbers,
-// RecentCount, RecentPalettes and RecentColorMaps. Every step that fails keeps
-// the value it would have set; nothing is reported. Only an ordinary file is
-// read, and only its first 64 KiB; a recent path is cut to the system's path
-// limit.
-void ReadSettingsFile(GlobalModule& state);
 
 // The digit glyphs as the view drawing takes them.
 DigitGlyphTable ToDigitGlyphTable(const std::array<QString, 10>& glyphs);

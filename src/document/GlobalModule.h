@@ -4,6 +4,7 @@
 // the version text and the entry the colour selection dialog edits.
 // The editor holds exactly one instance, made in main(); each test makes its own.
 
+#include "document/formats/SettingsFileLayout.h"
 #include "tools/ColorTables.h"
 
 #include <QString>
@@ -40,6 +41,8 @@ struct GlobalModule {
     // Pair i (1..6) as in the File menu; index 0 is unused.
     std::array<QString, kRecentPairCount + 1> RecentPalettes;
     std::array<QString, kRecentPairCount + 1> RecentColorMaps;
+    // The settings file as read or last written, for writing the recent pairs back.
+    SettingsFileLayout SettingsLayout;
 
     QString VersionText;
     // Digit d as a 4 x 5 pattern, row by row from the top: 'X' lit, '.' unlit.

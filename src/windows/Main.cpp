@@ -137,15 +137,37 @@ void Main::buildClientArea() {
 }
 
 void Main::buildComparisonStatus() {
-    // Shown only while comparing, so that the views keep their place otherwise.
+    // Shown only while comparing or telling that the settings file was not
+    // written, so that the views keep their place otherwise.
     statusBar()->setObjectName("StatusBar");
     comparisonCount_ = new QLabel(statusBar());
     comparisonCount_->setObjectName("CompareStatus");
     comparedCell_ = new QLabel(statusBar());
     comparedCell_->setObjectName("CompareCell");
+    settingsStatus_ = new QLabel(statusBar());
+    settingsStatus_->setObjectName("SettingsStatus");
+    // A long path is cut at the window's edge rather than widening the window;
+    // the tip shows it whole.
+    settingsStatus_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(comparisonCount_);
     statusBar()->addWidget(comparedCell_, 1);
+    statusBar()->addWidget(settingsStatus_, 1);
     statusBar()->hide();
+}
+
+void Main::showStatusBarWhenNeeded() {
+    // The comparison's labels give their room to the settings message otherwise.
+    comparisonCount_->setVisible(comparison_.has_value());
+    comparedCell_->setVisible(comparison_.has_value());
+    statusBar()->setVisible(comparison_ || !settingsStatus_->text().isEmpty());
+}
+
+void Main::tellSettingsNotWritten(const QString& error) {
+    if (!settingsStatus_->text().isEmpty())
+        return; // told once a run
+    settingsStatus_->setText("Recent pairs not saved. " + error);
+    settingsStatus_->setToolTip(settingsStatus_->text());
+    showStatusBarWhenNeeded();
 }
 
 void Main::buildFixedColumn(QWidget* client) {
@@ -237,13 +259,13 @@ void Main::showComparisonStatus() {
 
 void Main::compareWith(const ColorMap& other, const QString& otherName) {
     comparison_ = Comparison{other, otherName};
-    statusBar()->show();
+    showStatusBarWhenNeeded();
     paintcolormap();
 }
 
 void Main::endComparison() {
     comparison_.reset();
-    statusBar()->hide();
+    showStatusBarWhenNeeded();
     paintcolormap();
 }
 

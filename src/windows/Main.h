@@ -66,6 +66,17 @@ public:
     Document& document() { return document_; }
     // The menu entries, for the commands to connect to.
     const MainActions& actions() const { return actions_; }
+    // The shared state this window was made with, for the commands that keep
+    // the settings (the recent pairs).
+    GlobalModule& sharedState() { return state_; }
+
+    // The recent entries' captions and visibility from RecentCount,
+    // RecentPalettes and RecentColorMaps; run again whenever the list changes.
+    void setRecentEntries();
+    // Says in the status bar, the first time in a run only, that the settings
+    // file could not be written (`error` names the file and the reason). The
+    // message stays; later failures say nothing more.
+    void tellSettingsNotWritten(const QString& error);
 
     // The selected palette entries, first <= last, or nothing when none is selected.
     std::optional<ColorRange> paletteSelection() const;
@@ -101,7 +112,6 @@ private:
     void buildClientArea();
     void buildFixedColumn(QWidget* client);
     void installKeyPreview();
-    void setRecentEntries();
     bool previewKey(QKeyEvent* key);
 
     void takeOuterOpeningSize();
@@ -115,6 +125,7 @@ private:
     void buildComparisonStatus();
     void showComparedCell(int colour, int light);
     void showComparisonStatus();
+    void showStatusBarWhenNeeded();
 
     struct Comparison {
         ColorMap other;
@@ -147,6 +158,7 @@ private:
     QPushButton* replaceButton_ = nullptr; // Command1
     QLabel* comparisonCount_ = nullptr;    // CompareStatus, in the status bar
     QLabel* comparedCell_ = nullptr;       // CompareCell, in the status bar
+    QLabel* settingsStatus_ = nullptr;     // SettingsStatus, in the status bar
 };
 
 // Runs `command` each time `entry`, a menu entry of `main`, is chosen.

@@ -5,6 +5,7 @@
 #include "toolkit/ControlLooks.h"
 #include "windows/Main.h"
 #include "windows/commands/DocumentLoading.h"
+#include "windows/commands/RecentEntries.h"
 #include "windows/parts/DialogControls.h"
 
 #include <QDir>
@@ -79,6 +80,7 @@ void SaveAs::save() {
     }
     // Saving is no step of the history: the names change, the tables do not.
     main_.document().rename(rename);
+    RememberDocumentPair(main_);
     const std::function<void()> afterSaved = afterSaved_;
     close();
     if (afterSaved)

@@ -6,7 +6,8 @@
 // "&Save" (Command1, Enter) first drops one trailing folder separator from each
 // folder box, then writes both files under the names typed. Only when both
 // writes succeed do the document's names change (no step of the history, and
-// no undo or redo brings the old names back: RenameSavedDocument), the dialog
+// no undo or redo brings the old names back: RenameSavedDocument), the saved
+// pair comes first among the recent entries (RememberDocumentPair), the dialog
 // close and `afterSaved` run; a failed write is shown under
 // "Error" and leaves the dialog open with the texts as typed, so the folder can
 // be corrected. "Cancel" (Command2, Escape) closes it and changes nothing.

@@ -1,9 +1,13 @@
+#include "document/formats/SettingsFile.h"
 #include "document/DocumentState.h"
 #include "document/DocumentTestSupport.h"
+#include "document/RecentPairs.h"
 #include "support/FileSystemTraps.h"
 
 #include <QFileInfo>
 #include <climits>
+#include <optional>
+#include <unistd.h>
 #include <vector>
 
 namespace tintory {
@@ -131,13 +135,183 @@ TEST_F(SettingsFile, HostileFilesAreReadBoundedOrNotAtAll) {
     EXPECT_EQ(longPath.RecentPalettes[1], QString(PATH_MAX, 'x'));
 }
 
-TEST_F(SettingsFile, PathsAreReadInTheLocalEightBitCodePage) {
-    // A UTF-8 locale reads these bytes as "é"; the test runs under the process's locale.
-    const QByteArray local = QString::fromUtf8("caf\u00e9.PAL").toLocal8Bit();
-    writeBytes(file("Tintory.DAT"), "1\r\n1\r\n" + local + "\r\nb.CMP\r\n");
+TEST_F(SettingsFile, PathsAreReadAsUtf8WhenTheyAreElseAsWindows1252) {
+    const struct {
+        const char* name;
+        QByteArray path;
+        QString read;
+    } cases[] = {
+        {"UTF-8", "caf\xc3\xa9.PAL", QString::fromUtf8("caf\u00e9.PAL")},
+        {"Windows-1252 from Windows", "caf\xe9.PAL", QString::fromUtf8("caf\u00e9.PAL")},
+        {"typographic block", "\x80\x85\x93q\x94\x9f.PAL",
+         QString::fromUtf8("\u20ac\u2026\u201cq\u201d\u0178.PAL")},
+        {"undefined bytes stand for themselves", "\x81\x8d\x8f\x90\x9d.PAL",
+         QString::fromUtf8("\u0081\u008d\u008f\u0090\u009d.PAL")},
+        {"overlong UTF-8 is no UTF-8", "\xc0\xaf.PAL", QString::fromUtf8("\u00c0\u00af.PAL")},
+        {"a lone lead byte at the end", "a.PAL\xc3", QString::fromUtf8("a.PAL\u00c3")},
+    };
+    for (const auto& c : cases) {
+        writeBytes(file("Tintory.DAT"), "1\r\n1\r\n" + c.path + "\r\nb.CMP\r\n");
+        GlobalModule state = startState();
+        ReadSettingsFile(state);
+        EXPECT_EQ(state.RecentPalettes[1], c.read) << c.name;
+        EXPECT_EQ(state.RecentColorMaps[1], "b.CMP") << c.name;
+    }
+}
+
+// What opening the pair NEW.PAL / NEW.CMP makes of a settings file: read at
+// start-up, the pair put first, the file written back.
+struct WriteBackCase {
+    const char* name;
+    std::optional<QByteArray> before; // nothing: no settings file
+    QString palette;                  // the opened pair
+    QString colorMap;
+    QByteArray after;
+};
+
+TEST_F(SettingsFile, WritesThePairsBackKeepingWhatDidNotChange) {
+    const QString cafe = QString::fromUtf8("caf\u00e9.PAL");
+    const QString check = QString::fromUtf8("\u2713.CMP"); // no Windows-1252 byte for it
+    const std::vector<WriteBackCase> cases = {
+        {"no file: a new one, UTF-8 and CR LF", std::nullopt, "/d/NEW.PAL", cafe,
+         "1\r\n1\r\n/d/NEW.PAL\r\ncaf\xc3\xa9.PAL\r\n"},
+        {"an empty file", QByteArray(""), "N.PAL", "N.CMP", "1\r\n1\r\nN.PAL\r\nN.CMP\r\n"},
+        {"first line kept byte for byte, CR LF kept",
+         QByteArray(" 0 \t\r\n1\r\nA.PAL\r\nA.CMP\r\n"), "N.PAL", "N.CMP",
+         " 0 \t\r\n2\r\nN.PAL\r\nN.CMP\r\nA.PAL\r\nA.CMP\r\n"},
+        {"a first line that is no number is kept too", QByteArray("on\r\n0\r\n"), "N.PAL", "N.CMP",
+         "on\r\n1\r\nN.PAL\r\nN.CMP\r\n"},
+        {"line feeds stay", QByteArray("0\n1\nA.PAL\nA.CMP\n"), "N.PAL", "N.CMP",
+         "0\n2\nN.PAL\nN.CMP\nA.PAL\nA.CMP\n"},
+        {"carriage returns alone stay", QByteArray("0\r1\rA.PAL\rA.CMP\r"), "N.PAL", "N.CMP",
+         "0\r2\rN.PAL\rN.CMP\rA.PAL\rA.CMP\r"},
+        {"both numbers on line one", QByteArray("0,1\r\nA.PAL\r\nA.CMP\r\n"), "N.PAL", "N.CMP",
+         "0,2\r\nN.PAL\r\nN.CMP\r\nA.PAL\r\nA.CMP\r\n"},
+        {"a last line without its end", QByteArray("1\r\n1\r\nA.PAL\r\nA.CMP"), "N.PAL", "N.CMP",
+         "1\r\n2\r\nN.PAL\r\nN.CMP\r\nA.PAL\r\nA.CMP\r\n"},
+        {"an unchanged count keeps its bytes",
+         QByteArray("1\r\n 2\r\nN.PAL\r\nN.CMP\r\nA\r\nB\r\n"), "A", "B",
+         "1\r\n 2\r\nA\r\nB\r\nN.PAL\r\nN.CMP\r\n"},
+        {"pairs beyond four and lines beyond the pairs go",
+         QByteArray("1\r\n9\r\np1\r\nc1\r\np2\r\nc2\r\np3\r\nc3\r\np4\r\nc4\r\np5\r\nc5\r\n"),
+         "N.PAL", "N.CMP", "1\r\n4\r\nN.PAL\r\nN.CMP\r\np1\r\nc1\r\np2\r\nc2\r\np3\r\nc3\r\n"},
+        {"UTF-8 stays UTF-8", QByteArray("1\r\n1\r\ncaf\xc3\xa9.PAL\r\nb.CMP\r\n"), check, "N.CMP",
+         "1\r\n2\r\n\xe2\x9c\x93.CMP\r\nN.CMP\r\ncaf\xc3\xa9.PAL\r\nb.CMP\r\n"},
+        {"Windows-1252 stays Windows-1252", QByteArray("1\r\n1\r\ncaf\xe9.PAL\r\nb\x81.CMP\r\n"),
+         QString::fromUtf8("\u20ac.PAL"), cafe,
+         "1\r\n2\r\n\x80.PAL\r\ncaf\xe9.PAL\r\ncaf\xe9.PAL\r\nb\x81.CMP\r\n"},
+        // A path that Windows-1252 cannot hold turns the whole file into UTF-8,
+        // which is then read as such.
+        {"a character beyond Windows-1252 makes it UTF-8",
+         QByteArray("1\r\n1\r\ncaf\xe9.PAL\r\nb.CMP\r\n"), check, "N.CMP",
+         "1\r\n2\r\n\xe2\x9c\x93.CMP\r\nN.CMP\r\ncaf\xc3\xa9.PAL\r\nb.CMP\r\n"},
+    };
+    for (const WriteBackCase& c : cases) {
+        QFile::remove(file("Tintory.DAT"));
+        if (c.before)
+            writeBytes(file("Tintory.DAT"), *c.before);
+        GlobalModule state = startState();
+        ReadSettingsFile(state);
+        ASSERT_TRUE(PutRecentPairFirst(state, {c.palette, c.colorMap})) << c.name;
+        ASSERT_FALSE(WriteSettingsFile(state)) << c.name;
+        EXPECT_EQ(readBytes(file("Tintory.DAT")), c.after) << c.name;
+
+        // The next start reads the same list, and writes the same bytes back.
+        GlobalModule next = startState();
+        ReadSettingsFile(next);
+        EXPECT_EQ(RecentPairsOf(next), RecentPairsOf(state)) << c.name;
+        EXPECT_EQ(next.ShowIndexNumbers, state.ShowIndexNumbers) << c.name;
+        EXPECT_EQ(ComposeSettingsFile(next).bytes, c.after) << c.name;
+    }
+}
+
+TEST_F(SettingsFile, AChangedFileIsWrittenWithItsOwnLinesAgain) {
+    // Two writes in one run: the second keeps the bytes the first wrote.
+    writeBytes(file("Tintory.DAT"), "0\n1\ncaf\xe9.PAL\nb.CMP\n");
     GlobalModule state = startState();
     ReadSettingsFile(state);
-    EXPECT_EQ(state.RecentPalettes[1], QString::fromLocal8Bit(local));
+    ASSERT_TRUE(PutRecentPairFirst(state, {QString::fromUtf8("\u2713.PAL"), "c.CMP"}));
+    ASSERT_FALSE(WriteSettingsFile(state));
+    ASSERT_TRUE(RemoveRecentPair(state, {QString::fromUtf8("\u2713.PAL"), "c.CMP"}));
+    ASSERT_FALSE(WriteSettingsFile(state));
+    EXPECT_EQ(readBytes(file("Tintory.DAT")), "0\n1\ncaf\xc3\xa9.PAL\nb.CMP\n");
+}
+
+// Reads the settings, opens the pair N and writes the settings back.
+FileError OpenedAndWritten(GlobalModule& state) {
+    ReadSettingsFile(state);
+    EXPECT_TRUE(PutRecentPairFirst(state, {"N.PAL", "N.CMP"}));
+    return WriteSettingsFile(state);
+}
+
+void ExpectRefused(const FileError& error, const QString& path, const char* reason,
+                   const char* what) {
+    ASSERT_TRUE(error) << what;
+    EXPECT_TRUE(error->contains(path)) << error->toStdString();
+    EXPECT_TRUE(error->contains(reason)) << error->toStdString();
+}
+
+TEST_F(SettingsFile, SomethingElseInTheFilesPlaceIsLeftAlone) {
+    const auto opened = OpenedAndWritten;
+    const auto expectRefused = [&](const FileError& error, const char* reason, const char* what) {
+        ExpectRefused(error, file("Tintory.DAT"), reason, what);
+    };
+    QDir().mkdir("Tintory.DAT");
+    GlobalModule folder = startState();
+    expectRefused(opened(folder), "folder", "a folder in its place");
+    EXPECT_TRUE(QFileInfo(file("Tintory.DAT")).isDir());
+    ASSERT_TRUE(QDir().rmdir("Tintory.DAT"));
+    ASSERT_TRUE(testing::MakeFifo(file("Tintory.DAT")));
+    GlobalModule fifo = startState();
+    expectRefused(opened(fifo), "not an ordinary file", "a FIFO in its place");
+    EXPECT_TRUE(testing::IsSpecialFile(file("Tintory.DAT")));
+}
+
+TEST_F(SettingsFile, AReadOnlyFileOrFolderKeepsTheOldFile) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "read-only files and folders do not stop the superuser";
+    const QByteArray old = "0\r\n1\r\nA.PAL\r\nA.CMP\r\n";
+    const auto opened = OpenedAndWritten;
+    const auto expectRefused = [&](const FileError& error, const char* reason, const char* what) {
+        ExpectRefused(error, file("Tintory.DAT"), reason, what);
+    };
+    writeBytes(file("Tintory.DAT"), old);
+    QFile::setPermissions(file("Tintory.DAT"), QFile::ReadOwner);
+    GlobalModule readOnlyFile = startState();
+    expectRefused(opened(readOnlyFile), "not writable", "a read-only file");
+    EXPECT_EQ(readBytes(file("Tintory.DAT")), old);
+
+    QFile::setPermissions(file("Tintory.DAT"), QFile::WriteOwner);
+    GlobalModule unreadable = startState();
+    expectRefused(opened(unreadable), "could not be read", "an unreadable file");
+    QFile::setPermissions(file("Tintory.DAT"), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(readBytes(file("Tintory.DAT")), old);
+
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::ExeOwner);
+    GlobalModule readOnlyFolder = startState();
+    const FileError error = opened(readOnlyFolder);
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    expectRefused(error, "Permission denied", "a read-only folder");
+    EXPECT_EQ(readBytes(file("Tintory.DAT")), old);
+}
+
+TEST_F(SettingsFile, AFullDiskKeepsTheOldFile) {
+    testing::FullDisk disk;
+    if (!disk.ready())
+        GTEST_SKIP() << disk.skipReason().toStdString();
+    const QByteArray old = "0\r\n1\r\nA.PAL\r\nA.CMP\r\n";
+    writeBytes(disk.file("Tintory.DAT"), old);
+    ASSERT_TRUE(QDir::setCurrent(disk.file("")));
+    GlobalModule state = startState();
+    ReadSettingsFile(state);
+    ASSERT_TRUE(PutRecentPairFirst(state, {QString(3000, 'n') + ".PAL", "N.CMP"}));
+    ASSERT_TRUE(disk.fill());
+    const FileError error = WriteSettingsFile(state);
+    ASSERT_TRUE(QDir::setCurrent(path()));
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->contains("No space left on device")) << error->toStdString();
+    EXPECT_EQ(readBytes(disk.file("Tintory.DAT")), old);
+    EXPECT_EQ(disk.names(), QStringList{"Tintory.DAT"});
 }
 
 class PresenceTest : public testing::TemporaryWorkingFolder {};

@@ -6,6 +6,7 @@
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/GobArchive.h"
 #include "toolkit/MessageBox.h"
+#include "windows/commands/RecentEntries.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -97,8 +98,11 @@ bool OpenDocumentPair(Main& main, QWidget* over, const QString& palettePath,
     const auto colorMap = ResolvePairFile(over, {colorMapPath, ".CMP", "color map", "DEFAULT.CMP"});
     if (!colorMap)
         return false;
-    return LoadDocumentStep(main, over, "Open", palette->folder, palette->fileName,
-                            colorMap->folder, colorMap->fileName);
+    if (!LoadDocumentStep(main, over, "Open", palette->folder, palette->fileName, colorMap->folder,
+                          colorMap->fileName))
+        return false;
+    RememberDocumentPair(main);
+    return true;
 }
 
 } // namespace tintory

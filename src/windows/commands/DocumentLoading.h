@@ -31,8 +31,9 @@ bool LoadDocumentStep(Main& main, QWidget* over, const QString& stepName,
 // file that is not present is asked about first, palette first ("Missing
 // file!"): Yes takes "DEFAULT.PAL" or "DEFAULT.CMP" of the current directory
 // in its place, No stops with nothing loaded. A path "ARCHIVE:NAME" names an
-// entry of a GOB archive, missing when the archive has no such entry. The questions and any error stand
-// over `over`. True when the document was opened.
+// entry of a GOB archive, missing when the archive has no such entry. The questions and any error
+// stand over `over`. True when the document was opened; the pair then comes first among the recent
+// entries (RememberDocumentPair).
 bool OpenDocumentPair(Main& main, QWidget* over, const QString& palettePath,
                       const QString& colorMapPath);
 

@@ -6,6 +6,7 @@
 #include "windows/Main.h"
 #include "windows/SaveAs.h"
 #include "windows/commands/DocumentLoading.h"
+#include "windows/commands/RecentEntries.h"
 
 #include <QUndoStack>
 
@@ -36,6 +37,7 @@ void SaveDocumentThen(Main& main, const GlobalModule& state,
         return;
     }
     main.document().markSaved();
+    RememberDocumentPair(main);
     if (afterSaved)
         afterSaved();
 }

@@ -18,6 +18,7 @@ class Main;
 // with "Untitled", the save-as dialog instead. `afterSaved` runs once both
 // files are written (for an untitled document once the dialog has saved; its
 // Cancel runs nothing). A failed write is shown under "Error" and runs nothing.
+// The saved pair comes first among the recent entries (RememberDocumentPair).
 void SaveDocumentThen(Main& main, const GlobalModule& state,
                       const std::function<void()>& afterSaved);
 

@@ -2,7 +2,6 @@
 #include "document/Document.h"
 
 #include "document/DocumentState.h"
-#include "document/formats/DocumentFiles.h"
 #include "toolkit/FileChooser.h"
 #include "toolkit/ProgramEnd.h"
 #include "windows/ArchiveOpen.h"
@@ -13,6 +12,7 @@
 #include "windows/commands/DocumentLoading.h"
 #include "windows/commands/DocumentSaving.h"
 #include "windows/commands/InterchangeCommands.h"
+#include "windows/commands/RecentEntries.h"
 
 #include <QPushButton>
 #include <functional>
@@ -28,13 +28,6 @@ void Revert(Main& main, GlobalModule& state) {
     const QString colorMapFileName = state.ColorMapFileName;
     LoadDocumentStep(main, &main, "Revert", paletteFolder, paletteFileName, colorMapFolder,
                      colorMapFileName);
-}
-
-void OpenRecent(Main& main, GlobalModule& state, int entry) {
-    const SplitResult palette = SplitPath(state.RecentPalettes[entry]);
-    const SplitResult colorMap = SplitPath(state.RecentColorMaps[entry]);
-    LoadDocumentStep(main, &main, "Open recent", palette.folder, palette.fileName, colorMap.folder,
-                     colorMap.fileName);
 }
 
 // Asks for a GOB archive, then shows its palettes and colour maps to open.
@@ -70,7 +63,7 @@ void ConnectFileCommands(Main& main, GlobalModule& state) {
     OnMenuEntry(main, main.actions().fileRevert, [&] { Revert(main, state); });
     for (int k = 1; k <= kRecentMenuCount; ++k)
         OnMenuEntry(main, main.actions().recent[k - 1],
-                    askingFirst([&main, &state, k] { OpenRecent(main, state, k); }));
+                    [&main, &state, k] { OpenRecentEntry(main, state, k); });
     OnMenuEntry(main, main.actions().fileExit, askingFirst(EndProgram));
     QObject::connect(main.findChild<QPushButton*>("Command2"), &QPushButton::clicked, &main,
                      [&] { SaveDocumentThen(main, state, EndProgram); });

@@ -9,7 +9,7 @@
 //              begin with "Untitled", the save-as dialog instead
 //   Save as    the save-as dialog (SaveAs)
 //   Revert     both files read again under the current names ("Revert")
-//   1 to 4     the recent pairs of the settings file ("Open recent")
+//   1 to 4     the recent pairs ("Open recent"; RecentEntries.h)
 //   Exit       ends the program
 //   Save and Quit  Save, then ends the program once both files are written;
 //              for an untitled document once the save-as dialog has saved
