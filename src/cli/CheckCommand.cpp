@@ -48,9 +48,9 @@ int RunCheck(const QStringList& arguments, CliIo& io) {
     const std::optional<Palette> palette = ReadPaletteInput(kCommand, inputs[0], io);
     if (!palette)
         return kExitFileError;
-    const ColorMapRead colorMap = ReadColorMapFile(inputs[1]);
-    if (!colorMap.colorMap)
-        return FileFailure(kCommand, colorMap.error, io);
+    const std::optional<ColorMap> colorMap = ReadColorMapInput(kCommand, inputs[1], io);
+    if (!colorMap)
+        return kExitFileError;
     std::optional<Palette> reference;
     if (parser.isSet(against)) {
         reference = ReadPaletteInput(kCommand, parser.value(against), io);
@@ -59,7 +59,7 @@ int RunCheck(const QStringList& arguments, CliIo& io) {
     }
 
     const std::vector<PairFinding> findings =
-        CheckPalettePair(*palette, *colorMap.colorMap, reference ? &*reference : nullptr);
+        CheckPalettePair(*palette, *colorMap, reference ? &*reference : nullptr);
     for (const PairFinding& finding : findings)
         io.out << QString::fromStdString(PairFindingText(finding)) << '\n';
     io.out.flush();

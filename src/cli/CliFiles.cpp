@@ -17,6 +17,13 @@ std::optional<Palette> ReadPaletteInput(const QString& command, const QString& p
     return read.palette;
 }
 
+std::optional<ColorMap> ReadColorMapInput(const QString& command, const QString& path, CliIo& io) {
+    ColorMapRead read = ReadColorMapFile(path);
+    if (!read.colorMap)
+        FileFailure(command, read.error, io);
+    return read.colorMap;
+}
+
 int TransformPaletteFile(const QString& command, const QString& input, const QString& output,
                          const std::function<void(Palette&)>& change, CliIo& io) {
     std::optional<Palette> palette = ReadPaletteInput(command, input, io);

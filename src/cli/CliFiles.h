@@ -15,7 +15,10 @@ namespace tintory::cli {
 // Prints "tintory-cli COMMAND: message" on stderr; returns the file error status.
 int FileFailure(const QString& command, const QString& message, CliIo& io);
 
+// The palette or colour map file at `path`; nothing, with the failure
+// printed, when it cannot be read.
 std::optional<Palette> ReadPaletteInput(const QString& command, const QString& path, CliIo& io);
+std::optional<ColorMap> ReadColorMapInput(const QString& command, const QString& path, CliIo& io);
 
 // Reads the palette at `input`, lets `change` work on it and writes it to
 // `output`; returns the exit status. Nothing is written when the read fails.

@@ -99,9 +99,9 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
     const std::optional<Palette> palette = ReadPaletteInput(kCommand, inputs[0], io);
     if (!palette)
         return kExitFileError;
-    const ColorMapRead colorMap = ReadColorMapFile(inputs[1]);
-    if (!colorMap.colorMap)
-        return FileFailure(kCommand, colorMap.error, io);
+    const std::optional<ColorMap> colorMap = ReadColorMapInput(kCommand, inputs[1], io);
+    if (!colorMap)
+        return kExitFileError;
     const PictureRead picture = ReadPictureFile(inputs[2]);
     if (picture.frames.empty())
         return FileFailure(kCommand, picture.error, io);
@@ -126,7 +126,7 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
                                .arg(qint64(kSheetRows) * pictureSize.height()),
                            io);
     const IndexedPicture indices = PictureIndices(chosen, *palette);
-    const QImage image = PreviewImage(indices, *palette, *colorMap.colorMap, light);
+    const QImage image = PreviewImage(indices, *palette, *colorMap, light);
     if (image.isNull())
         return FileFailure(kCommand,
                            QString("no memory for a picture of %1 x %2 pixels")

@@ -51,10 +51,9 @@ int RunRender(const QStringList& arguments, CliIo& io) {
         return kExitFileError;
     std::optional<ColorMap> colorMap;
     if (inputs.size() > 1) {
-        ColorMapRead read = ReadColorMapFile(inputs[1]);
-        if (!read.colorMap)
-            return FileFailure(kCommand, read.error, io);
-        colorMap = read.colorMap;
+        colorMap = ReadColorMapInput(kCommand, inputs[1], io);
+        if (!colorMap)
+            return kExitFileError;
     }
     if (FileError failure = WriteDocumentPicture(parser.value(output), *palette, colorMap, *factor))
         return FileFailure(kCommand, *failure, io);

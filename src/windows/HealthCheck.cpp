@@ -62,7 +62,8 @@ HealthCheck::HealthCheck(Main& main, const GlobalModule& state)
     bottom->addWidget(count_, 1);
     bottom->addWidget(close);
     layout->addLayout(bottom);
-    resize(560, 380);
+    // Wide enough for the longest line, a darker light with both entries.
+    resize(720, 380);
 
     connect(against, &QPushButton::clicked, this, &HealthCheck::chooseReference);
     connect(close, &QPushButton::clicked, this, &QWidget::close);

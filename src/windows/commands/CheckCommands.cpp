@@ -1,5 +1,6 @@
 #include "windows/commands/CheckCommands.h"
 
+#include "toolkit/ControlLooks.h"
 #include "windows/HealthCheck.h"
 #include "windows/Main.h"
 
@@ -34,8 +35,10 @@ void ConnectCheckCommands(Main& main, const GlobalModule& state) {
     // The window open now, if any; it deletes itself when it closes.
     auto open = std::make_shared<QPointer<HealthCheck>>();
     OnMenuEntry(main, main.actions().paletteCheck, [&main, &state, open] {
-        if (!*open)
+        if (!*open) {
             *open = OpenHealthCheck(main, state);
+            PlaceBeside(*open, &main);
+        }
         (*open)->show();
         (*open)->raise();
         (*open)->activateWindow();
