@@ -6,7 +6,9 @@
 #include "toolkit/DrawingSurface.h"
 #include "tools/color/AddTone.h"
 #include "tools/color/ColorMapCalculation.h"
+#include "tools/color/DesaturatePalette.h"
 #include "tools/color/DistanceHaze.h"
+#include "tools/color/RampPalette.h"
 #include "tools/color/ZeroLightFilter.h"
 #include "windows/LightPreview.h"
 #include "windows/support/ScriptedToolkit.h"
@@ -104,6 +106,19 @@ const ToolCase& Tool(int number) {
              parameters.absolute = true;
              ApplyZeroLightFilter(document.Palette, document.ColorMap, parameters);
          }},
+        {"palette_desaturate", "Command3", "Command4", 16,
+         [](QWidget* dialog) {
+             Control<QAbstractButton>(dialog, "Command2")->click(); // 0-255
+             SetSlider(dialog, "Slider1", 60);
+         },
+         [](GlobalModule& document) { DesaturatePalette(document.Palette, {0, 255, 60}); }},
+        {"palette_ramp", "Command1", "Command2", 31,
+         [](QWidget* dialog) {
+             SetText(dialog, "Text1", "33");
+             SetText(dialog, "Text2", "130");
+             Control<QAbstractButton>(dialog, "Option1(1)")->click(); // RGB
+         },
+         [](GlobalModule& document) { RampPalette(document.Palette, 33, 130, RampSpace::Rgb); }},
     };
     return cases[number];
 }
@@ -189,6 +204,8 @@ void ToolPreviewTest::addToolRows() {
     QTest::newRow("Calculate color map") << 1;
     QTest::newRow("Add haze") << 2;
     QTest::newRow("Zero-light filter") << 3;
+    QTest::newRow("Desaturate") << 4;
+    QTest::newRow("Ramp") << 5;
 }
 
 void ToolPreviewTest::thePreviewIsWhatTheRunStoresAsOneStep_data() {
@@ -235,8 +252,9 @@ void ToolPreviewTest::thePreviewIsWhatTheRunStoresAsOneStep() {
 void ToolPreviewTest::everyOtherWayOutBringsBackEveryByte_data() {
     QTest::addColumn<int>("tool");
     QTest::addColumn<QString>("way");
-    const char* tools[] = {"Add tone", "Calculate color map", "Add haze", "Zero-light filter"};
-    for (int tool = 0; tool < 4; ++tool)
+    const char* tools[] = {"Add tone",          "Calculate color map", "Add haze",
+                           "Zero-light filter", "Desaturate",          "Ramp"};
+    for (int tool = 0; tool < 6; ++tool)
         for (const char* way : {"Cancel", "Escape", "closed"})
             QTest::addRow("%s, %s", tools[tool], way) << tool << QString(way);
 }
