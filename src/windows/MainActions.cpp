@@ -78,7 +78,7 @@ QList<Menu> MenuTable() {
          "&Palette",
          {
              {"palette_tone", "Add &tone...", {Key(Qt::Key_F3)}, &A::paletteTone},
-             {"palette_desaturate", "&Desaturate...", {}, &A::paletteDesaturate},
+             {"palette_desaturate", "&Desaturate", {}, &A::paletteDesaturate},
              {"palette_ramp", "&Ramp...", {}, &A::paletteRamp},
              {"palette_check", "&Check...", {}, &A::paletteCheck},
          }},

@@ -184,7 +184,7 @@ void StartUpTest::menusCarryTheirCaptionsAndShortcuts_data() {
         {"file", "file_four", "&4    ; ", "Shift+F4"},
         {"file", "file_exit", "&Exit", "Ctrl+X"},
         {"menupalette", "palette_tone", "Add &tone...", "F3"},
-        {"menupalette", "palette_desaturate", "&Desaturate...", ""},
+        {"menupalette", "palette_desaturate", "&Desaturate", ""},
         {"menupalette", "palette_ramp", "&Ramp...", ""},
         {"menupalette", "palette_check", "&Check...", ""},
         {"menuedit", "edit_copy", "&Copy", "Ctrl+C"},

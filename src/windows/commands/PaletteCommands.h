@@ -11,7 +11,7 @@ namespace tintory {
 class Main;
 
 // Connects "Add &tone..." (AddTone, step "Add tone"; its range starts as the
-// selection when two or more entries are selected), "&Desaturate..."
+// selection when two or more entries are selected), "&Desaturate"
 // (DesaturatePalette over its dialog's range, which starts the same way, and
 // amount; step "Desaturate"), "&Ramp..." (RampPalette over the range of its
 // dialog, which starts as the selection; step "Ramp"), Edit >

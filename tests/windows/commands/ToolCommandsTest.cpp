@@ -49,7 +49,7 @@ void ToolCommandsTest::menuEntriesAndShortcutsOpenTheirDialogs_data() {
                               << "Add &tone..." << int(Qt::Key_F3) << "PaletteTone"
                               << "Add tone";
     QTest::newRow("Desaturate") << "palette_desaturate"
-                                << "&Desaturate..." << 0 << "Desaturate"
+                                << "&Desaturate" << 0 << "Desaturate"
                                 << "Desaturate";
     QTest::newRow("Calculate color map")
         << "colormap_calculate"
