@@ -1,5 +1,6 @@
 #include "toolkit/ControlLooks.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -160,7 +161,11 @@ namespace {
 
 bool TextFits(const QWidget* control) {
     const QSize needed = control->sizeHint();
-    return needed.width() <= control->width() && needed.height() <= control->height();
+    // A check box's or option button's caption is one line beside its mark,
+    // for which the style may ask more height than the design gives: there
+    // only the width counts.
+    const bool oneLine = qobject_cast<const QAbstractButton*>(control);
+    return needed.width() <= control->width() && (oneLine || needed.height() <= control->height());
 }
 
 } // namespace

@@ -57,7 +57,8 @@ void WidenToFitText(QWidget* control);
 // The same for a caption with only so much room: it grows to the right up to
 // the pixel column `right` of its parent (its own right edge: not at all), and
 // where the text would still be cut off its font steps down a quarter point at
-// a time, to no less than 6 points, until the text fits. Each call starts again
+// a time, to no less than 6 points, until the text fits (a check box's or
+// option button's caption by its width alone). Each call starts again
 // from the font the control inherits, so a caption that gets shorter gets its
 // full size back.
 void FitToText(QWidget* control, int right);

@@ -50,16 +50,14 @@ FileOpen::FileOpen(Main& main, const GlobalModule& state) : DialogWindow(main, s
     buildLocation();
     buildFileLists();
     buildPaths();
-    for (QWidget* caption : findChildren<QLabel*>())
-        WidenToFitText(caption);
-    WidenToFitText(linkNames_);
     fillDrives();
     moveTo(QDir::currentPath());
 }
 
 void FileOpen::buildLocation() {
-    AddLabel(this, "Label1", QRect(8, 12, 44, 13), "Location:");
+    QLabel* caption = AddLabel(this, "Label1", QRect(8, 12, 44, 13), "Location:");
     drives_ = PlaceControl(new QComboBox(this), "Drive1", QRect(65, 9, 161, 21));
+    FitCaptionBefore(caption, drives_);
     connect(drives_, &QComboBox::activated, this, &FileOpen::chooseDrive);
 
     folders_ = PlaceControl(new QTreeView(this), "Dir1", QRect(8, 38, 217, 306));
@@ -96,9 +94,9 @@ QListView* FileOpen::makeFileList(const char* name, const QRect& place, const ch
 }
 
 void FileOpen::buildFileLists() {
-    AddLabel(this, "Label2", QRect(294, 9, 56, 13), "Palette files");
+    WidenToFitText(AddLabel(this, "Label2", QRect(294, 9, 56, 13), "Palette files"));
     paletteFiles_ = makeFileList("File1", QRect(232, 27, 185, 318), "*.PAL");
-    AddLabel(this, "Label3", QRect(478, 8, 70, 13), "Color map files");
+    WidenToFitText(AddLabel(this, "Label3", QRect(478, 8, 70, 13), "Color map files"));
     colorMapFiles_ = makeFileList("File2", QRect(423, 27, 185, 318), "*.CMP");
     // A click picks a file; so do the arrow keys selecting it.
     for (QListView* list : {paletteFiles_, colorMapFiles_}) {
@@ -113,13 +111,16 @@ void FileOpen::buildFileLists() {
 }
 
 void FileOpen::buildPaths() {
-    AddLabel(this, "Label4", QRect(7, 357, 38, 13), "Palette:");
+    QLabel* paletteCaption = AddLabel(this, "Label4", QRect(7, 357, 38, 13), "Palette:");
     palettePath_ = AddTextBox(this, "Text1", QRect(64, 355, 353, 20), "");
+    FitCaptionBefore(paletteCaption, palettePath_);
     connect(palettePath_, &QLineEdit::textChanged, this, &FileOpen::redrawPreview);
-    AddLabel(this, "Label5", QRect(7, 384, 52, 13), "Color map:");
+    QLabel* colorMapCaption = AddLabel(this, "Label5", QRect(7, 384, 52, 13), "Color map:");
     colorMapPath_ = AddTextBox(this, "Text2", QRect(64, 382, 354, 20), "");
+    FitCaptionBefore(colorMapCaption, colorMapPath_);
     linkNames_ = AddCheckBox(this, "Check1", QRect(424, 351, 155, 22),
                              "&Automatically link file names", true);
+    WidenToFitText(linkNames_);
 
     auto* openButton = AddButton(this, "Command1", QRect(424, 377, 85, 48), "&Open");
     auto* cancel = AddButton(this, "Command2", QRect(522, 378, 85, 47), "&Cancel");
@@ -128,7 +129,7 @@ void FileOpen::buildPaths() {
     connect(openButton, &QPushButton::clicked, this, &FileOpen::open);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
 
-    AddLabel(this, "Label6", QRect(18, 410, 119, 13), "Selected palette preview");
+    WidenToFitText(AddLabel(this, "Label6", QRect(18, 410, 119, 13), "Selected palette preview"));
     preview_ = AddBox(this, "Picture1", QRect(17, 431, 581, 149), MakeDrawingColor(0, 0, 0));
 }
 

@@ -178,11 +178,14 @@ void Main::buildFixedColumn(QWidget* client) {
     colLabel_->setFont(TahomaFont(11.25, true));
     rgbLabel_ = MakeLabel(paletteInfo_, "RGBLabel", QRect(4, 23, 58, 42), "");
 
-    MakeLabel(client, "Label1", QRect(0, 84, 73, 13), "Replace color:");
+    // The captions are centred over the column's fields: where the face
+    // standing in for Tahoma runs wider, they get smaller rather than wider.
+    const auto fitted = [](QLabel* caption) { FitToText(caption, caption->geometry().right()); };
+    fitted(MakeLabel(client, "Label1", QRect(0, 84, 73, 13), "Replace color:"));
     colourField_ = MakeTextBox(client, "Text1", QRect(4, 100, 65, 19));
-    MakeLabel(client, "Label2", QRect(0, 120, 73, 13), "at light");
+    fitted(MakeLabel(client, "Label2", QRect(0, 120, 73, 13), "at light"));
     lightField_ = MakeTextBox(client, "Text2", QRect(4, 136, 65, 19));
-    MakeLabel(client, "Label3", QRect(0, 156, 73, 13), "with color");
+    fitted(MakeLabel(client, "Label3", QRect(0, 156, 73, 13), "with color"));
     indexField_ = MakeTextBox(client, "Text3", QRect(4, 172, 65, 19));
 
     replaceButton_ = new QPushButton("&Replace", client);

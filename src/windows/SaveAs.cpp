@@ -39,18 +39,24 @@ SaveAs::SaveAs(Main& main, const GlobalModule& state, std::function<void()> afte
     removeCloseBox();
     setFixedClientSizeCentred(kWidth, kHeight);
 
-    AddLabel(this, "Label1", QRect(8, 12, 110, 13), "Palette target folder");
+    QLabel* paletteFolderCaption =
+        AddLabel(this, "Label1", QRect(8, 12, 110, 13), "Palette target folder");
     paletteFolder_ = AddTextBox(this, "Text1", QRect(120, 8, 349, 21), "");
-    AddLabel(this, "Label2", QRect(8, 36, 110, 13), "Palette output file");
+    QLabel* paletteNameCaption =
+        AddLabel(this, "Label2", QRect(8, 36, 110, 13), "Palette output file");
     paletteName_ = AddTextBox(this, "Text2", QRect(120, 32, 349, 21), "");
-    AddLabel(this, "Label3", QRect(8, 60, 110, 13), "Colormap target folder");
+    QLabel* colorMapFolderCaption =
+        AddLabel(this, "Label3", QRect(8, 60, 110, 13), "Colormap target folder");
     colorMapFolder_ = AddTextBox(this, "Text3", QRect(120, 56, 349, 21), "");
-    AddLabel(this, "Label4", QRect(8, 84, 110, 13), "Colormat output file");
+    QLabel* colorMapNameCaption =
+        AddLabel(this, "Label4", QRect(8, 84, 110, 13), "Colormat output file");
     colorMapName_ = AddTextBox(this, "Text4", QRect(120, 80, 349, 21), "");
+    FitCaptionBefore(paletteFolderCaption, paletteFolder_);
+    FitCaptionBefore(paletteNameCaption, paletteName_);
+    FitCaptionBefore(colorMapFolderCaption, colorMapFolder_);
+    FitCaptionBefore(colorMapNameCaption, colorMapName_);
     auto* cancel = AddButton(this, "Command2", QRect(236, 108, 113, 33), "Cancel");
     auto* saveButton = AddButton(this, "Command1", QRect(356, 108, 113, 33), "&Save");
-    for (QLabel* caption : findChildren<QLabel*>())
-        WidenToFitText(caption);
     setDefaultButton(saveButton);
     setCancelButton(cancel);
     connect(saveButton, &QPushButton::clicked, this, &SaveAs::save);

@@ -3,6 +3,7 @@
 #include "tools/fields/RangeFields.h"
 #include "windows/parts/DialogControls.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
 
@@ -20,8 +21,9 @@ constexpr SliderSettings kAmountSlider{0, 100, 100, 10, 1, 5};
 Desaturate::Desaturate(Main& main, const GlobalModule& state, std::optional<ColorRange> selection)
     : ToolDialog(main, state, "Desaturate", "Desaturate") {
     // The range row of "Add tone".
-    AddLabel(this, "Label1", QRect(12, 12, 81, 13), "Range of colors:");
+    QLabel* rangeCaption = AddLabel(this, "Label1", QRect(12, 12, 81, 13), "Range of colors:");
     firstField_ = AddTextBox(this, "Text1", QRect(96, 8, 45, 21), "32");
+    FitCaptionBefore(rangeCaption, firstField_);
     AddLabel(this, "Label2", QRect(144, 12, 13, 13), "to");
     lastField_ = AddTextBox(this, "Text2", QRect(156, 8, 45, 21), "255");
     PresetRange(AddButton(this, "Command1", QRect(208, 8, 53, 21), "32-255"), firstField_,
@@ -30,8 +32,9 @@ Desaturate::Desaturate(Main& main, const GlobalModule& state, std::optional<Colo
                 lastField_, "0", "255");
 
     // The amount row of "Add haze".
-    AddLabel(this, "Label3", QRect(12, 44, 41, 13), "Amount");
+    QLabel* amountCaption = AddLabel(this, "Label3", QRect(12, 44, 41, 13), "Amount");
     amountSlider_ = AddHorizontalSlider(this, "Slider1", QRect(56, 40, 229, 21), kAmountSlider);
+    FitCaptionBefore(amountCaption, amountSlider_);
     ShowPercentIn(amountSlider_, AddLabel(this, "Label4", QRect(292, 44, 29, 13), ""));
 
     addCancelAndRunButtons(72, "Command4", "Command3", "Desaturate");

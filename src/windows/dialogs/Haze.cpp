@@ -6,6 +6,7 @@
 #include "windows/parts/DialogControls.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QSlider>
 
 namespace tintory {
@@ -19,8 +20,9 @@ constexpr SliderSettings kAmountSlider{0, 100, 25, 5, 1, 5};
 } // namespace
 
 Haze::Haze(Main& main, const GlobalModule& state) : ToolDialog(main, state, "Haze", "Add haze") {
-    AddLabel(this, "Label1", QRect(12, 12, 41, 13), "Amount");
+    QLabel* amountCaption = AddLabel(this, "Label1", QRect(12, 12, 41, 13), "Amount");
     amountSlider_ = AddHorizontalSlider(this, "Slider1", QRect(56, 8, 229, 21), kAmountSlider);
+    FitCaptionBefore(amountCaption, amountSlider_);
     ShowPercentIn(amountSlider_, AddLabel(this, "Label2", QRect(292, 12, 29, 13), ""));
 
     hazePanel_ = new ColorSliderPanel("Haze color", PanelRefresh::OnValueChangeOrClick, this);

@@ -32,10 +32,16 @@ PaletteTone::PaletteTone(Main& main, const GlobalModule& state, std::optional<Co
     QRadioButton* blendOption = AddOptionButton(this, "Option1(2)", QRect(8, 48, 159, 13),
                                                 "Calculate &median of amount:", true);
     amountSlider_ = AddHorizontalSlider(this, "Slider1", QRect(164, 48, 161, 17), kAmountSlider);
-    ShowPercentIn(amountSlider_, AddLabel(this, "Label1", QRect(296, 32, 25, 13), ""));
+    QLabel* amountValue = AddLabel(this, "Label1", QRect(296, 32, 25, 13), "");
+    ShowPercentIn(amountSlider_, amountValue);
+    // The amount's value stands at the end of the second option's row, and
+    // the third option reaches under the slider by a few pixels.
+    FitCaptionBefore(subtractOption_, amountValue);
+    FitCaptionBefore(blendOption, amountSlider_);
 
-    AddLabel(this, "Label2", QRect(12, 76, 81, 13), "Range of colors:");
+    QLabel* rangeCaption = AddLabel(this, "Label2", QRect(12, 76, 81, 13), "Range of colors:");
     firstField_ = AddTextBox(this, "Text1", QRect(96, 72, 45, 21), "32");
+    FitCaptionBefore(rangeCaption, firstField_);
     AddLabel(this, "Label3", QRect(144, 76, 13, 13), "to");
     lastField_ = AddTextBox(this, "Text2", QRect(156, 72, 45, 21), "255");
     PresetRange(AddButton(this, "Command1", QRect(208, 72, 53, 21), "32-255"), firstField_,

@@ -50,6 +50,10 @@ QCheckBox* AddCheckBox(QWidget* parent, const char* name, const QRect& place,
     return box;
 }
 
+void FitCaptionBefore(QWidget* caption, const QWidget* next) {
+    FitToText(caption, next->x() - 2);
+}
+
 DrawingSurface* AddBox(QWidget* parent, const char* name, const QRect& place, DrawingColor fill) {
     auto* box = PlaceControl(new DrawingSurface(parent), name, place);
     box->setBackgroundColor(fill);

@@ -36,6 +36,11 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QRect& place,
                        const QString& caption);
 QCheckBox* AddCheckBox(QWidget* parent, const char* name, const QRect& place,
                        const QString& caption, bool checked);
+// Fits a caption into the room before `next`, the control to its right on its
+// row: it grows up to a pixel short of `next`, and where even that is too
+// narrow for the face standing in for the design font, its font gets smaller
+// (FitToText). A caption that reaches under `next` by design only gets smaller.
+void FitCaptionBefore(QWidget* caption, const QWidget* next);
 // A drawing surface cleared to `fill`: a swatch, a preview box or a picture.
 DrawingSurface* AddBox(QWidget* parent, const char* name, const QRect& place, DrawingColor fill);
 // Option buttons with the same parent form one group: exactly one is selected.
