@@ -21,15 +21,10 @@ constexpr SliderSettings kAmountSlider{0, 100, 100, 10, 1, 5};
 Desaturate::Desaturate(Main& main, const GlobalModule& state, std::optional<ColorRange> selection)
     : ToolDialog(main, state, "Desaturate", "Desaturate") {
     // The range row of "Add tone".
-    QLabel* rangeCaption = AddLabel(this, "Label1", QRect(12, 12, 81, 13), "Range of colors:");
-    firstField_ = AddTextBox(this, "Text1", QRect(96, 8, 45, 21), "32");
-    FitCaptionBefore(rangeCaption, firstField_);
-    AddLabel(this, "Label2", QRect(144, 12, 13, 13), "to");
-    lastField_ = AddTextBox(this, "Text2", QRect(156, 8, 45, 21), "255");
-    PresetRange(AddButton(this, "Command1", QRect(208, 8, 53, 21), "32-255"), firstField_,
-                lastField_, "32", "255");
-    PresetRange(AddButton(this, "Command2", QRect(268, 8, 53, 21), "0-255"), firstField_,
-                lastField_, "0", "255");
+    const EntryRangeFields range = AddEntryRangeRow(this, 8, "Label1", "Label2", {32, 255});
+    AddEntryRangePresets(this, 8, range);
+    firstField_ = range.first;
+    lastField_ = range.last;
 
     // The amount row of "Add haze".
     QLabel* amountCaption = AddLabel(this, "Label3", QRect(12, 44, 41, 13), "Amount");

@@ -4,7 +4,6 @@
 #include "tools/fields/RangeFields.h"
 #include "windows/parts/DialogControls.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -19,12 +18,10 @@ constexpr int kClientHeight = 129;
 
 PaletteRamp::PaletteRamp(Main& main, const GlobalModule& state, std::optional<ColorRange> selection)
     : ToolDialog(main, state, "PaletteRamp", "Ramp") {
-    const ColorRange range = selection.value_or(ColorRange{32, 255});
-    QLabel* rangeCaption = AddLabel(this, "Label1", QRect(12, 12, 81, 13), "Range of colors:");
-    firstField_ = AddTextBox(this, "Text1", QRect(96, 8, 45, 21), QString::number(range.first));
-    FitCaptionBefore(rangeCaption, firstField_);
-    AddLabel(this, "Label2", QRect(144, 12, 13, 13), "to");
-    lastField_ = AddTextBox(this, "Text2", QRect(156, 8, 45, 21), QString::number(range.last));
+    const EntryRangeFields range =
+        AddEntryRangeRow(this, 8, "Label1", "Label2", selection.value_or(ColorRange{32, 255}));
+    firstField_ = range.first;
+    lastField_ = range.last;
     QRadioButton* okLabOption =
         AddOptionButton(this, "Option1(0)", QRect(12, 40, 220, 17), "&OKLab (perceptual)", true);
     rgbOption_ = AddOptionButton(this, "Option1(1)", QRect(12, 60, 220, 17), "R&GB", false);

@@ -39,15 +39,10 @@ PaletteTone::PaletteTone(Main& main, const GlobalModule& state, std::optional<Co
     FitCaptionBefore(subtractOption_, amountValue);
     FitCaptionBefore(blendOption, amountSlider_);
 
-    QLabel* rangeCaption = AddLabel(this, "Label2", QRect(12, 76, 81, 13), "Range of colors:");
-    firstField_ = AddTextBox(this, "Text1", QRect(96, 72, 45, 21), "32");
-    FitCaptionBefore(rangeCaption, firstField_);
-    AddLabel(this, "Label3", QRect(144, 76, 13, 13), "to");
-    lastField_ = AddTextBox(this, "Text2", QRect(156, 72, 45, 21), "255");
-    PresetRange(AddButton(this, "Command1", QRect(208, 72, 53, 21), "32-255"), firstField_,
-                lastField_, "32", "255");
-    PresetRange(AddButton(this, "Command2", QRect(268, 72, 53, 21), "0-255"), firstField_,
-                lastField_, "0", "255");
+    const EntryRangeFields range = AddEntryRangeRow(this, 72, "Label2", "Label3", {32, 255});
+    AddEntryRangePresets(this, 72, range);
+    firstField_ = range.first;
+    lastField_ = range.last;
 
     tonePanel_ = new ColorSliderPanel("Color", PanelRefresh::OnValueChange, this);
     tonePanel_->move(12, 100);

@@ -88,6 +88,25 @@ void PresetRange(QPushButton* preset, QLineEdit* firstField, QLineEdit* lastFiel
     });
 }
 
+EntryRangeFields AddEntryRangeRow(QWidget* parent, int top, const char* captionName,
+                                  const char* toName, const ColorRange& initial) {
+    QLabel* caption = AddLabel(parent, captionName, QRect(12, top + 4, 81, 13), "Range of colors:");
+    QLineEdit* first =
+        AddTextBox(parent, "Text1", QRect(96, top, 45, 21), QString::number(initial.first));
+    FitCaptionBefore(caption, first);
+    AddLabel(parent, toName, QRect(144, top + 4, 13, 13), "to");
+    QLineEdit* last =
+        AddTextBox(parent, "Text2", QRect(156, top, 45, 21), QString::number(initial.last));
+    return {first, last};
+}
+
+void AddEntryRangePresets(QWidget* parent, int top, const EntryRangeFields& fields) {
+    PresetRange(AddButton(parent, "Command1", QRect(208, top, 53, 21), "32-255"), fields.first,
+                fields.last, "32", "255");
+    PresetRange(AddButton(parent, "Command2", QRect(268, top, 53, 21), "0-255"), fields.first,
+                fields.last, "0", "255");
+}
+
 void ShowSelectedRange(const std::optional<ColorRange>& selection, QLineEdit* firstField,
                        QLineEdit* lastField) {
     if (!selection || selection->last <= selection->first)

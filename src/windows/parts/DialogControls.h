@@ -61,6 +61,17 @@ QSlider* AddHorizontalSlider(QWidget* parent, const char* name, const QRect& pla
 // A preset button of a range: a click writes `first` and `last` into the two fields.
 void PresetRange(QPushButton* preset, QLineEdit* firstField, QLineEdit* lastField,
                  const QString& first, const QString& last);
+// The palette tools' row of a range of entries, "Range of colors:" `initial`
+// "to" ..., with its fields Text1 and Text2 at `top` (the caption and "to",
+// named `captionName` and `toName`, four pixels lower, as their text sits).
+struct EntryRangeFields {
+    QLineEdit* first;
+    QLineEdit* last;
+};
+EntryRangeFields AddEntryRangeRow(QWidget* parent, int top, const char* captionName,
+                                  const char* toName, const ColorRange& initial);
+// The row's two presets at its right: "32-255" (Command1) and "0-255" (Command2).
+void AddEntryRangePresets(QWidget* parent, int top, const EntryRangeFields& fields);
 // A palette selection of two or more entries written into a range's two
 // fields; a single entry or none leaves the fields as they are.
 void ShowSelectedRange(const std::optional<ColorRange>& selection, QLineEdit* firstField,
