@@ -48,8 +48,7 @@ void CheckPaste(const PaletteEntries& entries, int first) {
     tintory::Palette palette = before;
     const int written = tintory::PasteEntries(palette, first, entries);
     const bool inside = first >= 0 && first < tintory::kPaletteSize;
-    const int expected =
-        inside ? std::min(int(entries.size()), tintory::kPaletteSize - first) : 0;
+    const int expected = inside ? std::min(int(entries.size()), tintory::kPaletteSize - first) : 0;
     Require(written == expected);
     for (int e = 0; e < tintory::kPaletteSize; ++e) {
         const bool pasted = inside && e >= first && e < first + written;
@@ -57,12 +56,14 @@ void CheckPaste(const PaletteEntries& entries, int first) {
     }
 }
 
+// Pastes before the first entry, at the edges, where the last entry lands on
+// entry 255, past the end, and at one first entry each input chooses.
 void CheckPastes(const PaletteEntries& entries, size_t inputSize) {
-    const int count = int(entries.size());
-    const int firsts[] = {-1, 0, 1, tintory::kPaletteSize - count, tintory::kPaletteSize - 1,
-                          tintory::kPaletteSize, int(inputSize % 258) - 1};
+    const int last = tintory::kPaletteSize - 1;
+    const int firsts[] = {-1, 0, 1, last, last + 1, last + 1 - int(entries.size())};
     for (const int first : firsts)
         CheckPaste(entries, first);
+    CheckPaste(entries, int(inputSize % (last + 3)) - 1);
 }
 
 // The lines of `text` that hold more than blanks, without the blanks around them.
@@ -100,7 +101,8 @@ void CheckColorLines(const QByteArray& bytes) {
 
 qsizetype NonEmptyLines(const QByteArray& bytes) {
     const QList<QByteArray> lines = bytes.split('\n');
-    return std::count_if(lines.begin(), lines.end(), [](const QByteArray& l) { return !l.isEmpty(); });
+    return std::count_if(lines.begin(), lines.end(),
+                         [](const QByteArray& l) { return !l.isEmpty(); });
 }
 
 void CheckExactValues(const QByteArray& bytes) {

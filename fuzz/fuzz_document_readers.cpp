@@ -28,8 +28,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -111,9 +111,8 @@ QStringList PathLinesOf(const tintory::GlobalModule& state) {
 // any other line that holds a text found before keeps those bytes, and the
 // first field stays byte for byte, unless the whole file was written anew in
 // UTF-8.
-void CheckWrittenBack(const tintory::GlobalModule& state,
-                      const tintory::SettingsFileLayout& before, const QByteArray& written,
-                      const tintory::GlobalModule& reread) {
+void CheckWrittenBack(const tintory::GlobalModule& state, const tintory::SettingsFileLayout& before,
+                      const QByteArray& written, const tintory::GlobalModule& reread) {
     Require(SameSettings(state, reread));
     Require(tintory::ComposeSettingsFile(reread).bytes == written);
 
