@@ -107,7 +107,8 @@ QStringList PathLinesOf(const tintory::GlobalModule& state) {
 // `written` is what the file holds after `state` was written and read back as
 // `reread`, `before` the layout the state was read or last written with. The
 // list comes back; composing it again gives the same bytes; each path line
-// whose text is where it stood before keeps its bytes and its line end, and
+// whose text is where it stood before keeps its bytes and its line end (but
+// for an empty line after a lone CR, which has to end with a CR too), and
 // any other line that holds a text found before keeps those bytes, and the
 // first field stays byte for byte, unless the whole file was written anew in
 // UTF-8.
@@ -127,8 +128,13 @@ void CheckWrittenBack(const tintory::GlobalModule& state, const tintory::Setting
     }
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i < before.paths.size() && before.paths[i].text == lines[i]) {
-            Require(after.paths[i].bytes == before.paths[i].bytes);
-            Require(before.paths[i].end.isEmpty() || after.paths[i].end == before.paths[i].end);
+            const tintory::SettingsPiece& line = before.paths[i];
+            Require(after.paths[i].bytes == line.bytes);
+            // An empty line's LF after a lone CR would end the line before it:
+            // there the empty line ends with a CR too.
+            const QByteArray& endBefore = i > 0 ? after.paths[i - 1].end : after.count->end;
+            const bool lfAfterCr = line.bytes.isEmpty() && line.end == "\n" && endBefore == "\r";
+            Require(line.end.isEmpty() || after.paths[i].end == (lfAfterCr ? "\r" : line.end));
             continue;
         }
         for (const tintory::SettingsPiece& line : before.paths)
