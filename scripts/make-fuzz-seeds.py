@@ -217,6 +217,47 @@ def settings(flag, pairs, line_end):
     return "".join(line + line_end for line in lines).encode()
 
 
+def settings_lines(lines, line_ends):
+    """A settings file of raw byte lines, each ended by the next of `line_ends`
+    in turn (b"" for a last line without its end)."""
+    return b"".join(line + line_ends[i % len(line_ends)] for i, line in enumerate(lines))
+
+
+def settings_seeds(recent):
+    """Settings files in the shapes the write-back has to keep: Windows-1252
+    paths, a byte order mark, both numbers on line one, lone CRs and mixed
+    line ends, more pairs than are kept, a count below zero, a Windows-1252
+    file whose kept lines alone would be UTF-8, and an empty line after a
+    lone CR."""
+    pairs = [line.encode() for pair in recent for line in pair]
+    return {
+        "Tintory-1252.dat": settings_lines(
+            [b"1", b"2", b"C:\\DF\\caf\xe9.PAL", b"C:\\DF\\caf\xe9.CMP", b"\x80\x81\x9f.PAL",
+             b"d.CMP"], [b"\r\n"]),
+        "Tintory-bom.dat": settings_lines(
+            [b"\xef\xbb\xbf0", b"1", "/home/\u00e9l\u00e8ve/\u2713.PAL".encode(), b"b.CMP"],
+            [b"\n"]),
+        "Tintory-commas.dat": b"0,2,\r\n" + settings_lines(pairs[:4], [b"\r\n"]),
+        "Tintory-mixed-ends.dat": settings_lines([b"1", b"3"] + pairs[:2] + pairs[:2] + pairs[2:4],
+                                                 [b"\r", b"\n", b"\r\n"]),
+        "Tintory-beyond.dat": settings_lines([b"1", b"9"] + pairs * 3 + [b"last"],
+                                             [b"\r\n"])[:-2],
+        "Tintory-negative.dat": settings_lines([b"1", b"-3"] + pairs[:2], [b"\n"]),
+        "Tintory-1252-as-utf8.dat": settings_lines(
+            [b"1", b"1", b"caf\xc3\xa9.PAL", b"b.CMP", b"\xe9"], [b"\r\n"]),
+        "Tintory-lone-cr.dat": b"1\n2\nY\n\nX\rZ\n",
+    }
+
+
+def color_lines(colors, line_end, hash_sign=True, upper=False):
+    form = ("#" if hash_sign else "") + ("%02X%02X%02X" if upper else "%02x%02x%02x")
+    return "".join(form % color + line_end for color in colors).encode()
+
+
+def exact_values(entries):
+    return "".join("%d %d %d\n" % entry for entry in entries).encode()
+
+
 def bm_header(width, height, idem_x, idem_y, transparency, compression, data_size):
     """The 32-byte header of a BM texture."""
     log_height = max(height, 1).bit_length() - 1
@@ -308,6 +349,7 @@ def seeds():
             "rows-only.cmp": rows,
             "Tintory-lf.dat": settings(1, recent, "\n"),
             "Tintory-crlf.dat": settings(0, recent * 2, "\r\n"),
+            **settings_seeds(recent),
         },
         "fuzz_palette_interchange": {
             "ramps-crlf.jasc.pal": jasc(colors, "\r\n"),
@@ -315,7 +357,21 @@ def seeds():
             "ramps.gpl": gimp(colors),
             "ramps.act": act(colors),
             "greys-counted.act": act(colors[:16], 16, 0),
+            "too-many-counted.act": act(colors, 300, 0),
+            "ramps.pal": palette_file,
+            "one-colour.png": png(8, 1, 1, 3, [b"\0"], palette=colors[16:17]),
+            "wide-table.png": png(4, 1, 2, 3, [b"\x1b"], palette=colors[:16]),
+            "twenty.png": png(20, 1, 8, 3, [bytes(range(20))], palette=colors[32:52]),
             **pictures,
+        },
+        "fuzz_clipboard_entries": {
+            "ramps-lf.txt": color_lines(colors[:32], "\n"),
+            "greys-crlf-upper.txt": color_lines(colors[:16], "\r\n", upper=True),
+            "bare-blank-lines.txt": b"\n  " + color_lines(colors[40:44], "\n\n", hash_sign=False),
+            "not-a-colour.txt": color_lines(colors[:2], "\n") + b"#12345g\n",
+            "exact-ramps.txt": exact_values([tuple(4 * c for c in e) for e in entries]),
+            "exact-above-file-bytes.txt": b"1020 1020 1020\n253 254 255\n0 1 2\n",
+            "exact-out-of-range.txt": b"1021 0 0\n",
         },
         "fuzz_gob_reader": {
             "level.gob": gob([(b"RAMPS.PAL", palette_file), (b"RAMPS.CMP", rows + color_map_tail()),

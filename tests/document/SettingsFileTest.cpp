@@ -205,6 +205,15 @@ TEST_F(SettingsFile, WritesThePairsBackKeepingWhatDidNotChange) {
         {"a character beyond Windows-1252 makes it UTF-8",
          QByteArray("1\r\n1\r\ncaf\xe9.PAL\r\nb.CMP\r\n"), check, "N.CMP",
          "1\r\n2\r\n\xe2\x9c\x93.CMP\r\nN.CMP\r\ncaf\xc3\xa9.PAL\r\nb.CMP\r\n"},
+        // Without the line that made it no UTF-8, the file would be read as
+        // UTF-8 and its path would name another file, "caf\u00e9.PAL".
+        {"a Windows-1252 file that would read as UTF-8 is written as UTF-8",
+         QByteArray("1\r\n1\r\ncaf\xc3\xa9.PAL\r\nb.CMP\r\n\xe9\r\n"), "N.PAL", "N.CMP",
+         "1\r\n2\r\nN.PAL\r\nN.CMP\r\ncaf\xc3\x83\xc2\xa9.PAL\r\nb.CMP\r\n"},
+        // The empty line keeps CR LF's LF apart from the lone CR before it, which
+        // would otherwise end both lines and move every pair after it.
+        {"an empty line after a lone CR", QByteArray("1\n2\nY\n\nX\rZ\n"), "X", "",
+         "1\n3\nX\r\rY\n\nX\rZ\n"},
     };
     for (const WriteBackCase& c : cases) {
         QFile::remove(file("Tintory.DAT"));
@@ -235,6 +244,16 @@ TEST_F(SettingsFile, AChangedFileIsWrittenWithItsOwnLinesAgain) {
     ASSERT_TRUE(RemoveRecentPair(state, {QString::fromUtf8("\u2713.PAL"), "c.CMP"}));
     ASSERT_FALSE(WriteSettingsFile(state));
     EXPECT_EQ(readBytes(file("Tintory.DAT")), "0\n1\ncaf\xc3\xa9.PAL\nb.CMP\n");
+}
+
+TEST_F(SettingsFile, EveryLineStillInItsPlaceKeepsItsOwnLineEnd) {
+    // B twice, ended first by CR LF, then by LF: each keeps its own.
+    writeBytes(file("Tintory.DAT"), "0\n3\nA\r\nB\r\nC\nB\nD\nE\n");
+    GlobalModule state = startState();
+    ReadSettingsFile(state);
+    ASSERT_TRUE(RemoveRecentPair(state, {"D", "E"}));
+    ASSERT_FALSE(WriteSettingsFile(state));
+    EXPECT_EQ(readBytes(file("Tintory.DAT")), "0\n2\nA\r\nB\r\nC\nB\n");
 }
 
 // Reads the settings, opens the pair N and writes the settings back.

@@ -31,6 +31,13 @@ bool IsUtf8(const QByteArray& bytes, bool cut) {
     return !decoder.hasError();
 }
 
+// Whether the reader takes a file of these bytes for UTF-8: it looks at no
+// more than the bytes it reads.
+bool ReadsAsUtf8(const QByteArray& fileBytes) {
+    const QByteArray read = fileBytes.left(kLargestSettingsFile);
+    return IsUtf8(read, read.size() == kLargestSettingsFile);
+}
+
 QString Decode(const QByteArray& bytes, TextEncoding encoding) {
     return encoding == TextEncoding::Utf8 ? QString::fromUtf8(bytes) : DecodeWindows1252(bytes);
 }
@@ -110,6 +117,50 @@ private:
     qsizetype position_ = 0;
 };
 
+// The file of the state's flag and of `paths` in `encoding`, keeping what
+// the layout it was read with allows.
+ComposedSettings ComposeInEncoding(const GlobalModule& state, const QStringList& paths,
+                                   TextEncoding encoding) {
+    const SettingsFileLayout& before = state.SettingsLayout;
+    const bool sameEncoding = encoding == before.encoding;
+
+    ComposedSettings composed;
+    composed.layout.encoding = encoding;
+    composed.layout.lineEnd = before.lineEnd;
+    // Writes `text`; the bytes of `kept` when it holds the same text in the
+    // same encoding, and its end (a comma stays a comma) whenever it is there.
+    const auto put = [&](const SettingsPiece* kept, const QString& text) {
+        SettingsPiece piece;
+        piece.text = text;
+        piece.bytes =
+            kept && sameEncoding && kept->text == text ? kept->bytes : *Encode(text, encoding);
+        piece.end = kept && !kept->end.isEmpty() ? kept->end : before.lineEnd;
+        // After a line ended by a lone CR, an empty line ended by LF would read
+        // as that CR's LF, and every line after it would move up one.
+        if (piece.bytes.isEmpty() && piece.end == "\n" && composed.bytes.endsWith('\r'))
+            piece.end = "\r";
+        composed.bytes += piece.bytes + piece.end;
+        return piece;
+    };
+
+    const SettingsPiece* flag = before.flag ? &*before.flag : nullptr;
+    composed.layout.flag = put(flag, flag ? flag->text : QString::number(state.ShowIndexNumbers));
+    const SettingsPiece* count = before.count ? &*before.count : nullptr;
+    const bool sameCount = count && NumberOf(*count) == state.RecentCount;
+    composed.layout.count =
+        put(count, sameCount ? count->text : QString::number(state.RecentCount));
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        // The line in the same place when it still holds the path, so that it
+        // keeps its own line end; else the first line that held the path.
+        const auto holdsPath = [&](const SettingsPiece& line) { return line.text == paths[i]; };
+        auto kept = before.paths.begin() + std::min(i, before.paths.size());
+        if (kept == before.paths.end() || !holdsPath(*kept))
+            kept = std::find_if(before.paths.begin(), before.paths.end(), holdsPath);
+        composed.layout.paths.append(put(kept != before.paths.end() ? &*kept : nullptr, paths[i]));
+    }
+    return composed;
+}
+
 } // namespace
 
 QString SettingsFileName() {
@@ -128,9 +179,7 @@ void ReadSettingsFile(GlobalModule& state) {
         state.SettingsLayout = layout;
         return;
     }
-    layout.encoding = IsUtf8(*bytes, bytes->size() == kLargestSettingsFile)
-                          ? TextEncoding::Utf8
-                          : TextEncoding::Windows1252;
+    layout.encoding = ReadsAsUtf8(*bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
     layout.lineEnd = FirstLineEnd(*bytes);
     SettingsReader reader(*bytes, layout.encoding);
 
@@ -158,7 +207,6 @@ void ReadSettingsFile(GlobalModule& state) {
 }
 
 ComposedSettings ComposeSettingsFile(const GlobalModule& state) {
-    const SettingsFileLayout& before = state.SettingsLayout;
     QStringList paths;
     for (int i = 1; i <= std::min<int>(state.RecentCount, kRecentPairCount); ++i)
         paths << state.RecentPalettes[i] << state.RecentColorMaps[i];
@@ -166,40 +214,17 @@ ComposedSettings ComposeSettingsFile(const GlobalModule& state) {
     // A Windows-1252 file stays one unless a path needs a character it lacks;
     // then the whole file is written as UTF-8, the one encoding that holds
     // every path, and read as such from then on.
-    TextEncoding encoding = before.encoding;
+    TextEncoding encoding = state.SettingsLayout.encoding;
     if (encoding == TextEncoding::Windows1252 &&
         std::any_of(paths.begin(), paths.end(),
                     [](const QString& path) { return !EncodeWindows1252(path); }))
         encoding = TextEncoding::Utf8;
-    const bool sameEncoding = encoding == before.encoding;
-
-    ComposedSettings composed;
-    composed.layout.encoding = encoding;
-    composed.layout.lineEnd = before.lineEnd;
-    // Writes `text`; the bytes of `kept` when it holds the same text in the
-    // same encoding, and its end (a comma stays a comma) whenever it is there.
-    const auto put = [&](const SettingsPiece* kept, const QString& text) {
-        SettingsPiece piece;
-        piece.text = text;
-        piece.bytes =
-            kept && sameEncoding && kept->text == text ? kept->bytes : *Encode(text, encoding);
-        piece.end = kept && !kept->end.isEmpty() ? kept->end : before.lineEnd;
-        composed.bytes += piece.bytes + piece.end;
-        return piece;
-    };
-
-    const SettingsPiece* flag = before.flag ? &*before.flag : nullptr;
-    composed.layout.flag = put(flag, flag ? flag->text : QString::number(state.ShowIndexNumbers));
-    const SettingsPiece* count = before.count ? &*before.count : nullptr;
-    const bool sameCount = count && NumberOf(*count) == state.RecentCount;
-    composed.layout.count =
-        put(count, sameCount ? count->text : QString::number(state.RecentCount));
-    for (const QString& path : paths) {
-        const auto kept =
-            std::find_if(before.paths.begin(), before.paths.end(),
-                         [&](const SettingsPiece& line) { return line.text == path; });
-        composed.layout.paths.append(put(kept != before.paths.end() ? &*kept : nullptr, path));
-    }
+    ComposedSettings composed = ComposeInEncoding(state, paths, encoding);
+    // Without the lines that made it no UTF-8, a Windows-1252 file may be
+    // UTF-8 throughout and would be read as such, its paths other paths then:
+    // it is written as UTF-8 as a whole instead.
+    if (encoding == TextEncoding::Windows1252 && ReadsAsUtf8(composed.bytes))
+        composed = ComposeInEncoding(state, paths, TextEncoding::Utf8);
     return composed;
 }
 

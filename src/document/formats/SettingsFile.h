@@ -32,7 +32,9 @@ void ReadSettingsFile(GlobalModule& state);
 // The settings file's new bytes for the state's flag and recent pairs (pairs
 // 1 to RecentCount, at most 6), and the layout they have. A path that
 // Windows-1252 cannot hold turns a Windows-1252 file into UTF-8 as a whole,
-// so that no path is lost or garbled.
+// so that no path is lost or garbled; so do bytes that would be UTF-8
+// throughout, which the next read would take for UTF-8. A path line still in
+// its place keeps its own line end.
 struct ComposedSettings {
     QByteArray bytes;
     SettingsFileLayout layout;
