@@ -2,7 +2,8 @@
 // What the Palette menu and the palette view run: each opens its form, runs
 // the palette tool on the parameters the form hands back, and applies the
 // result to the document as one step. While Add tone, Desaturate, Ramp or
-// Swap entries is open, the document previews the result of its settings (ToolPreview.h).
+// Swap entries is open, the document previews the result of its settings
+// (ToolPreview.h).
 
 #include "document/GlobalModule.h"
 

@@ -113,9 +113,7 @@ const ToolCase& Tool(int number) {
              Control<QAbstractButton>(dialog, "Command2")->click(); // 0-255
              SetSlider(dialog, "Slider1", 60);
          },
-         [](GlobalModule& document) {
-             DesaturatePalette(document.Palette, {0, 255, 60});
-         }},
+         [](GlobalModule& document) { DesaturatePalette(document.Palette, {0, 255, 60}); }},
         {"palette_ramp", "Command1", "Command2", 31,
          [](QWidget* dialog) {
              SetText(dialog, "Text1", "33");
