@@ -1,5 +1,6 @@
 #include "cli/CliFiles.h"
 
+#include "document/DocumentState.h"
 #include "document/formats/DocumentFiles.h"
 
 namespace tintory::cli {
@@ -52,6 +53,28 @@ int TransformColorMapFile(const QString& command, const QString& palettePath,
     if (FileError error = WriteColorMapFile(output, *colorMap.colorMap, colorMap.tail))
         return FileFailure(command, *error, io);
     return kExitOk;
+}
+
+int TransformDocumentPair(const QString& command, const QStringList& paths,
+                          const std::function<void(GlobalModule&)>& change, CliIo& io) {
+    GlobalModule state;
+    ResetDocument(state);
+    const SplitResult palette = SplitPath(paths[0]);
+    const SplitResult colorMap = SplitPath(paths[1]);
+    if (FileError error = LoadDocument(state, palette.folder, palette.fileName, colorMap.folder,
+                                       colorMap.fileName))
+        return FileFailure(command, *error, io);
+    change(state);
+    const SplitResult outPalette = SplitPath(paths[2]);
+    const SplitResult outColorMap = SplitPath(paths[3]);
+    state.PaletteFolder = outPalette.folder;
+    state.PaletteFileName = outPalette.fileName;
+    state.ColorMapFolder = outColorMap.folder;
+    state.ColorMapFileName = outColorMap.fileName;
+    const SaveResult saved = SaveDocument(state);
+    for (const QString& error : saved.errors())
+        FileFailure(command, error, io);
+    return saved.ok() ? kExitOk : kExitFileError;
 }
 
 } // namespace tintory::cli

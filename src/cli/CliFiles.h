@@ -3,10 +3,12 @@
 // failure is printed as "tintory-cli COMMAND: reason" with the file's name.
 
 #include "cli/CliCommand.h"
+#include "document/GlobalModule.h"
 #include "document/formats/FileBytes.h"
 #include "tools/ColorTables.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -33,5 +35,14 @@ int TransformPaletteFile(const QString& command, const QString& input, const QSt
 int TransformColorMapFile(const QString& command, const QString& palettePath,
                           const QString& colorMapPath, const QString& output,
                           const std::function<int(const Palette&, ColorMap&)>& change, CliIo& io);
+
+// Loads the pair paths[0] (palette) and paths[1] (colour map) as the editor
+// opens it, lets `change` work on the document, and saves it as paths[2] and
+// paths[3] as the editor saves it: both files prepared whole before either is
+// put in place, the colour map's 128-byte tail kept. Returns the exit status;
+// nothing is written when a read fails, and each file that could not be
+// written is a line of its own.
+int TransformDocumentPair(const QString& command, const QStringList& paths,
+                          const std::function<void(GlobalModule&)>& change, CliIo& io);
 
 } // namespace tintory::cli

@@ -10,6 +10,7 @@ int RunCopy(const QStringList& arguments, CliIo& io);
 int RunTone(const QStringList& arguments, CliIo& io);
 int RunDesaturate(const QStringList& arguments, CliIo& io);
 int RunRamp(const QStringList& arguments, CliIo& io);
+int RunSwap(const QStringList& arguments, CliIo& io);
 int RunImport(const QStringList& arguments, CliIo& io);
 int RunExport(const QStringList& arguments, CliIo& io);
 int RunRender(const QStringList& arguments, CliIo& io);

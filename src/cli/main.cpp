@@ -20,6 +20,7 @@ const CliCommand kCommands[] = {
     {"desaturate", "Move a range of palette entries towards the grey of their channels' mean",
      RunDesaturate},
     {"ramp", "Turn the palette entries between two entries into an even ramp", RunRamp},
+    {"swap", "Swap two palette entries, the colour map following them", RunSwap},
     {"import", "Read a JASC-PAL, GIMP, Adobe colour table or PNG palette into a .PAL", RunImport},
     {"export", "Write a .PAL as a JASC-PAL, GIMP, Adobe colour table or PNG palette", RunExport},
     {"render", "Save a PNG picture of a palette and, optionally, its colour map", RunRender},

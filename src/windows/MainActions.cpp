@@ -80,6 +80,7 @@ QList<Menu> MenuTable() {
              {"palette_tone", "Add &tone...", {Key(Qt::Key_F3)}, &A::paletteTone},
              {"palette_desaturate", "&Desaturate", {}, &A::paletteDesaturate},
              {"palette_ramp", "&Ramp...", {}, &A::paletteRamp},
+             {"palette_swap", "&Swap entries...", {}, &A::paletteSwap},
              {"palette_check", "&Check...", {}, &A::paletteCheck},
          }},
         {"menucolormap",

@@ -36,6 +36,7 @@ struct MainActions {
     QAction* paletteTone = nullptr;
     QAction* paletteDesaturate = nullptr;
     QAction* paletteRamp = nullptr;
+    QAction* paletteSwap = nullptr; // two entries exchange places, the colour map following
     QAction* paletteCheck = nullptr;
     QAction* colorMapCalculate = nullptr;
     QAction* colorMapHaze = nullptr;

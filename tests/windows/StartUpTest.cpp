@@ -186,6 +186,7 @@ void StartUpTest::menusCarryTheirCaptionsAndShortcuts_data() {
         {"menupalette", "palette_tone", "Add &tone...", "F3"},
         {"menupalette", "palette_desaturate", "&Desaturate", ""},
         {"menupalette", "palette_ramp", "&Ramp...", ""},
+        {"menupalette", "palette_swap", "&Swap entries...", ""},
         {"menupalette", "palette_check", "&Check...", ""},
         {"menuedit", "edit_copy", "&Copy", "Ctrl+C"},
         {"menuedit", "edit_paste", "&Paste", "Ctrl+V"},

@@ -4,6 +4,7 @@
 #include "toolkit/DrawingSurface.h"
 #include "tools/color/DesaturatePalette.h"
 #include "tools/color/RampPalette.h"
+#include "tools/color/SwapPaletteEntries.h"
 #include "tools/fields/ViewCells.h"
 #include "windows/Main.h"
 #include "windows/commands/PaletteClipboard.h"
@@ -12,6 +13,7 @@
 #include "windows/dialogs/Laboratory.h"
 #include "windows/dialogs/PaletteRamp.h"
 #include "windows/dialogs/PaletteTone.h"
+#include "windows/dialogs/SwapEntries.h"
 
 namespace tintory {
 
@@ -49,6 +51,17 @@ void DesaturateCommand(Main& main, const GlobalModule& state) {
            const ProgressCallback&) { DesaturatePalette(document.Palette, parameters); });
 }
 
+void SwapCommand(Main& main, const GlobalModule& state) {
+    auto* dialog = OpenDialog<SwapEntries>(main, state, main.paletteSelection());
+    if (!dialog)
+        return;
+    PreviewWhileOpen<SwapParameters>(
+        main, dialog, "Swap entries",
+        [](GlobalModule& document, const SwapParameters& parameters, const ProgressCallback&) {
+            SwapPaletteEntries(document.Palette, document.ColorMap, parameters.a, parameters.b);
+        });
+}
+
 void EditColorCommand(Main& main, GlobalModule& state, double x, double y, double viewWidth,
                       double viewHeight) {
     const auto cell = PaletteIndexAt(x, y, viewWidth, viewHeight);
@@ -72,6 +85,7 @@ void ConnectPaletteCommands(Main& main, GlobalModule& state) {
     OnMenuEntry(main, main.actions().paletteTone, [&] { AddToneCommand(main, state); });
     OnMenuEntry(main, main.actions().paletteDesaturate, [&] { DesaturateCommand(main, state); });
     OnMenuEntry(main, main.actions().paletteRamp, [&] { RampCommand(main, state); });
+    OnMenuEntry(main, main.actions().paletteSwap, [&] { SwapCommand(main, state); });
     ConnectPaletteClipboard(main);
     // The window selects the pressed entry first; Shift and a press only
     // extends the selection.

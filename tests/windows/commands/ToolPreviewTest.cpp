@@ -9,6 +9,7 @@
 #include "tools/color/DesaturatePalette.h"
 #include "tools/color/DistanceHaze.h"
 #include "tools/color/RampPalette.h"
+#include "tools/color/SwapPaletteEntries.h"
 #include "tools/color/ZeroLightFilter.h"
 #include "windows/LightPreview.h"
 #include "windows/support/ScriptedToolkit.h"
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QUndoStack>
 #include <functional>
+#include <iterator>
 
 using namespace tintory;
 using namespace tintory::testing;
@@ -119,6 +121,14 @@ const ToolCase& Tool(int number) {
              Control<QAbstractButton>(dialog, "Option1(1)")->click(); // RGB
          },
          [](GlobalModule& document) { RampPalette(document.Palette, 33, 130, RampSpace::Rgb); }},
+        {"palette_swap", "Command1", "Command2", 16,
+         [](QWidget* dialog) {
+             SetText(dialog, "Text1", "40");
+             SetText(dialog, "Text2", "100");
+         },
+         [](GlobalModule& document) {
+             SwapPaletteEntries(document.Palette, document.ColorMap, 40, 100);
+         }},
     };
     return cases[number];
 }
@@ -206,6 +216,7 @@ void ToolPreviewTest::addToolRows() {
     QTest::newRow("Zero-light filter") << 3;
     QTest::newRow("Desaturate") << 4;
     QTest::newRow("Ramp") << 5;
+    QTest::newRow("Swap entries") << 6;
 }
 
 void ToolPreviewTest::thePreviewIsWhatTheRunStoresAsOneStep_data() {
@@ -253,8 +264,9 @@ void ToolPreviewTest::everyOtherWayOutBringsBackEveryByte_data() {
     QTest::addColumn<int>("tool");
     QTest::addColumn<QString>("way");
     const char* tools[] = {"Add tone",          "Calculate color map", "Add haze",
-                           "Zero-light filter", "Desaturate",          "Ramp"};
-    for (int tool = 0; tool < 6; ++tool)
+                           "Zero-light filter", "Desaturate",          "Ramp",
+                           "Swap entries"};
+    for (int tool = 0; tool < int(std::size(tools)); ++tool)
         for (const char* way : {"Cancel", "Escape", "closed"})
             QTest::addRow("%s, %s", tools[tool], way) << tool << QString(way);
 }
