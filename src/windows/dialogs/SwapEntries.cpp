@@ -19,10 +19,10 @@ constexpr int kClientHeight = 81;
 SwapEntries::SwapEntries(Main& main, const GlobalModule& state, std::optional<ColorRange> selection)
     : ToolDialog(main, state, "SwapEntries", "Swap entries") {
     const SwapParameters first;
-    AddLabel(this, "Label1", QRect(12, 12, 61, 13), "Swap entry");
-    aField_ = AddTextBox(this, "Text1", QRect(76, 8, 45, 21), QString::number(first.a));
-    AddLabel(this, "Label2", QRect(128, 12, 25, 13), "with");
-    bField_ = AddTextBox(this, "Text2", QRect(156, 8, 45, 21), QString::number(first.b));
+    AddLabel(this, "Label1", QRect(12, 12, 81, 13), "Swap entry");
+    aField_ = AddTextBox(this, "Text1", QRect(96, 8, 45, 21), QString::number(first.a));
+    AddLabel(this, "Label2", QRect(146, 12, 28, 13), "with");
+    bField_ = AddTextBox(this, "Text2", QRect(176, 8, 45, 21), QString::number(first.b));
     addCancelAndRunButtons(kButtonsTop, "Command2", "Command1", "&Swap");
     memory().remember("a", aField_);
     memory().remember("b", bField_);

@@ -296,6 +296,7 @@ template <const char* kEntry> QWidget* MenuWindow(ToolDialogEditor& editor, Scri
 constexpr char kTone[] = "palette_tone";
 constexpr char kDesaturate[] = "palette_desaturate";
 constexpr char kRamp[] = "palette_ramp";
+constexpr char kSwap[] = "palette_swap";
 constexpr char kCheck[] = "palette_check";
 constexpr char kCalculate[] = "colormap_calculate";
 constexpr char kHaze[] = "colormap_haze";
@@ -337,6 +338,7 @@ void DialogCaptionsTest::everyWindowsCaptionsFit_data() {
     QTest::newRow("Add tone") << WindowOpener(MenuWindow<kTone>);
     QTest::newRow("Desaturate") << WindowOpener(MenuWindow<kDesaturate>);
     QTest::newRow("Ramp") << WindowOpener(MenuWindow<kRamp>);
+    QTest::newRow("Swap entries") << WindowOpener(MenuWindow<kSwap>);
     QTest::newRow("Check palette and colour map") << WindowOpener(MenuWindow<kCheck>);
     QTest::newRow("Calculate color map") << WindowOpener(MenuWindow<kCalculate>);
     QTest::newRow("Add haze") << WindowOpener(MenuWindow<kHaze>);

@@ -51,10 +51,10 @@ void SwapEntriesTest::controlsStandWhereTheyBelong_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Label1") << "Label1" << QRect(12, 12, 61, 13) << "Swap entry";
-    QTest::newRow("Text1") << "Text1" << QRect(76, 8, 45, 21) << "32";
-    QTest::newRow("Label2") << "Label2" << QRect(128, 12, 25, 13) << "with";
-    QTest::newRow("Text2") << "Text2" << QRect(156, 8, 45, 21) << "33";
+    QTest::newRow("Label1") << "Label1" << QRect(12, 12, 81, 13) << "Swap entry";
+    QTest::newRow("Text1") << "Text1" << QRect(96, 8, 45, 21) << "32";
+    QTest::newRow("Label2") << "Label2" << QRect(146, 12, 28, 13) << "with";
+    QTest::newRow("Text2") << "Text2" << QRect(176, 8, 45, 21) << "33";
     QTest::newRow("Defaults") << "Defaults" << QRect(12, 40, 77, 33) << "Defaults";
     QTest::newRow("Command2") << "Command2" << QRect(160, 40, 77, 33) << "Cancel";
     QTest::newRow("Command1") << "Command1" << QRect(244, 40, 77, 33) << "&Swap";
