@@ -57,11 +57,18 @@ ArchiveOpen::ArchiveOpen(Main& main, const GlobalModule& state, const QString& a
     setFont(TahomaFont(8.25));
     setFixedClientSizeCentred(kWidth, kHeight);
     AddLabel(this, "ArchiveLabel", QRect(8, 10, 44, 13), "Archive:");
-    AddLabel(this, "ArchiveName", QRect(56, 10, 552, 13), QDir::toNativeSeparators(archivePath_));
+    QLabel* archiveName = AddLabel(this, "ArchiveName", QRect(56, 10, 552, 13), "");
     buildLists(entryNames);
     buildCommands();
-    for (QWidget* caption : findChildren<QLabel*>())
-        WidenToFitText(caption);
+    for (QLabel* caption : findChildren<QLabel*>())
+        if (caption != archiveName)
+            WidenToFitText(caption);
+    // A long path is cut in the middle to the window's width; the whole of it
+    // is the label's tool tip.
+    const QString path = QDir::toNativeSeparators(archivePath_);
+    archiveName->setText(
+        archiveName->fontMetrics().elidedText(path, Qt::ElideMiddle, archiveName->width()));
+    archiveName->setToolTip(path);
     WidenToFitText(linkNames_);
     redrawPreview();
 }
