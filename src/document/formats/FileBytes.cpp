@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -66,6 +67,27 @@ int WriteAll(int descriptor, const QByteArray& bytes) {
     return 0;
 }
 
+// At most `limit` bytes from the file's start. QIODevice::read(n) sets aside n
+// bytes before it reads, so a small file read under a large limit (an
+// archive's is 1 GiB) would hold that much address space, and fail where
+// memory is not overcommitted: the reads are sized by what the file says it
+// holds, plus one to see it end. A file whose size says nothing (those of /proc report 0) or
+// that grows meanwhile is read on in pieces, up to the limit.
+QByteArray ReadUpTo(QFile& file, qint64 limit) {
+    constexpr qint64 kPiece = 64 * 1024;
+    const qint64 told = file.size();
+    qint64 want = told > 0 ? told + 1 : kPiece;
+    QByteArray bytes;
+    while (bytes.size() < limit) {
+        const QByteArray piece = file.read(std::min(want, limit - bytes.size()));
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+        want = kPiece;
+    }
+    return bytes;
+}
+
 } // namespace
 
 std::optional<QByteArray> ReadFilePrefix(const QString& path, qint64 minimumSize, qint64 readLimit,
@@ -118,7 +140,7 @@ std::optional<QByteArray> ReadOrdinaryFilePrefix(const QString& path, qint64 min
         error = ReadFailure(path, file.errorString());
         return std::nullopt;
     }
-    QByteArray bytes = file.read(readLimit);
+    QByteArray bytes = ReadUpTo(file, readLimit);
     if (bytes.size() < minimumSize) {
         error = ShortFile(path, bytes.size(), minimumSize);
         return std::nullopt;

@@ -220,5 +220,28 @@ TEST_F(SafeFiles, ReadsOpenOrdinaryFilesOnlyAndNeverWait) {
     EXPECT_TRUE(testing::IsSpecialFile(file("fifo.PAL")));
 }
 
+// A read sets aside what the file holds, not what the limit allows, and a file
+// whose size tells nothing (those of /proc say 0) or less than it holds is
+// read to its end or the limit all the same.
+TEST_F(SafeFiles, AReadTakesWhatTheFileHoldsNotWhatTheLimitAllows) {
+    writeBytes(file("SMALL.PAL"), QByteArray(768, '\x21'));
+    QString error;
+    const auto small = ReadFilePrefix(file("SMALL.PAL"), 0, qint64(1) << 30, error);
+    ASSERT_TRUE(small) << error.toStdString();
+    EXPECT_EQ(small->size(), 768);
+    EXPECT_LT(small->capacity(), 1 << 20);
+
+    const auto cut = ReadFilePrefix(file("SMALL.PAL"), 0, 10, error);
+    ASSERT_TRUE(cut) << error.toStdString();
+    EXPECT_EQ(*cut, QByteArray(10, '\x21'));
+
+    if (QFileInfo("/proc/self/status").size() != 0)
+        GTEST_SKIP() << "/proc/self/status tells its size here";
+    const auto told = ReadFilePrefix("/proc/self/status", 1, 1 << 20, error);
+    ASSERT_TRUE(told) << error.toStdString();
+    EXPECT_TRUE(told->startsWith("Name:")) << told->left(40).toStdString();
+    EXPECT_TRUE(told->contains("\nPid:"));
+}
+
 } // namespace
 } // namespace tintory
