@@ -333,6 +333,27 @@ TEST_F(SettingsFile, AFullDiskKeepsTheOldFile) {
     EXPECT_EQ(disk.names(), QStringList{"Tintory.DAT"});
 }
 
+// The read-only case that holds for the superuser too: a read-only disk.
+TEST_F(SettingsFile, AReadOnlyDiskKeepsTheOldFile) {
+    testing::FullDisk disk;
+    if (!disk.ready())
+        GTEST_SKIP() << disk.skipReason().toStdString();
+    const QByteArray old = "0\r\n1\r\nA.PAL\r\nA.CMP\r\n";
+    writeBytes(disk.file("Tintory.DAT"), old);
+    ASSERT_TRUE(disk.makeReadOnly());
+    ASSERT_TRUE(QDir::setCurrent(disk.file("")));
+    GlobalModule state = startState();
+    ReadSettingsFile(state);
+    ASSERT_TRUE(PutRecentPairFirst(state, {"N.PAL", "N.CMP"}));
+    const FileError error = WriteSettingsFile(state);
+    ASSERT_TRUE(QDir::setCurrent(path()));
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->contains("Tintory.DAT")) << error->toStdString();
+    EXPECT_TRUE(error->contains("not writable")) << error->toStdString();
+    EXPECT_EQ(readBytes(disk.file("Tintory.DAT")), old);
+    EXPECT_EQ(disk.names(), QStringList{"Tintory.DAT"});
+}
+
 class PresenceTest : public testing::TemporaryWorkingFolder {};
 
 TEST_F(PresenceTest, FindsOrdinaryVisibleFilesWithTheExtension) {

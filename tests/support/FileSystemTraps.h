@@ -76,6 +76,12 @@ public:
         }
         return true;
     }
+    // Mounts the disk again read-only, what it holds kept: no write, not even
+    // the superuser's, gets through. True when it took.
+    bool makeReadOnly() const {
+        const QByteArray where = QFile::encodeName(mountPoint_.path());
+        return ::mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
     // The names in the disk's folder apart from the filler: a failed write
     // must leave no temporary file behind.
     QStringList names() const {
