@@ -69,6 +69,15 @@ QCommandLineOption AddOutputOption(QCommandLineParser& parser, const QString& va
     return output;
 }
 
+QCommandLineOption EntryRangeOption() {
+    return QCommandLineOption(
+        "range",
+        "The entries to change, both ends included, as whole numbers; the part outside 0..255 "
+        "is passed over, so 0-1000 acts as 0-255 and 10-5 changes nothing. Default: 32-255, "
+        "which leaves the special colours 0..31 alone.",
+        "A-B", "32-255");
+}
+
 std::optional<int> ParseCommandWithOutput(QCommandLineParser& parser, const QString& command,
                                           const QStringList& arguments,
                                           const QList<FileArgument>& files,

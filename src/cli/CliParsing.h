@@ -40,6 +40,9 @@ int UsageError(const QCommandLineParser& parser, const QString& command, const Q
 // in the help (OUT.PAL, OUT.CMP, OUT.png).
 QCommandLineOption AddOutputOption(QCommandLineParser& parser, const QString& valueName,
                                    const QString& description);
+// --range A-B of the palette tools, 32-255 unless given: the entries to change,
+// read by ParseEntryRange.
+QCommandLineOption EntryRangeOption();
 // ParseCommandArguments for a command that writes the file named by -o: also
 // a usage error when -o was not given.
 std::optional<int> ParseCommandWithOutput(QCommandLineParser& parser, const QString& command,

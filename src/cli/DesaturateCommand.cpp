@@ -24,12 +24,7 @@ int RunDesaturate(const QStringList& arguments, CliIo& io) {
         "--amount 100 turns every entry grey, as desaturate did before it took a range.");
     const QCommandLineOption output =
         AddOutputOption(parser, "OUT.PAL", "The palette file to write (required).");
-    const QCommandLineOption range(
-        "range",
-        "The entries to change, both ends included, as whole numbers; the part outside 0..255 "
-        "is passed over, so 0-1000 acts as 0-255 and 10-5 changes nothing. Default: 32-255, "
-        "which leaves the special colours 0..31 alone.",
-        "A-B", "32-255");
+    const QCommandLineOption range = EntryRangeOption();
     const QCommandLineOption amount(
         "amount",
         "How far each channel goes to the grey in percent, 0..100; 100 makes the entries grey. "

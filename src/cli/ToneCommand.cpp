@@ -38,12 +38,7 @@ int RunTone(const QStringList& arguments, CliIo& io) {
         "R,G,B", "0,0,0");
     const QCommandLineOption amount(
         "amount", "The weight of the tone in percent, 0..100, for blend. Default: 50.", "A", "50");
-    const QCommandLineOption range(
-        "range",
-        "The entries to change, both ends included, as whole numbers; the part outside 0..255 "
-        "is passed over, so 0-1000 acts as 0-255 and 10-5 changes nothing. Default: 32-255, "
-        "which leaves the special colours 0..31 alone.",
-        "A-B", "32-255");
+    const QCommandLineOption range = EntryRangeOption();
     parser.addOptions({mode, color, amount, range});
     if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io))
         return *stop;

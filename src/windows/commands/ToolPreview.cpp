@@ -57,6 +57,7 @@ void ToolPreview::accept(const Run& run) {
         });
     }
     ended_ = true; // the step recorded next is this one
+    dialog_.keepSettings();
     document_->commitPreview(stepName_);
     dialog_.close();
     main_.setFocus();

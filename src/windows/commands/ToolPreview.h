@@ -39,8 +39,8 @@ public:
     // preview. Every tool previewed runs in a few milliseconds.
     void follow(Run run);
     // The run button: the settings not yet previewed are run at once, with
-    // the progress in the dialog's title; the preview becomes the step, and the
-    // dialog closes.
+    // the progress in the dialog's title; the preview becomes the step, the
+    // dialog keeps its settings for the next opening, and it closes.
     void accept(const Run& run);
 
 protected:

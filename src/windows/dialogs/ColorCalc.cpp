@@ -150,7 +150,6 @@ void ColorCalc::run() {
                            MessageIcon::None});
         return;
     }
-    memory().keep();
     emit accepted(parameters);
 }
 

@@ -50,7 +50,6 @@ DesaturateParameters Desaturate::parameters() const {
 }
 
 void Desaturate::run() {
-    memory().keep();
     emit accepted(parameters());
 }
 

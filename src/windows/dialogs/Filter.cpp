@@ -52,7 +52,6 @@ FilterParameters Filter::parameters() const {
 }
 
 void Filter::run() {
-    memory().keep();
     emit accepted(parameters());
 }
 

@@ -59,7 +59,6 @@ HazeParameters Haze::parameters() const {
 }
 
 void Haze::run() {
-    memory().keep();
     emit accepted(parameters());
 }
 

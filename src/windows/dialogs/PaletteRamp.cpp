@@ -44,7 +44,6 @@ void PaletteRamp::run() {
                            MessageIcon::None});
         return;
     }
-    memory().keep();
     emit accepted(ramp);
 }
 

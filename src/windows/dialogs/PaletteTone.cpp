@@ -75,7 +75,6 @@ ToneParameters PaletteTone::parameters() const {
 }
 
 void PaletteTone::run() {
-    memory().keep();
     emit accepted(parameters());
 }
 

@@ -45,7 +45,6 @@ void SwapEntries::run() {
                            MessageIcon::None});
         return;
     }
-    memory().keep();
     emit accepted(swap);
 }
 

@@ -8,7 +8,8 @@
 //
 // A dialog that remembers its values registers its controls with memory(),
 // then calls addDefaultsButton(), which puts back the values of the last run;
-// its run() calls memory().keep() as it hands its parameters on.
+// the command keeps them (keepSettings) when it runs the tool, so Cancel and a
+// refused run keep nothing.
 //
 // Once announcing has started, every change of a control's value hands the
 // settings on again (the dialog's changed signal), so that the command can
@@ -55,6 +56,8 @@ protected:
 public:
     // The title during a long run: "42% complete".
     void showProgress(int percent);
+    // Keeps the values of the registered controls for the next opening.
+    void keepSettings() const { memory_.keep(); }
 
     // Announces the settings now and again after every change of the value
     // of a text field, check or option button, or slider of the dialog.
