@@ -42,7 +42,7 @@ int RunCheck(const QStringList& arguments, CliIo& io) {
     if (auto stop = ParseCommandArguments(parser, kCommand, arguments, files, io))
         return *stop;
     if (parser.isSet(against) && parser.value(against).isEmpty())
-        return UsageError(parser, kCommand, "--against is an empty name: it must name a file", io);
+        return UsageError(kCommand, "--against is an empty name: it must name a file", io);
 
     const QStringList inputs = parser.positionalArguments();
     const std::optional<Palette> palette = ReadPaletteInput(kCommand, inputs[0], io);

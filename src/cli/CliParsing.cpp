@@ -1,5 +1,7 @@
 #include "cli/CliParsing.h"
 
+#include "document/formats/InterchangeColors.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -18,10 +20,9 @@ QString CommandHelp(const QCommandLineParser& parser, const QString& command) {
 
 } // namespace
 
-int UsageError(const QCommandLineParser& parser, const QString& command, const QString& message,
-               CliIo& io) {
-    io.err << "tintory-cli " << command << ": " << message << "\n\n"
-           << CommandHelp(parser, command);
+int UsageError(const QString& command, const QString& message, CliIo& io) {
+    const QString program = command.isEmpty() ? "tintory-cli" : "tintory-cli " + command;
+    io.err << program << ": " << message << "; see '" << program << " --help'\n";
     io.err.flush();
     return kExitUsage;
 }
@@ -40,8 +41,12 @@ std::optional<int> ParseCommandArguments(QCommandLineParser& parser, const QStri
     const QCommandLineOption help(QStringList{"h", "help"}, "Show this help.");
     parser.addOption(help);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    if (!parser.parse(QStringList{"tintory-cli " + command} + arguments))
-        return UsageError(parser, command, parser.errorText(), io);
+    if (!parser.parse(QStringList{"tintory-cli " + command} + arguments)) {
+        QString error = parser.errorText(); // "Unknown option 'x'.": the line goes on after it
+        if (error.endsWith('.'))
+            error.chop(1);
+        return UsageError(command, error, io);
+    }
     if (parser.isSet(help)) {
         io.out << CommandHelp(parser, command);
         io.out.flush();
@@ -49,13 +54,12 @@ std::optional<int> ParseCommandArguments(QCommandLineParser& parser, const QStri
     }
     const QStringList given = parser.positionalArguments();
     if (given.size() < required)
-        return UsageError(parser, command, "missing arguments", io);
+        return UsageError(command, "missing arguments", io);
     if (given.size() > files.size() && !lastRepeats)
-        return UsageError(parser, command,
-                          "unexpected argument '" + given.value(files.size()) + "'", io);
+        return UsageError(command, "unexpected argument '" + given.value(files.size()) + "'", io);
     for (int i = 0; i < given.size(); ++i)
         if (given[i].isEmpty())
-            return UsageError(parser, command,
+            return UsageError(command,
                               files[qMin(i, int(files.size()) - 1)].name +
                                   " is an empty name: it must name a file",
                               io);
@@ -78,6 +82,19 @@ QCommandLineOption EntryRangeOption() {
         "A-B", "32-255");
 }
 
+QCommandLineOption ColumnRangeOption(const QString& description, const QString& defaultValue) {
+    return QCommandLineOption(QStringList{"range", "colors"}, description, "A-B", defaultValue);
+}
+
+QCommandLineOption SliderColorOption(const QString& what) {
+    return QCommandLineOption(
+        "color",
+        what + ": R,G,B with each channel 0..63 as on the dialog's sliders, or #rrggbb as paint "
+               "programs write it, each byte taking its six high bits (#ffffff is 63,63,63). "
+               "Default: 0,0,0.",
+        "R,G,B|#rrggbb", "0,0,0");
+}
+
 std::optional<int> ParseCommandWithOutput(QCommandLineParser& parser, const QString& command,
                                           const QStringList& arguments,
                                           const QList<FileArgument>& files,
@@ -86,7 +103,7 @@ std::optional<int> ParseCommandWithOutput(QCommandLineParser& parser, const QStr
         return stop;
     if (parser.isSet(output) && !parser.value(output).isEmpty())
         return std::nullopt;
-    return UsageError(parser, command,
+    return UsageError(command,
                       QString("-o %1 is required: the file to write").arg(output.valueName()), io);
 }
 
@@ -147,22 +164,33 @@ std::optional<int> ParseChoice(const QString& option, const QString& text,
     return index;
 }
 
-std::optional<std::array<int, 3>> ParseSliderColor(const QString& option, const QString& text,
-                                                   QString& error) {
+namespace {
+
+std::optional<std::array<int, 3>> ParseChannelTriple(const QString& text) {
     const QStringList parts = text.split(',');
+    if (parts.size() != 3)
+        return std::nullopt;
     std::array<int, 3> color{};
-    bool valid = parts.size() == 3;
-    for (int i = 0; valid && i < 3; ++i) {
+    for (int i = 0; i < 3; ++i) {
         bool ok = false;
         color[i] = parts[i].trimmed().toInt(&ok);
-        valid = ok && color[i] >= 0 && color[i] <= 63;
+        if (!ok || color[i] < 0 || color[i] > 63)
+            return std::nullopt;
     }
-    if (!valid) {
+    return color;
+}
+
+} // namespace
+
+std::optional<std::array<int, 3>> ParseSliderColor(const QString& option, const QString& text,
+                                                   QString& error) {
+    const QString trimmed = text.trimmed();
+    const auto color = trimmed.startsWith('#') ? FileValuesOfHexColor(trimmed.toStdString())
+                                               : ParseChannelTriple(text);
+    if (!color)
         error = QString("--%1 takes a colour R,G,B with each channel a whole number from 0 to 63, "
-                        "not '%2'")
+                        "or #rrggbb with six hexadecimal digits, not '%2'")
                     .arg(option, text);
-        return std::nullopt;
-    }
     return color;
 }
 

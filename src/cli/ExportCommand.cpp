@@ -39,12 +39,12 @@ int RunExport(const QStringList& arguments, CliIo& io) {
         QString error;
         const auto index = ParseChoice("format", parser.value(format), formatNames, error);
         if (!index)
-            return UsageError(parser, command, error, io);
+            return UsageError(command, error, io);
         chosen = PaletteFormats()[*index].format;
     }
     if (!chosen)
         return UsageError(
-            parser, command,
+            command,
             QString("--format is required: the extension of '%1' names no format").arg(path), io);
 
     const std::optional<Palette> palette =

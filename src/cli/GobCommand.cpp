@@ -26,17 +26,11 @@ void PrintGobUsage(QTextStream& stream) {
     stream.flush();
 }
 
-int GobUsageError(const QString& message, CliIo& io) {
-    io.err << "tintory-cli gob: " << message << "\n\n";
-    PrintGobUsage(io.err);
-    return kExitUsage;
-}
-
 } // namespace
 
 int RunGob(const QStringList& arguments, CliIo& io) {
     if (arguments.isEmpty())
-        return GobUsageError("no subcommand given", io);
+        return UsageError("gob", "no subcommand given", io);
     const QString first = arguments.first();
     if (first == "--help" || first == "-h") {
         PrintGobUsage(io.out);
@@ -45,7 +39,7 @@ int RunGob(const QStringList& arguments, CliIo& io) {
     for (const CliCommand& command : kSubcommands)
         if (first == command.name)
             return command.run(arguments.mid(1), io);
-    return GobUsageError("unknown subcommand '" + first + "'", io);
+    return UsageError("gob", "unknown subcommand '" + first + "'", io);
 }
 
 int RunGobList(const QStringList& arguments, CliIo& io) {

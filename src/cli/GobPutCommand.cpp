@@ -32,7 +32,7 @@ int RunGobPut(const QStringList& arguments, CliIo& io) {
         for (int j = 0; j < i; ++j)
             if (QFileInfo(inputs[i]).fileName().compare(QFileInfo(inputs[j]).fileName(),
                                                         Qt::CaseInsensitive) == 0)
-                return UsageError(parser, "gob put",
+                return UsageError("gob put",
                                   QString("FILE \"%1\" and \"%2\" would be the same entry")
                                       .arg(inputs[j], inputs[i]),
                                   io);

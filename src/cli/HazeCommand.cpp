@@ -25,16 +25,13 @@ int RunHaze(const QStringList& arguments, CliIo& io) {
         "the colour map to OUT.CMP.");
     const QCommandLineOption output =
         AddOutputOption(parser, "OUT.CMP", "The colour map file to write (required).");
-    const QCommandLineOption color(
-        "color", "The haze colour, each channel 0..63 as on the dialog's sliders. Default: 0,0,0.",
-        "R,G,B", "0,0,0");
+    const QCommandLineOption color = SliderColorOption("The haze colour");
     const QCommandLineOption amount(
         "amount", "The haze at light 0 in percent, 0..100. Default: 25.", "A", "25");
-    const QCommandLineOption colors(
-        "colors",
+    const QCommandLineOption colors = ColumnRangeOption(
         "The colour map columns to haze, both ends included, as whole numbers; the part outside "
         "0..255 is passed over, as in the dialog. Default: 0-255.",
-        "A-B", "0-255");
+        "0-255");
     const QCommandLineOption includeLow(
         "include-low", "Haze columns 0..31 (the luminescent and engine-fixed colours) too.");
     const QCommandLineOption skipZeroLight("skip-zero-light", "Leave light 0 as it is.");
@@ -45,11 +42,11 @@ int RunHaze(const QStringList& arguments, CliIo& io) {
     QString error;
     const auto haze = ParseSliderColor("color", parser.value(color), error);
     const auto percent = ParseWholeNumber("amount", parser.value(amount), 0, 100, error);
-    const auto columns = ParseEntryRange("colors", parser.value(colors), error);
+    const auto columns = ParseEntryRange("range", parser.value(colors), error);
     if (!haze || !percent || !columns)
-        return UsageError(parser, kCommand, error, io);
+        return UsageError(kCommand, error, io);
     if (columns->empty())
-        io.err << "tintory-cli haze: note: --colors " << parser.value(colors)
+        io.err << "tintory-cli haze: note: --range " << parser.value(colors)
                << " reaches no colour; the colour map is written unchanged\n";
 
     HazeParameters parameters;

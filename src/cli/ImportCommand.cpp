@@ -40,7 +40,7 @@ int RunImport(const QStringList& arguments, CliIo& io) {
         QString error;
         const auto index = ParseChoice("format", parser.value(format), formatNames, error);
         if (!index)
-            return UsageError(parser, command, error, io);
+            return UsageError(command, error, io);
         chosen = ImportFormats()[*index].format;
     }
     const PaletteRead imported = ImportPalette(parser.positionalArguments()[0], chosen);

@@ -92,7 +92,7 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
         QString error;
         light = ParseWholeNumber("light", parser.value(lightOption), 0, kLightCount - 1, error);
         if (!light)
-            return UsageError(parser, kCommand, error, io);
+            return UsageError(kCommand, error, io);
     }
 
     const QStringList inputs = parser.positionalArguments();
@@ -111,7 +111,7 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
         const std::optional<int> chosen = ParseWholeNumber("frame", parser.value(frameOption), 0,
                                                            int(picture.frames.size()) - 1, error);
         if (!chosen)
-            return UsageError(parser, kCommand, error, io);
+            return UsageError(kCommand, error, io);
         frame = *chosen;
     }
 

@@ -43,7 +43,7 @@ int RunRender(const QStringList& arguments, CliIo& io) {
     const auto factor =
         ParseWholeNumber("scale", parser.value(scale), 1, kLargestPictureScale, error);
     if (!factor)
-        return UsageError(parser, kCommand, error, io);
+        return UsageError(kCommand, error, io);
 
     const QStringList inputs = parser.positionalArguments();
     const std::optional<Palette> palette = ReadPaletteInput(kCommand, inputs[0], io);

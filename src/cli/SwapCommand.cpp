@@ -58,7 +58,7 @@ int RunSwap(const QStringList& arguments, CliIo& io) {
     else
         swap = ParseEntryPair(parser.value(entries), error);
     if (!swap)
-        return UsageError(parser, kCommand, error, io);
+        return UsageError(kCommand, error, io);
 
     return TransformDocumentPair(
         kCommand, parser.positionalArguments(),

@@ -73,8 +73,7 @@ int RunTail(const QStringList& arguments, CliIo& io) {
     const int sources =
         int(parser.isSet(preset)) + int(parser.isSet(from)) + int(parser.isSet(values));
     if (sources != 1)
-        return UsageError(parser, kCommand, "give exactly one of --preset, --from and --values",
-                          io);
+        return UsageError(kCommand, "give exactly one of --preset, --from and --values", io);
 
     int status = kExitOk;
     std::optional<HeadlightRamp> ramp;
@@ -83,7 +82,7 @@ int RunTail(const QStringList& arguments, CliIo& io) {
         const auto choice =
             ParseChoice("preset", parser.value(preset), {"standard", "quarter"}, error);
         if (!choice)
-            return UsageError(parser, kCommand, error, io);
+            return UsageError(kCommand, error, io);
         ramp = *choice == 0 ? StandardColorMapTail() : QuarterRamp();
     } else if (parser.isSet(from)) {
         ramp = ReadRampOfFile(parser.value(from), status, io);
