@@ -181,11 +181,11 @@ SaveResult CommitPair(PreparedWrite& palette, PreparedWrite& colorMap) {
         return result;
     }
     if (commit.second)
-        result.colorMap = WriteFailure(colorMap.path(), *commit.second) +
-                          QString(" \"%1\" now holds the new palette; \"%2\" %3.")
-                              .arg(palette.path(), colorMap.path(),
-                                   colorMapExisted ? "still holds the old colour map"
-                                                   : "was not created");
+        result.colorMap =
+            WriteFailure(colorMap.path(), *commit.second) +
+            QString(" \"%1\" now holds the new palette; \"%2\" %3.")
+                .arg(palette.path(), colorMap.path(),
+                     colorMapExisted ? "still holds the old colour map" : "was not created");
     return result;
 }
 

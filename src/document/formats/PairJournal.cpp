@@ -43,8 +43,8 @@ struct Journal {
 
 QByteArray JournalBytes(const Journal& journal) {
     QByteArray bytes = kJournalHeading + "\n";
-    for (const QString* line : {&journal.firstTarget, &journal.firstPrepared,
-                                &journal.secondTarget, &journal.secondPrepared})
+    for (const QString* line : {&journal.firstTarget, &journal.firstPrepared, &journal.secondTarget,
+                                &journal.secondPrepared})
         bytes += line->toUtf8() + "\n";
     return bytes;
 }

@@ -2,11 +2,11 @@
 // the next read of either file settles the pair whole, old or new, and says
 // so; the next save leaves nothing of ours beside the files. A sync that fails
 // commits neither file.
+#include "document/formats/PairJournal.h"
 #include "document/DocumentState.h"
 #include "document/DocumentTestSupport.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/FileSystemCalls.h"
-#include "document/formats/PairJournal.h"
 
 #include <cerrno>
 #include <sys/wait.h>
