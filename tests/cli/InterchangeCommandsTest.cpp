@@ -8,19 +8,11 @@ namespace {
 
 using testing::PseudoRandomBytes;
 
-// A palette file of 6-bit values, as the game's palettes are.
-QByteArray SixBitPaletteBytes(uint32_t seed) {
-    QByteArray bytes = PseudoRandomBytes(768, seed);
-    for (char& byte : bytes)
-        byte = char(byte & 0x3f);
-    return bytes;
-}
-
 class InterchangeCommands : public testing::CliFixture {
 protected:
     void SetUp() override {
         CliFixture::SetUp();
-        writeBytes("IN.PAL", SixBitPaletteBytes(31));
+        writeBytes("IN.PAL", testing::SixBitBytes(768, 31));
     }
 
     // Runs a command that must fail on a file: exit 1, one line on stderr that
@@ -69,7 +61,7 @@ TEST_F(InterchangeCommands, ExportThenImportGivesBackEveryByteInEveryFormat) {
 // A byte above 63 cannot travel in 8 bits: the export writes 255 for it, says
 // so in one line on stderr and still succeeds.
 TEST_F(InterchangeCommands, ExportWarnsOfBytesAbove63AndWrites255) {
-    QByteArray high = SixBitPaletteBytes(5);
+    QByteArray high = testing::SixBitBytes(768, 5);
     high[0] = char(64);
     high[4] = char(255);
     writeBytes("HIGH.PAL", high);

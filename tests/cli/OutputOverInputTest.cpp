@@ -13,13 +13,7 @@ namespace tintory {
 namespace {
 
 using testing::PseudoRandomBytes;
-
-QByteArray SixBitBytes(int size, uint32_t seed) {
-    QByteArray bytes = PseudoRandomBytes(size, seed);
-    for (char& b : bytes)
-        b = char(uint8_t(b) % 64);
-    return bytes;
-}
+using testing::SixBitBytes;
 
 class OutputOverInput : public testing::CliFixture {
 protected:
