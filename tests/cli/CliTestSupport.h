@@ -89,4 +89,12 @@ inline QByteArray PseudoRandomBytes(int size, uint32_t seed) {
     return bytes;
 }
 
+// The same with every byte 0..63, as the bytes of the game's palettes are.
+inline QByteArray SixBitBytes(int size, uint32_t seed) {
+    QByteArray bytes = PseudoRandomBytes(size, seed);
+    for (char& byte : bytes)
+        byte = char(byte & 0x3f);
+    return bytes;
+}
+
 } // namespace tintory::testing

@@ -38,6 +38,43 @@ TEST_F(FileSafety, EmptyNamesAreUsageErrorsNamingTheArgument) {
         expectRefused(c.arguments, QString(c.argument) + " is an empty name");
 }
 
+// An option given "" names no file and no value: a usage error naming the
+// option, whatever the command, before any file is read.
+TEST_F(FileSafety, EmptyValuesOfEveryOptionAreUsageErrorsNamingTheOption) {
+    const struct {
+        QStringList command; // a whole command but for the option
+        QString option;
+    } cases[] = {
+        {{"tail", "C.CMP", "-o", "O.CMP"}, "--values"},
+        {{"tail", "C.CMP", "-o", "O.CMP"}, "--from"},
+        {{"tail", "C.CMP", "-o", "O.CMP"}, "--preset"},
+        {{"tail", "C.CMP", "--preset", "quarter"}, "-o"},
+        {{"tail", "C.CMP", "--preset", "quarter"}, "--output"},
+        {{"check", "P.PAL", "C.CMP"}, "--against"},
+        {{"calc", "P.PAL", "-o", "O.CMP"}, "--gamma"},
+        {{"calc", "P.PAL", "-o", "O.CMP"}, "--colors"},
+        {{"calc", "P.PAL", "-o", "O.CMP"}, "--lights"},
+        {{"calc", "P.PAL", "-o", "O.CMP"}, "--method"},
+        {{"haze", "P.PAL", "C.CMP", "-o", "O.CMP"}, "--color"},
+        {{"haze", "P.PAL", "C.CMP", "-o", "O.CMP"}, "--amount"},
+        {{"filter", "P.PAL", "C.CMP", "-o", "O.CMP"}, "--colors"},
+        {{"tone", "P.PAL", "-o", "O.PAL"}, "--mode"},
+        {{"desaturate", "P.PAL", "-o", "O.PAL"}, "--range"},
+        {{"ramp", "P.PAL", "-o", "O.PAL"}, "--space"},
+        {{"swap", "P.PAL", "C.CMP", "O.PAL", "O.CMP"}, "--entries"},
+        {{"import", "P.PAL", "-o", "O.PAL"}, "--format"},
+        {{"export", "P.PAL", "-o", "O.act"}, "--format"},
+        {{"render", "P.PAL", "-o", "O.png"}, "--scale"},
+        {{"preview", "P.PAL", "C.CMP", "P.PAL", "-o", "O.png"}, "--light"},
+        {{"preview", "P.PAL", "C.CMP", "P.PAL", "-o", "O.png"}, "--frame"},
+        {{"gob", "extract", "A.GOB"}, "-o"},
+    };
+    for (const auto& c : cases) {
+        expectRefused(c.command + QStringList{c.option, ""}, c.option + " is an empty name");
+        expectRefused(c.command + QStringList{c.option + "="}, " is an empty name");
+    }
+}
+
 TEST_F(FileSafety, AFullDiskLeavesTheOldFileAndSaysWhy) {
     FullDisk disk;
     if (!disk.ready())

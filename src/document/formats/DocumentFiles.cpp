@@ -2,6 +2,7 @@
 
 #include "document/formats/FileBytes.h"
 #include "document/formats/FileIdentity.h"
+#include "document/formats/ForeignFormats.h"
 #include "document/formats/GobArchive.h"
 #include "document/formats/PairJournal.h"
 #include "tools/Numbers.h"
@@ -46,7 +47,8 @@ QString HeldBack(const QString& path) {
 
 PaletteRead ReadPaletteFile(const QString& path) {
     PaletteRead result;
-    const auto bytes = ReadFilePrefix(path, kPaletteFileSize, kPaletteFileSize, result.error);
+    const auto bytes = ReadGameFilePrefix(path, GameFileKind::Palette, kPaletteFileSize,
+                                          kPaletteFileSize, result.error);
     if (!bytes)
         return result;
     result.palette = PaletteFromBytes(*bytes);
@@ -71,7 +73,8 @@ bool IsGamePaletteFile(const QByteArray& bytes) {
 
 ColorMapRead ReadColorMapFile(const QString& path) {
     ColorMapRead result;
-    const auto bytes = ReadFilePrefix(path, kColorMapRowsSize, kColorMapFileSize, result.error);
+    const auto bytes = ReadGameFilePrefix(path, GameFileKind::ColorMap, kColorMapRowsSize,
+                                          kColorMapFileSize, result.error);
     if (!bytes)
         return result;
     return ColorMapFromBytes(*bytes);
