@@ -156,6 +156,7 @@ LightPreview::~LightPreview() {
     // The work under way stops at its next step; the pool waits for it.
     ++generation_;
     pending_.cancel();
+    pendingRead_.cancel();
     workers_.waitForDone();
     readers_.waitForDone();
 }
@@ -391,7 +392,9 @@ void LightPreview::openPicture(const QString& path) {
         reading_ = false;
         takePicture(path, watcher->future().result());
     });
-    watcher->setFuture(QtConcurrent::run(&readers_, [path] { return ReadPictureFile(path); }));
+    pendingRead_.cancel(); // a read not begun yet is not begun at all
+    pendingRead_ = QtConcurrent::run(&readers_, [path] { return ReadPictureFile(path); });
+    watcher->setFuture(pendingRead_);
     showProgress(0);
 }
 

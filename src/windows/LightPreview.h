@@ -123,6 +123,7 @@ private:
     // Pictures are read here, away from the window; only the latest one opened
     // is taken, known by its number.
     QThreadPool readers_;
+    QFuture<PictureRead> pendingRead_;
     int readGeneration_ = 0;
     bool reading_ = false;
     std::optional<PicturePixel> pointed_;
