@@ -1,6 +1,8 @@
 #include "cli/CliFiles.h"
 
+#include "cli/OutputOverInput.h"
 #include "document/DocumentState.h"
+#include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
 
 namespace tintory::cli {
@@ -9,6 +11,18 @@ int FileFailure(const QString& command, const QString& message, CliIo& io) {
     io.err << "tintory-cli " << command << ": " << message << "\n";
     io.err.flush();
     return kExitFileError;
+}
+
+std::optional<int> RefuseEntryOfMissingArchive(const QString& command, const QString& path,
+                                               CliIo& io) {
+    const PathMeaning meaning = MeaningOfPath(path);
+    if (meaning.kind != PathMeaning::Kind::MissingArchive)
+        return std::nullopt;
+    return FileFailure(command,
+                       QString("Cannot write \"%1\": %2; make it first with tintory-cli gob "
+                               "create, or name a loose file.")
+                           .arg(path, meaning.problem()),
+                       io);
 }
 
 std::optional<Palette> ReadPaletteInput(const QString& command, const QString& path, CliIo& io) {
@@ -27,6 +41,9 @@ std::optional<ColorMap> ReadColorMapInput(const QString& command, const QString&
 
 int TransformPaletteFile(const QString& command, const QString& input, const QString& output,
                          const std::function<void(Palette&)>& change, CliIo& io) {
+    if (auto refused = RefuseOutputOverInput(command, {{input, FileKind::Palette}},
+                                             {{output, FileKind::Palette}}, io))
+        return *refused;
     std::optional<Palette> palette = ReadPaletteInput(command, input, io);
     if (!palette)
         return kExitFileError;
@@ -39,6 +56,10 @@ int TransformPaletteFile(const QString& command, const QString& input, const QSt
 int TransformColorMapFile(const QString& command, const QString& palettePath,
                           const QString& colorMapPath, const QString& output,
                           const std::function<int(const Palette&, ColorMap&)>& change, CliIo& io) {
+    if (auto refused = RefuseOutputOverInput(
+            command, {{palettePath, FileKind::Palette}, {colorMapPath, FileKind::ColorMap}},
+            {{output, FileKind::ColorMap}}, io))
+        return *refused;
     std::optional<Palette> palette = ReadPaletteInput(command, palettePath, io);
     if (!palette)
         return kExitFileError;
@@ -57,6 +78,13 @@ int TransformColorMapFile(const QString& command, const QString& palettePath,
 
 int TransformDocumentPair(const QString& command, const QStringList& paths,
                           const std::function<void(GlobalModule&)>& change, CliIo& io) {
+    for (const QString& output : paths.mid(2))
+        if (auto refused = RefuseEntryOfMissingArchive(command, output, io))
+            return *refused;
+    if (auto refused = RefuseOutputOverInput(
+            command, {{paths[0], FileKind::Palette}, {paths[1], FileKind::ColorMap}},
+            {{paths[2], FileKind::Palette}, {paths[3], FileKind::ColorMap}}, io))
+        return *refused;
     GlobalModule state;
     ResetDocument(state);
     const SplitResult palette = SplitPath(paths[0]);

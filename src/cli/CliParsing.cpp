@@ -1,5 +1,6 @@
 #include "cli/CliParsing.h"
 
+#include "cli/CliFiles.h"
 #include "document/formats/InterchangeColors.h"
 
 #include <QCoreApplication>
@@ -52,6 +53,14 @@ std::optional<int> ParseCommandArguments(QCommandLineParser& parser, const QStri
         io.out.flush();
         return kExitOk;
     }
+    // An empty value names no file and is no value: "--values ''" would
+    // otherwise reach a read that fails for a reason the user cannot see.
+    for (const QString& name : parser.optionNames())
+        if (parser.values(name).contains(QString()))
+            return UsageError(command,
+                              QString("%1%2 is an empty name: it must name a file or a value")
+                                  .arg(name.size() == 1 ? "-" : "--", name),
+                              io);
     const QStringList given = parser.positionalArguments();
     if (given.size() < required)
         return UsageError(command, "missing arguments", io);
@@ -98,11 +107,14 @@ QCommandLineOption SliderColorOption(const QString& what) {
 std::optional<int> ParseCommandWithOutput(QCommandLineParser& parser, const QString& command,
                                           const QStringList& arguments,
                                           const QList<FileArgument>& files,
-                                          const QCommandLineOption& output, CliIo& io) {
+                                          const QCommandLineOption& output, CliIo& io,
+                                          OutputKind kind) {
     if (auto stop = ParseCommandArguments(parser, command, arguments, files, io))
         return stop;
-    if (parser.isSet(output) && !parser.value(output).isEmpty())
-        return std::nullopt;
+    if (parser.isSet(output))
+        return kind == OutputKind::File
+                   ? RefuseEntryOfMissingArchive(command, parser.value(output), io)
+                   : std::nullopt;
     return UsageError(command,
                       QString("-o %1 is required: the file to write").arg(output.valueName()), io);
 }

@@ -26,7 +26,8 @@ struct FileArgument {
 // Returns an exit status when the command must stop here (--help printed: 0;
 // a usage error printed: 2), or nothing when the command should
 // run. Too few or too many files are usage errors, and so is an empty name,
-// which names no file. A last file that repeats takes every name left over.
+// which names no file, and an option given an empty value. A last file that repeats takes every
+// name left over.
 std::optional<int> ParseCommandArguments(QCommandLineParser& parser, const QString& command,
                                          const QStringList& arguments,
                                          const QList<FileArgument>& files, CliIo& io);
@@ -50,12 +51,17 @@ QCommandLineOption ColumnRangeOption(const QString& description, const QString& 
 // --color of a tool, 0,0,0 unless given, read by ParseSliderColor; `what` starts
 // its help ("The haze colour").
 QCommandLineOption SliderColorOption(const QString& what);
+// What -o names: a file, which may be an entry ARCHIVE:NAME, or a folder,
+// which is always a folder whatever its name holds.
+enum class OutputKind { File, Folder };
 // ParseCommandArguments for a command that writes the file named by -o: also
-// a usage error when -o was not given.
+// a usage error when -o was not given, and a file error when it names an
+// entry of an archive that does not exist.
 std::optional<int> ParseCommandWithOutput(QCommandLineParser& parser, const QString& command,
                                           const QStringList& arguments,
                                           const QList<FileArgument>& files,
-                                          const QCommandLineOption& output, CliIo& io);
+                                          const QCommandLineOption& output, CliIo& io,
+                                          OutputKind kind = OutputKind::File);
 
 struct WholeRange {
     int first;

@@ -1,8 +1,11 @@
 #include "document/formats/DocumentFiles.h"
 
+#include "document/formats/ArchivePaths.h"
 #include "document/formats/FileBytes.h"
 #include "document/formats/FileIdentity.h"
+#include "document/formats/ForeignFormats.h"
 #include "document/formats/GobArchive.h"
+#include "document/formats/PairJournal.h"
 #include "tools/Numbers.h"
 
 #include <QDir>
@@ -45,7 +48,8 @@ QString HeldBack(const QString& path) {
 
 PaletteRead ReadPaletteFile(const QString& path) {
     PaletteRead result;
-    const auto bytes = ReadFilePrefix(path, kPaletteFileSize, kPaletteFileSize, result.error);
+    const auto bytes = ReadGameFilePrefix(path, GameFileKind::Palette, kPaletteFileSize,
+                                          kPaletteFileSize, result.error);
     if (!bytes)
         return result;
     result.palette = PaletteFromBytes(*bytes);
@@ -70,7 +74,8 @@ bool IsGamePaletteFile(const QByteArray& bytes) {
 
 ColorMapRead ReadColorMapFile(const QString& path) {
     ColorMapRead result;
-    const auto bytes = ReadFilePrefix(path, kColorMapRowsSize, kColorMapFileSize, result.error);
+    const auto bytes = ReadGameFilePrefix(path, GameFileKind::ColorMap, kColorMapRowsSize,
+                                          kColorMapFileSize, result.error);
     if (!bytes)
         return result;
     return ColorMapFromBytes(*bytes);
@@ -167,20 +172,28 @@ QString SaveResult::message() const {
 
 SaveResult CommitPair(PreparedWrite& palette, PreparedWrite& colorMap) {
     SaveResult result;
-    if ((result.palette = palette.commit())) {
+    if (!palette.prepared() || !colorMap.prepared()) {
+        result.palette = WriteFailure(palette.path(), "nothing was prepared");
         result.colorMap = HeldBack(colorMap.path());
         return result;
     }
-    const bool colorMapExisted = QFileInfo(WhereNameLeads(colorMap.path())).isFile();
-    if (FileError error = colorMap.commit())
-        result.colorMap = *error + QString(" \"%1\" now holds the new palette; \"%2\" %3.")
-                                       .arg(palette.path(), colorMap.path(),
-                                            colorMapExisted ? "still holds the old colour map"
-                                                            : "was not created");
+    const bool colorMapExisted = QFileInfo(colorMap.prepared()->target()).isFile();
+    const PairCommitResult commit = CommitPreparedPair(*palette.prepared(), *colorMap.prepared());
+    if (commit.first) {
+        result.palette = WriteFailure(palette.path(), *commit.first);
+        result.colorMap = HeldBack(colorMap.path());
+        return result;
+    }
+    if (commit.second)
+        result.colorMap =
+            WriteFailure(colorMap.path(), *commit.second) +
+            QString(" \"%1\" now holds the new palette; \"%2\" %3.")
+                .arg(palette.path(), colorMap.path(),
+                     colorMapExisted ? "still holds the old colour map" : "was not created");
     return result;
 }
 
-SaveResult SaveDocument(const GlobalModule& state) {
+SaveResult SaveDocument(const GlobalModule& state, PreparedWrite::MissingArchive missingArchive) {
     SaveResult result;
     const QString palettePath = JoinPath(state.PaletteFolder, state.PaletteFileName);
     const QString colorMapPath = JoinPath(state.ColorMapFolder, state.ColorMapFileName);
@@ -195,11 +208,10 @@ SaveResult SaveDocument(const GlobalModule& state) {
     const QByteArray colorMapBytes = ColorMapFileBytes(state.ColorMap, state.ColorMapTail);
     if (InOneArchive(palettePath, colorMapPath)) {
         // Two entries of one archive: one rewrite of it holds both.
-        const auto paletteEntry = SplitArchiveEntryPath(palettePath);
-        PreparedWrite both(paletteEntry->archive);
-        FileError error =
-            both.prepareEntries({{paletteEntry->entry, paletteBytes},
-                                 {SplitArchiveEntryPath(colorMapPath)->entry, colorMapBytes}});
+        const PathMeaning paletteEntry = MeaningOfPath(palettePath);
+        PreparedWrite both(paletteEntry.archive, missingArchive);
+        FileError error = both.prepareEntries({{paletteEntry.entry, paletteBytes},
+                                               {MeaningOfPath(colorMapPath).entry, colorMapBytes}});
         if (!error)
             error = both.commit();
         if (error)
@@ -208,8 +220,8 @@ SaveResult SaveDocument(const GlobalModule& state) {
     }
     // Both files are made complete beside their targets before either replaces
     // its target, so that a pair is saved whole or not at all.
-    PreparedWrite palette(palettePath);
-    PreparedWrite colorMap(colorMapPath);
+    PreparedWrite palette(palettePath, missingArchive);
+    PreparedWrite colorMap(colorMapPath, missingArchive);
     result.palette = palette.prepare(paletteBytes);
     result.colorMap = colorMap.prepare(colorMapBytes);
     if (result.palette && !result.colorMap)

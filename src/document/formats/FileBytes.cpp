@@ -1,14 +1,18 @@
 #include "document/formats/FileBytes.h"
 
+#include "document/formats/ArchiveLock.h"
+#include "document/formats/ArchivePaths.h"
+#include "document/formats/EntryNames.h"
 #include "document/formats/FileIdentity.h"
+#include "document/formats/FileSystemCalls.h"
 #include "document/formats/GobArchive.h"
+#include "document/formats/PairJournal.h"
+#include "document/formats/PreparedFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,10 +20,6 @@
 namespace tintory {
 
 namespace {
-
-QString SystemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 QString ReadFailure(const QString& path, const QString& reason) {
     return QString("Cannot read \"%1\": %2.").arg(path, reason);
@@ -38,8 +38,8 @@ const char* const kNotOrdinary = "it is not an ordinary file";
 // Opens an ordinary file for reading without ever waiting: a FIFO put in the
 // file's place between the check and the open is refused too, not waited on.
 int OpenOrdinaryFile(const QString& path, QString& reason) {
-    const int descriptor =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = ActiveFileSystemCalls().openForReading(
+        QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         reason = SystemReason(errno);
         return -1;
@@ -51,20 +51,6 @@ int OpenOrdinaryFile(const QString& path, QString& reason) {
         return -1;
     }
     return descriptor;
-}
-
-// Writes every byte, going on after a partial write; 0, or the system's error.
-int WriteAll(int descriptor, const QByteArray& bytes) {
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(descriptor, bytes.constData() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return written < 0 ? errno : EIO;
-        done += written;
-    }
-    return 0;
 }
 
 // At most `limit` bytes from the file's start. QIODevice::read(n) sets aside n
@@ -92,17 +78,21 @@ QByteArray ReadUpTo(QFile& file, qint64 limit) {
 
 std::optional<QByteArray> ReadFilePrefix(const QString& path, qint64 minimumSize, qint64 readLimit,
                                          QString& error) {
-    const auto entry = SplitArchiveEntryPath(path);
-    if (!entry)
+    const PathMeaning meaning = MeaningOfPath(path);
+    if (meaning.kind == PathMeaning::Kind::File)
         return ReadOrdinaryFilePrefix(path, minimumSize, readLimit, error);
-    const GobRead read = ReadGobArchive(entry->archive);
+    if (meaning.kind != PathMeaning::Kind::ArchiveEntry) {
+        error = ReadFailure(path, meaning.problem());
+        return std::nullopt;
+    }
+    const GobRead read = ReadGobArchive(meaning.archive);
     if (!read.archive) {
         error = read.error;
         return std::nullopt;
     }
-    const int at = read.archive->find(entry->entry);
+    const int at = read.archive->find(meaning.entry);
     if (at < 0) {
-        error = ReadFailure(path, QString("the archive has no entry \"%1\"").arg(entry->entry));
+        error = ReadFailure(path, QString("the archive has no entry \"%1\"").arg(meaning.entry));
         return std::nullopt;
     }
     const QByteArray& bytes = read.archive->entries[at].bytes;
@@ -115,6 +105,7 @@ std::optional<QByteArray> ReadFilePrefix(const QString& path, qint64 minimumSize
 
 std::optional<QByteArray> ReadOrdinaryFilePrefix(const QString& path, qint64 minimumSize,
                                                  qint64 readLimit, QString& error) {
+    SettleInterruptedPairCommit(WhereNameLeads(path));
     const QFileInfo info(path);
     if (!info.exists()) {
         error = ReadFailure(path, "the file does not exist");
@@ -148,22 +139,35 @@ std::optional<QByteArray> ReadOrdinaryFilePrefix(const QString& path, qint64 min
     return bytes;
 }
 
-PreparedWrite::PreparedWrite(const QString& path) : path_(path) {}
+QString WriteFailure(const QString& path, const QString& reason) {
+    return QString("Cannot write \"%1\": %2.").arg(path, reason);
+}
+
+PreparedWrite::PreparedWrite(const QString& path, MissingArchive missingArchive)
+    : path_(path), missingArchive_(missingArchive) {}
 
 PreparedWrite::~PreparedWrite() = default;
 
 FileError PreparedWrite::failure(const QString& reason) {
-    if (file_) {
-        file_->cancelWriting();
-        file_.reset(); // removes the temporary file
-    }
-    return QString("Cannot write \"%1\": %2.").arg(path_, reason);
+    file_.reset(); // removes the temporary file
+    lock_.reset();
+    return WriteFailure(path_, reason);
 }
 
 FileError PreparedWrite::prepare(const QByteArray& bytes) {
-    if (const auto entry = SplitArchiveEntryPath(path_))
-        return prepareArchive(entry->archive, {{entry->entry, bytes}});
-    return prepareFile(path_, bytes);
+    const PathMeaning meaning = MeaningOfPath(path_);
+    switch (meaning.kind) {
+    case PathMeaning::Kind::File:
+        return prepareFile(path_, bytes);
+    case PathMeaning::Kind::MissingArchive:
+        if (missingArchive_ == MissingArchive::Refuse)
+            return failure(meaning.problem());
+        [[fallthrough]];
+    case PathMeaning::Kind::ArchiveEntry:
+        return prepareArchive(meaning.archive, {{meaning.entry, bytes}});
+    default:
+        return failure(meaning.problem());
+    }
 }
 
 FileError PreparedWrite::prepareEntries(const ArchiveEntries& entries) {
@@ -171,9 +175,29 @@ FileError PreparedWrite::prepareEntries(const ArchiveEntries& entries) {
 }
 
 FileError PreparedWrite::prepareArchive(const QString& archivePath, const ArchiveEntries& entries) {
-    GobRead read = ReadGobArchive(archivePath);
-    if (!read.archive)
+    // What can be refused without the lock is refused before it is taken:
+    // such a refusal leaves nothing behind, not even the lock file.
+    for (const auto& [name, content] : entries)
+        if (const QString problem = UnstorableEntry(name); !problem.isEmpty())
+            return failure(problem);
+    const bool missing = !QFileInfo::exists(archivePath);
+    if (missing && missingArchive_ == MissingArchive::Refuse)
+        return failure(PathMeaning{PathMeaning::Kind::MissingArchive, archivePath, {}}.problem());
+    if (!missing && !IsGobArchive(archivePath))
+        return QString("Cannot write \"%1\": %2").arg(path_, ReadGobArchive(archivePath).error);
+    // From the read to the commit: another writer's entry put in meanwhile
+    // would be lost.
+    QString reason;
+    lock_ = ArchiveLock::Take(archivePath, reason);
+    if (!lock_)
+        return failure(reason);
+    // Made meanwhile by another writer, the archive is read and added to.
+    const bool create = missing && !QFileInfo::exists(archivePath);
+    GobRead read = create ? GobRead{GobArchive{}, {}} : ReadGobArchive(archivePath);
+    if (!read.archive) {
+        lock_.reset();
         return QString("Cannot write \"%1\": %2").arg(path_, read.error);
+    }
     for (const auto& [name, content] : entries)
         read.archive->put({name, content});
     if (const QString problem = GobArchiveProblem(*read.archive); !problem.isEmpty())
@@ -182,32 +206,31 @@ FileError PreparedWrite::prepareArchive(const QString& archivePath, const Archiv
 }
 
 FileError PreparedWrite::prepareFile(const QString& path, const QByteArray& bytes) {
-    // The file a link leads to is replaced, not the link.
+    // The file a link leads to is replaced, not the link; a link still there
+    // after the longest chain the system follows is a loop.
     const QString target = WhereNameLeads(path);
+    if (QFileInfo(target).isSymLink())
+        return failure(SystemReason(ELOOP));
     const QFileInfo existing(target);
     if (existing.isDir())
         return failure("it is a folder, not a file");
     if (existing.exists() && !existing.isFile())
         return failure(kNotOrdinary);
-    // Unbuffered, and written here with the system's own calls: every byte has
-    // reached the disk, and a full disk or a size limit is told with the
-    // system's reason, before anything is committed.
-    file_ = std::make_unique<QSaveFile>(target);
-    if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failure(file_->errorString());
-    if (const int error = WriteAll(file_->handle(), bytes))
-        return failure(SystemReason(error));
-    if (::fsync(file_->handle()) != 0 && errno != EINVAL)
-        return failure(SystemReason(errno));
+    SettleInterruptedPairCommit(target);
+    RemoveLeftPreparedFiles(target);
+    file_ = std::make_unique<PreparedFile>(target);
+    if (const FileReason reason = file_->prepare(bytes))
+        return failure(*reason);
     return std::nullopt;
 }
 
 FileError PreparedWrite::commit() {
     if (!file_)
         return failure("nothing was prepared");
-    if (!file_->commit())
-        return failure(file_->errorString());
+    if (const FileReason reason = file_->commit())
+        return failure(*reason);
     file_.reset();
+    lock_.reset();
     return std::nullopt;
 }
 

@@ -12,12 +12,16 @@
 #include <optional>
 #include <utility>
 
-class QSaveFile;
-
 namespace tintory {
+
+class ArchiveLock;
+class PreparedFile;
 
 // The outcome of one file operation: empty on success, else the error text.
 using FileError = std::optional<QString>;
+
+// "Cannot write "PATH": REASON."
+QString WriteFailure(const QString& path, const QString& reason);
 
 // Reads at most `readLimit` bytes from the start of a file; refuses a missing
 // file, a folder, anything that is not an ordinary file, an unreadable file and
@@ -33,14 +37,24 @@ std::optional<QByteArray> ReadOrdinaryFilePrefix(const QString& path, qint64 min
 // the bytes to a temporary file beside the target, flushed to the disk and
 // checked; commit() then puts it in place with one rename. A write that is
 // never committed leaves the old file byte for byte and no temporary file.
-// A path "ARCHIVE:NAME" whose ARCHIVE is a GOB archive puts the bytes into the
+// Before it prepares, a write settles a pair's commit that a kill cut short
+// (PairJournal.h) and removes the temporary files killed writes to the same
+// name left. A name that leads round a loop of links is refused.
+// A path "ARCHIVE:NAME" (as MeaningOfPath reads it) puts the bytes into the
 // entry NAME (replaced in place, without regard to case, or appended): the
-// whole archive is prepared anew, every other entry byte for byte.
+// whole archive is prepared anew, every other entry byte for byte. The
+// archive's lock (ArchiveLock) is held from its read until the commit, or
+// until the write is given up.
 class PreparedWrite {
 public:
+    // What a write into an archive that does not exist does: refuse, naming
+    // it, or make a new archive that holds the entries written.
+    enum class MissingArchive { Refuse, Create };
+
     // `path` is followed through links: the file the name leads to is replaced,
     // not the link.
-    explicit PreparedWrite(const QString& path);
+    explicit PreparedWrite(const QString& path,
+                           MissingArchive missingArchive = MissingArchive::Refuse);
     ~PreparedWrite();
     PreparedWrite(const PreparedWrite&) = delete;
     PreparedWrite& operator=(const PreparedWrite&) = delete;
@@ -49,10 +63,13 @@ public:
 
     const QString& path() const { return path_; }
     FileError prepare(const QByteArray& bytes);
-    // For a write to a GOB archive: puts several entries into it in one rewrite.
+    // For a write to a GOB archive, `path` naming the archive itself: puts
+    // several entries into it in one rewrite.
     FileError prepareEntries(const ArchiveEntries& entries);
     // Only after a successful prepare().
     FileError commit();
+    // The file prepared, for a pair's commit; null before a successful prepare().
+    PreparedFile* prepared() { return file_.get(); }
 
 private:
     FileError failure(const QString& reason);
@@ -61,7 +78,9 @@ private:
     FileError prepareFile(const QString& path, const QByteArray& bytes);
 
     QString path_;
-    std::unique_ptr<QSaveFile> file_;
+    MissingArchive missingArchive_;
+    std::unique_ptr<ArchiveLock> lock_; // released after the temporary file is gone
+    std::unique_ptr<PreparedFile> file_;
 };
 
 // Writes `bytes` as the whole new content of a file: either the complete new
