@@ -29,6 +29,12 @@ add_custom_target(tintory_compressed_papers ALL DEPENDS ${compressed_papers})
 # The licence in Debian's machine-readable form, and the changelog.
 install(FILES ${PROJECT_SOURCE_DIR}/data/debian/copyright ${PROJECT_BINARY_DIR}/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tintory)
+# Bash completion, loaded by bash-completion under the name of the command
+# being completed: one script for both programs, under each name.
+foreach(program tintory tintory-cli)
+  install(FILES ${PROJECT_SOURCE_DIR}/data/tintory.bash-completion
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME ${program})
+endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/data/debian/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tintory)
 

@@ -52,7 +52,7 @@ int RunCalc(const QStringList& arguments, CliIo& io) {
         "How cells are calculated: curve (Tintory's gamma curve) or engine (the engine's rule, "
         "which takes no --gamma, --reverse, --search-all, --no-luminescent or --no-fixed). "
         "Default: curve.",
-        "M", "curve");
+        "curve|engine", "curve");
     const QCommandLineOption searchAll(
         "search-all", "Search palette entries 0..255 instead of 32..255 for the nearest colour.");
     const QCommandLineOption excludeLow(

@@ -4,18 +4,49 @@
 #include "document/formats/InterchangeColors.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace tintory::cli {
 
 namespace {
 
-// Qt's help names the program by its full path; show the command as it is typed.
-QString CommandHelp(const QCommandLineParser& parser, const QString& command) {
+// The "Arguments:" section, each name on one line however long: Qt's help
+// gives the names only the width of the longest option and breaks the rest.
+QString ArgumentsSection(const QList<FileArgument>& files) {
+    constexpr int kLineWidth = 79;
+    int nameWidth = 0;
+    for (const FileArgument& file : files)
+        nameWidth = qMax(nameWidth, int(file.name.size()));
+    const int indent = 2 + nameWidth + 2;
+    QString section = "Arguments:\n";
+    for (const FileArgument& file : files) {
+        QString line = "  " + file.name.leftJustified(nameWidth + 2);
+        for (const QString& word : file.description.split(' ', Qt::SkipEmptyParts)) {
+            if (line.size() > indent && line.size() + 1 + word.size() > kLineWidth) {
+                section += line + "\n";
+                line = QString(indent, ' ');
+            } else if (line.size() > indent) {
+                line += ' ';
+            }
+            line += word;
+        }
+        section += line + "\n";
+    }
+    return section;
+}
+
+// Qt's help with the command named as it is typed (Qt names the program by
+// its full path), and its arguments' section written out whole.
+QString CommandHelp(const QCommandLineParser& parser, const QString& command,
+                    const QList<FileArgument>& files) {
     QString help = parser.helpText();
     const QString program = QCoreApplication::arguments().value(0);
     if (!program.isEmpty())
         help.replace(help.indexOf(program), program.size(), "tintory-cli " + command);
+    const qsizetype arguments = help.indexOf("\nArguments:\n");
+    if (arguments >= 0)
+        help = help.left(arguments + 1) + ArgumentsSection(files);
     return help;
 }
 
@@ -49,7 +80,7 @@ std::optional<int> ParseCommandArguments(QCommandLineParser& parser, const QStri
         return UsageError(command, error, io);
     }
     if (parser.isSet(help)) {
-        io.out << CommandHelp(parser, command);
+        io.out << CommandHelp(parser, command, files);
         io.out.flush();
         return kExitOk;
     }
@@ -111,12 +142,22 @@ std::optional<int> ParseCommandWithOutput(QCommandLineParser& parser, const QStr
                                           OutputKind kind) {
     if (auto stop = ParseCommandArguments(parser, command, arguments, files, io))
         return stop;
+    const QString name = parser.value(output);
+    const QString extension = QFileInfo(name).suffix();
+    if (parser.isSet(output) && kind == OutputKind::PngPicture && !extension.isEmpty() &&
+        extension.compare("png", Qt::CaseInsensitive) != 0)
+        return UsageError(command,
+                          QString("-o %1 ends in .%2, but the picture is written as PNG: name it "
+                                  ".png")
+                              .arg(name, extension),
+                          io);
     if (parser.isSet(output))
-        return kind == OutputKind::File
-                   ? RefuseEntryOfMissingArchive(command, parser.value(output), io)
-                   : std::nullopt;
-    return UsageError(command,
-                      QString("-o %1 is required: the file to write").arg(output.valueName()), io);
+        return kind == OutputKind::Folder ? std::nullopt
+                                          : RefuseEntryOfMissingArchive(command, name, io);
+    const QString written =
+        kind == OutputKind::Folder ? "the folder to write into" : "the file to write";
+    return UsageError(command, QString("-o %1 is required: %2").arg(output.valueName(), written),
+                      io);
 }
 
 std::optional<int> ParseWholeNumber(const QString& option, const QString& text, int minimum,

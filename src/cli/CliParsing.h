@@ -51,9 +51,11 @@ QCommandLineOption ColumnRangeOption(const QString& description, const QString& 
 // --color of a tool, 0,0,0 unless given, read by ParseSliderColor; `what` starts
 // its help ("The haze colour").
 QCommandLineOption SliderColorOption(const QString& what);
-// What -o names: a file, which may be an entry ARCHIVE:NAME, or a folder,
-// which is always a folder whatever its name holds.
-enum class OutputKind { File, Folder };
+// What -o names: a file, which may be an entry ARCHIVE:NAME, a PNG picture, a
+// file whose name may end in .png or in no extension at all (a picture named
+// .bmp or .jpg would hold PNG data under a name that says otherwise), or a
+// folder, which is always a folder whatever its name holds.
+enum class OutputKind { File, PngPicture, Folder };
 // ParseCommandArguments for a command that writes the file named by -o: also
 // a usage error when -o was not given, and a file error when it names an
 // entry of an archive that does not exist.

@@ -87,7 +87,8 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
     const QCommandLineOption frameOption(
         "frame", "Draw frame N of a texture of several frames, from 0 (the default).", "N");
     parser.addOption(frameOption);
-    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io))
+    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io,
+                                           OutputKind::PngPicture))
         return *stop;
     std::optional<int> light;
     if (parser.isSet(lightOption)) {

@@ -38,7 +38,8 @@ int RunRender(const QStringList& arguments, CliIo& io) {
             .arg(kLargestPictureScale),
         "N", "1");
     parser.addOption(scale);
-    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io))
+    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io,
+                                           OutputKind::PngPicture))
         return *stop;
     QString error;
     const auto factor =

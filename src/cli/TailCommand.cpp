@@ -73,7 +73,7 @@ int RunTail(const QStringList& arguments, CliIo& io) {
         "preset",
         "standard (the ramp Tintory writes for a colour map without one) or quarter "
         "(floor(i / 4)).",
-        "NAME");
+        "standard|quarter");
     const QCommandLineOption from("from", "Copy the headlight ramp of this colour map file.",
                                   "OTHER.CMP");
     const QCommandLineOption values(

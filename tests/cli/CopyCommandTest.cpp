@@ -95,6 +95,9 @@ TEST_F(CopyCommand, UsageErrorsExitWithTwoAndWriteNothing) {
          "tintory-cli copy: unexpected argument 'MORE'; see 'tintory-cli copy --help'\n"},
         {{"copy", "--bogus", "IN.PAL", "IN.CMP", "OUT.PAL", "OUT.CMP"},
          "tintory-cli copy: Unknown option 'bogus'; see 'tintory-cli copy --help'\n"},
+        {{"gob", "extract", "L.GOB"},
+         "tintory-cli gob extract: -o FOLDER is required: the folder to write into; see "
+         "'tintory-cli gob extract --help'\n"},
         {{"gob", "lost"},
          "tintory-cli gob: unknown subcommand 'lost'; see 'tintory-cli gob --help'\n"},
         {{"nonsense"}, "tintory-cli: unknown command 'nonsense'; see 'tintory-cli --help'\n"},
@@ -119,7 +122,9 @@ TEST_F(CopyCommand, HelpAndVersionAnswerOnStandardOutput) {
     EXPECT_TRUE(help.out.contains("copy"));
     const auto commandHelp = run({"copy", "--help"});
     EXPECT_EQ(commandHelp.exitCode, 0);
-    EXPECT_TRUE(commandHelp.out.contains("OUT_COLORMAP"));
+    // Each argument's name whole on its line, however much longer than the options'.
+    EXPECT_TRUE(commandHelp.out.contains("\n  OUT_COLORMAP  The colour map file to write.\n"))
+        << commandHelp.out.toStdString();
     // "help COMMAND" is "COMMAND --help", a subcommand's too.
     EXPECT_EQ(run({"help", "copy"}).out, commandHelp.out);
     const auto extractHelp = run({"gob", "extract", "--help"});

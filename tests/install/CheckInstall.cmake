@@ -11,6 +11,8 @@ set(expected
     bin/tintory
     bin/tintory-cli
     share/applications/tintory.desktop
+    share/bash-completion/completions/tintory
+    share/bash-completion/completions/tintory-cli
     share/doc/tintory/changelog.Debian.gz
     share/doc/tintory/copyright
     share/icons/hicolor/256x256/apps/tintory.png
