@@ -51,9 +51,7 @@ int RunImport(const QStringList& arguments, CliIo& io) {
     const PaletteRead imported = ImportPalette(input, chosen);
     if (!imported.palette)
         return FileFailure(command, imported.error, io);
-    if (FileError error = WritePaletteFile(parser.value(output), *imported.palette))
-        return FileFailure(command, *error, io);
-    return kExitOk;
+    return WriteOutput(command, parser.value(output), PaletteFileBytes(*imported.palette), io);
 }
 
 } // namespace tintory::cli

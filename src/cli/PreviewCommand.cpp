@@ -142,9 +142,7 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
                                .arg(PreviewSize(pictureSize, light).width())
                                .arg(PreviewSize(pictureSize, light).height()),
                            io);
-    if (FileError failure = WritePngFile(parser.value(output), image))
-        return FileFailure(kCommand, *failure, io);
-    return kExitOk;
+    return WritePicture(kCommand, parser.value(output), image, io);
 }
 
 } // namespace tintory::cli

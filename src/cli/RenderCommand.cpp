@@ -61,9 +61,8 @@ int RunRender(const QStringList& arguments, CliIo& io) {
         if (!colorMap)
             return kExitFileError;
     }
-    if (FileError failure = WriteDocumentPicture(parser.value(output), *palette, colorMap, *factor))
-        return FileFailure(kCommand, *failure, io);
-    return kExitOk;
+    return WritePicture(kCommand, parser.value(output),
+                        DocumentPicture(*palette, colorMap, *factor), io);
 }
 
 } // namespace tintory::cli

@@ -113,12 +113,10 @@ int RunTail(const QStringList& arguments, CliIo& io) {
     if (!ramp)
         return status;
 
-    const ColorMapRead colorMap = ReadColorMapFile(input);
-    if (!colorMap.colorMap)
-        return FileFailure(kCommand, colorMap.error, io);
-    if (FileError error = WriteColorMapFile(parser.value(output), *colorMap.colorMap, ramp))
-        return FileFailure(kCommand, *error, io);
-    return kExitOk;
+    const std::optional<ColorMap> colorMap = ReadColorMapInput(kCommand, input, io);
+    if (!colorMap)
+        return kExitFileError;
+    return WriteOutput(kCommand, parser.value(output), ColorMapFileBytes(*colorMap, ramp), io);
 }
 
 } // namespace tintory::cli

@@ -20,6 +20,8 @@ char ClampedByte(double value) {
     return char(uint8_t(std::clamp(value, 0.0, 255.0)));
 }
 
+} // namespace
+
 QByteArray PaletteFileBytes(const Palette& palette) {
     QByteArray bytes(kPaletteFileSize, '\0');
     for (int c = 0; c < kPaletteSize; ++c)
@@ -43,8 +45,6 @@ QString HeldBack(const QString& path) {
                    "together or not at all.")
         .arg(path);
 }
-
-} // namespace
 
 PaletteRead ReadPaletteFile(const QString& path) {
     PaletteRead result;

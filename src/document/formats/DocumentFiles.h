@@ -53,7 +53,11 @@ ColorMapRead ColorMapFromBytes(const QByteArray& bytes);
 // read, is written back as that byte (1020 as 255), so a file read and written
 // back is the same for every byte.
 uint8_t PaletteFileByte(int16_t value);
+// The 768 bytes of a palette file, each PaletteFileByte.
+QByteArray PaletteFileBytes(const Palette& palette);
 FileError WritePaletteFile(const QString& path, const Palette& palette);
+// The 8,320 bytes of a colour map file: the rows, then `tail` or the fixed ramp.
+QByteArray ColorMapFileBytes(const ColorMap& colorMap, const std::optional<ColorMapTail>& tail);
 // Writes `tail` after the rows, or the fixed ramp (i / 4.2 rounded) when there is none.
 FileError WriteColorMapFile(const QString& path, const ColorMap& colorMap,
                             const std::optional<ColorMapTail>& tail);
