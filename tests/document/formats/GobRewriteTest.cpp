@@ -122,8 +122,9 @@ qint64 gDirectoryOffset = 0;
 qint64 gCutTo = 0;
 ssize_t ReadThenCut(int descriptor, void* buffer, size_t length, off_t offset) {
     const ssize_t got = ::pread(descriptor, buffer, length, offset);
-    if (offset == gDirectoryOffset + 4)
+    if (offset == gDirectoryOffset + 4) {
         EXPECT_EQ(::truncate(gArchiveName.constData(), gCutTo), 0);
+    }
     return got;
 }
 
