@@ -1,5 +1,6 @@
 #include "cli/CliFiles.h"
 
+#include "cli/CliParsing.h"
 #include "cli/OutputOverInput.h"
 #include "cli/StandardStreams.h"
 #include "document/DocumentState.h"
@@ -25,6 +26,13 @@ std::optional<int> RefuseEntryOfMissingArchive(const QString& command, const QSt
                                "create, or name a loose file.")
                            .arg(path, meaning.problem()),
                        io);
+}
+
+std::optional<int> RefuseStandardStream(const QString& command, const QString& path, CliIo& io) {
+    if (!IsStandardStream(path))
+        return std::nullopt;
+    return UsageError(command,
+                      "'-' names no file here, and this command reads and writes files only", io);
 }
 
 std::optional<Palette> ReadPaletteInput(const QString& command, const QString& path, CliIo& io) {
@@ -102,6 +110,9 @@ int TransformColorMapFile(const QString& command, const QString& palettePath,
 
 int TransformDocumentPair(const QString& command, const QStringList& paths,
                           const std::function<void(GlobalModule&)>& change, CliIo& io) {
+    for (const QString& path : paths)
+        if (auto refused = RefuseStandardStream(command, path, io))
+            return *refused;
     for (const QString& output : paths.mid(2))
         if (auto refused = RefuseEntryOfMissingArchive(command, output, io))
             return *refused;

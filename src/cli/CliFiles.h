@@ -25,6 +25,11 @@ int FileFailure(const QString& command, const QString& message, CliIo& io);
 std::optional<int> RefuseEntryOfMissingArchive(const QString& command, const QString& path,
                                                CliIo& io);
 
+// Refuses "-" where a command takes no standard stream (a paint program's
+// palette, a picture, the files of a pair), which would otherwise be a file of
+// that name: the usage exit status, or nothing for any other name.
+std::optional<int> RefuseStandardStream(const QString& command, const QString& path, CliIo& io);
+
 // The palette or colour map file at `path`, or on standard input for "-";
 // nothing, with the failure printed, when it cannot be read.
 std::optional<Palette> ReadPaletteInput(const QString& command, const QString& path, CliIo& io);

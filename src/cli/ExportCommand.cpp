@@ -36,6 +36,8 @@ int RunExport(const QStringList& arguments, CliIo& io) {
         return *stop;
 
     const QString path = parser.value(output);
+    if (auto refused = RefuseStandardStream(command, path, io))
+        return *refused;
     std::optional<PaletteFormat> chosen = PaletteFormatOfPath(path);
     if (parser.isSet(format)) {
         QString error;

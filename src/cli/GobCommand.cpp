@@ -56,8 +56,8 @@ int RunGobList(const QStringList& arguments, CliIo& io) {
     if (!archive)
         return FileFailure("gob", error, io);
     for (const GobPlace& entry : archive->directory().entries)
-        io.out << ShownEntryName(entry.name).leftJustified(kLongestGobName) << "  "
-               << entry.length << "\n";
+        io.out << ShownEntryName(entry.name).leftJustified(kLongestGobName) << "  " << entry.length
+               << "\n";
     io.out.flush();
     return kExitOk;
 }

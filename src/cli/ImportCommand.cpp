@@ -45,6 +45,8 @@ int RunImport(const QStringList& arguments, CliIo& io) {
         chosen = ImportFormats()[*index].format;
     }
     const QString input = parser.positionalArguments()[0];
+    if (auto refused = RefuseStandardStream(command, input, io))
+        return *refused;
     if (auto refused = RefuseOutputOverInput(command, {{input, FileKind::PaintProgramPalette}},
                                              {{parser.value(output), FileKind::Palette}}, io))
         return *refused;

@@ -99,6 +99,8 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
     }
 
     const QStringList inputs = parser.positionalArguments();
+    if (auto refused = RefuseStandardStream(kCommand, inputs[2], io))
+        return *refused;
     if (auto refused = RefuseOutputOverInput(kCommand,
                                              {{inputs[0], FileKind::Palette},
                                               {inputs[1], FileKind::ColorMap},

@@ -78,6 +78,19 @@ TEST_F(StandardStreams, StandardInputIsCheckedAsAFileIs) {
     }
 }
 
+// Where a command takes no stream, "-" is refused rather than made a file.
+TEST_F(StandardStreams, ACommandOfFilesOnlyRefusesTheDash) {
+    const QStringList cases[] = {
+        {"export", "IN.PAL", "--format", "gpl", "-o", "-"},
+        {"import", "-", "-o", "OUT.PAL"},
+        {"preview", "IN.PAL", "IN.CMP", "-", "-o", "OUT.png"},
+        {"copy", "IN.PAL", "IN.CMP", "-", "OUT.CMP"},
+        {"swap", "-", "IN.CMP", "OUT.PAL", "OUT.CMP", "--entries", "40,41"},
+    };
+    for (const QStringList& arguments : cases)
+        expectRefused(arguments, "'-' names no file here");
+}
+
 TEST_F(StandardStreams, BinaryDataIsNotWrittenToATerminal) {
     const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
     ASSERT_GE(terminal, 0);
