@@ -92,6 +92,27 @@ std::vector<PreviewPicture> ParsePictureFrames(const QByteArray& bytes, QString&
     return frames;
 }
 
+std::vector<PreviewPicture> FirstViewFrames(const Sprite& sprite) {
+    std::vector<PreviewPicture> frames;
+    for (const SpriteFrame& frame : sprite.actions.front().views.front().frames)
+        frames.push_back(sprite.picture(frame));
+    return frames;
+}
+
+PictureRead ParsePictureFile(const QByteArray& bytes, const QString& name) {
+    PictureRead result;
+    const bool wax = IsWaxSprite(bytes);
+    if (wax || IsFmeName(name)) {
+        result.sprite =
+            wax ? ParseWaxSprite(bytes, result.error) : ParseFmeSprite(bytes, result.error);
+        if (result.sprite)
+            result.frames = FirstViewFrames(*result.sprite);
+        return result;
+    }
+    result.frames = ParsePictureFrames(bytes, result.error);
+    return result;
+}
+
 PictureRead ReadPictureFile(const QString& path) {
     PictureRead result;
     const auto refuse = [&](const QString& reason) {
@@ -105,10 +126,9 @@ PictureRead ReadPictureFile(const QString& path) {
         return refuse("the file is empty");
     if (bytes->size() > kLargestPictureFile)
         return refuse(QString("the file is larger than %1 MB").arg(kLargestPictureFile >> 20));
-    QString reason;
-    result.frames = ParsePictureFrames(*bytes, reason);
+    result = ParsePictureFile(*bytes, path);
     if (result.frames.empty())
-        return refuse(reason);
+        return refuse(result.error);
     return result;
 }
 
