@@ -34,6 +34,7 @@ const CliCommand kCommands[] = {
      RunCheck},
     {"tail", "Replace the headlight ramp of a colour map, its cells untouched", RunTail},
     {"gob", "List, extract or replace the entries of a GOB archive", RunGob},
+    {"texture", "Make a BM texture of pictures, or export one as a picture", RunTexture},
 };
 
 void PrintUsage(QTextStream& stream) {
