@@ -18,6 +18,9 @@ int RunGob(const QStringList& arguments, CliIo& io) {
              RunGobList},
             {"extract", "Write entries of an archive byte for byte into a folder", RunGobExtract},
             {"put", "Replace entries of an archive with files, or add them", RunGobPut},
+            {"create", "Make a new archive of files", RunGobCreate},
+            {"remove", "Take entries out of an archive", RunGobRemove},
+            {"rename", "Rename an entry of an archive", RunGobRename},
         }};
     return RunSubcommand(group, arguments, io);
 }

@@ -11,6 +11,12 @@ namespace tintory::cli {
 int RunGobList(const QStringList& arguments, CliIo& io);
 int RunGobExtract(const QStringList& arguments, CliIo& io);
 int RunGobPut(const QStringList& arguments, CliIo& io);
+int RunGobCreate(const QStringList& arguments, CliIo& io);
+int RunGobRemove(const QStringList& arguments, CliIo& io);
+int RunGobRename(const QStringList& arguments, CliIo& io);
+
+// Warns on stderr when the game cannot load an entry named `name`.
+void WarnOfLongEntryName(const QString& name, CliIo& io);
 
 // An entry name as printed: each control character written as \xNN, so that
 // a name cannot move the cursor or change the terminal it is shown on.

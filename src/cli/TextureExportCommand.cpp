@@ -3,6 +3,7 @@
 
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
+#include "cli/OutputOverInput.h"
 #include "cli/TextureCommands.h"
 #include "document/formats/BmTexture.h"
 #include "document/formats/PictureFile.h"
@@ -30,6 +31,11 @@ int RunTextureExport(const QStringList& arguments, CliIo& io) {
     if (auto stop = ParseCommandWithOutput(parser, command, arguments, files, output, io))
         return *stop;
     const QString texturePath = parser.positionalArguments()[0];
+    if (auto refused = RefuseOutputOverInput(command,
+                                             {{texturePath, FileKind::Texture},
+                                              {parser.positionalArguments()[1], FileKind::Palette}},
+                                             {{parser.value(output), FileKind::Picture}}, io))
+        return *refused;
     QString error;
     const auto bytes = ReadFilePrefix(texturePath, 0, kLargestPictureFile, error);
     if (!bytes)

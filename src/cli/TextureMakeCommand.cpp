@@ -3,6 +3,7 @@
 
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
+#include "cli/OutputOverInput.h"
 #include "cli/TextureCommands.h"
 #include "document/formats/BmTextureWriter.h"
 #include "document/formats/TexturePicture.h"
@@ -111,6 +112,14 @@ int RunTextureMake(const QStringList& arguments, CliIo& io) {
     if (pictures.size() > 1 && parser.isSet(options.compress) && *compress != 0 && *compress != 3)
         return UsageError(parser, kCommand, "a texture of several frames is not compressed", io);
 
+    QList<KindedFile> read = {{inputs[0], FileKind::Palette}};
+    for (const QString& path : pictures)
+        read.append({path, FileKind::Picture});
+    for (const QString& path : parser.values(options.sharedWith))
+        read.append({path, FileKind::Palette});
+    if (auto refused =
+            RefuseOutputOverInput(kCommand, read, {{parser.value(output), FileKind::Texture}}, io))
+        return *refused;
     const std::optional<Palette> palette = ReadPaletteInput(kCommand, inputs[0], io);
     if (!palette)
         return kExitFileError;

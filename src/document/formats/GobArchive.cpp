@@ -47,12 +47,21 @@ int GobArchive::find(const QString& name) const {
     return -1;
 }
 
-void GobArchive::put(const GobEntry& entry) {
+bool GobArchive::put(const GobEntry& entry) {
     const int at = find(entry.name);
-    if (at >= 0)
+    if (at >= 0) {
         entries[at].bytes = entry.bytes; // the entry keeps its place and its name
-    else
-        entries.append(entry);
+        return true;
+    }
+    entries.append(entry);
+    return false;
+}
+
+bool IsGameEntryName(const QString& name) {
+    const qsizetype dot = name.indexOf('.');
+    if (dot < 0)
+        return name.size() <= 8;
+    return dot <= 8 && name.size() - dot - 1 <= 3 && name.indexOf('.', dot + 1) < 0;
 }
 
 std::optional<GobArchive> ParseGobArchive(const QByteArray& bytes, QString& reason) {
@@ -96,7 +105,7 @@ std::optional<GobArchive> ParseGobArchive(const QByteArray& bytes, QString& reas
             reason = "its entries claim more bytes than the file holds";
             return std::nullopt;
         }
-        archive.entries.append({name, bytes.mid(offset, length)});
+        archive.entries.append({name, bytes.mid(offset, length), field});
     }
     return archive;
 }
@@ -125,8 +134,13 @@ QByteArray GobArchiveBytes(const GobArchive& archive) {
     for (const GobEntry& entry : archive.entries) {
         AppendWord(bytes, offset);
         AppendWord(bytes, quint32(entry.bytes.size()));
-        QByteArray field = entry.name.toLatin1();
-        field.resize(kNameFieldSize, '\0');
+        QByteArray field = entry.nameField;
+        const bool unchanged = field.size() == kNameFieldSize &&
+                               QString::fromLatin1(field.left(field.indexOf('\0'))) == entry.name;
+        if (!unchanged) {
+            field = entry.name.toLatin1();
+            field.resize(kNameFieldSize, '\0');
+        }
         bytes.append(field);
         offset += quint32(entry.bytes.size());
     }

@@ -25,6 +25,10 @@ constexpr qint64 kLargestGobFile = qint64(1) << 30;
 struct GobEntry {
     QString name;
     QByteArray bytes;
+    // The 13 bytes of the directory's name field as read, written back as they
+    // were while `name` is still what they hold (the bytes after the NUL are
+    // not always zeros); empty for a new entry.
+    QByteArray nameField = {};
 };
 
 struct GobArchive {
@@ -33,8 +37,8 @@ struct GobArchive {
     // The entry named `name`, compared without regard to case; -1 when none.
     int find(const QString& name) const;
     // Replaces the entry named like `entry` (without regard to case), keeping
-    // its place, or appends it.
-    void put(const GobEntry& entry);
+    // its place and name, or appends it; returns whether it replaced one.
+    bool put(const GobEntry& entry);
 };
 
 struct GobRead {
@@ -51,6 +55,10 @@ QByteArray GobArchiveBytes(const GobArchive& archive);
 QString GobArchiveProblem(const GobArchive& archive);
 // Refuses what GobArchiveProblem names, naming the archive.
 FileError WriteGobArchive(const QString& path, const GobArchive& archive);
+
+// Whether the game can load an entry of this name: at most 8 characters, a
+// dot and at most 3 more.
+bool IsGameEntryName(const QString& name);
 
 // Whether `path` is an existing ordinary file that starts with the GOB magic.
 bool IsGobArchive(const QString& path);
