@@ -9,7 +9,6 @@
 #include <QSize>
 #include <QString>
 #include <functional>
-#include <optional>
 
 namespace tintory {
 
@@ -19,10 +18,5 @@ namespace tintory {
 // decoded; what it says refuses the picture.
 QImage DecodeImage(const QByteArray& bytes, QString& reason, QByteArray* format = nullptr,
                    const std::function<QString(QSize)>& sizeProblem = {});
-
-// Reads the bytes of a picture file (ARCHIVE:NAME too) of at most
-// kLargestPictureFile bytes; nothing, and `error` naming the file, when it
-// cannot be read, is empty or larger.
-std::optional<QByteArray> ReadPictureBytes(const QString& path, QString& error);
 
 } // namespace tintory

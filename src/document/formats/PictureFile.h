@@ -33,6 +33,11 @@ struct PictureRead {
 
 PictureRead ReadPictureFile(const QString& path);
 
+// Reads the bytes of a picture file (ARCHIVE:NAME too) of at most
+// kLargestPictureFile bytes; nothing, and `error` naming the file, when it
+// cannot be read, is empty or larger.
+std::optional<QByteArray> ReadPictureBytes(const QString& path, QString& error);
+
 // The picture in `bytes`; on refusal nothing, and `reason` says why.
 std::optional<PreviewPicture> ParsePicture(const QByteArray& bytes, QString& reason);
 

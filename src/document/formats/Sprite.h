@@ -26,6 +26,7 @@
 // empty, and a view's frames end at its first null pointer; bytes after what
 // the pointers reach are allowed.
 
+#include "document/formats/ByteSpan.h"
 #include "tools/picture/PreviewPicture.h"
 
 #include <QByteArray>
@@ -56,12 +57,6 @@ struct SpriteAction {
     int slot = 0; // 0..31 in the file
     int framesPerSecond = 0;
     std::vector<SpriteView> views; // at least one
-};
-
-// Bytes [start, start + length) of a file.
-struct ByteSpan {
-    qint64 start = 0;
-    qint64 length = 0;
 };
 
 struct Sprite {

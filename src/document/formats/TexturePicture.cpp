@@ -3,6 +3,7 @@
 #include "document/formats/DocumentPictureFile.h"
 #include "document/formats/ImageDecoding.h"
 #include "document/formats/InterchangeColors.h"
+#include "document/formats/PictureFile.h"
 
 namespace tintory {
 
