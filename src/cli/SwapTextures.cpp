@@ -80,9 +80,22 @@ private:
 
 int SwapWithTextures(const QString& command, const QStringList& paths, int a, int b,
                      const QStringList& textures, CliIo& io) {
+    // An archive of textures is rewritten in place, the pair may go into it as
+    // entries; only a file of its own in its place would replace it.
     QList<KindedFile> inputs = {{paths[0], FileKind::Palette}, {paths[1], FileKind::ColorMap}};
-    for (const QString& texture : textures)
-        inputs.append({texture, FileKind::Texture});
+    for (const QString& texture : textures) {
+        if (!IsGobArchive(texture)) {
+            inputs.append({texture, FileKind::Texture});
+            continue;
+        }
+        for (const QString& output : {paths[2], paths[3]})
+            if (!SplitArchiveEntryPath(output) && NamesMeet(output, texture))
+                return FileFailure(command,
+                                   QString("Cannot write \"%1\": it leads to the archive \"%2\" "
+                                           "whose textures follow the swap; nothing was written.")
+                                       .arg(output, texture),
+                                   io);
+    }
     if (auto refused = RefuseOutputOverInput(
             command, inputs, {{paths[2], FileKind::Palette}, {paths[3], FileKind::ColorMap}}, io))
         return *refused;
