@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/GobCommands.h"
 #include "cli/Subcommands.h"
+#include "document/formats/EntryNames.h"
 #include "document/formats/GobArchive.h"
 
 namespace tintory::cli {

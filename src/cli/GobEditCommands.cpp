@@ -1,11 +1,14 @@
 // tintory-cli gob create, remove and rename: an archive made of files, and
 // entries taken out or renamed. Each change is one rewrite of the archive,
 // whole or not at all; every entry is copied byte for byte, and the name
-// field of an entry that did not change keeps its bytes.
+// field of an entry that did not change keeps its bytes. The archive's lock is
+// held from its read to the commit.
 
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/GobCommands.h"
+#include "document/formats/ArchivePaths.h"
+#include "document/formats/EntryNames.h"
 #include "document/formats/GobArchive.h"
 
 #include <QFileInfo>
@@ -19,6 +22,19 @@ void WarnOfLongEntryName(const QString& name, CliIo& io) {
            << ShownEntryName(name) << "\" (longer than 8 + 3 characters)\n";
     io.err.flush();
 }
+
+namespace {
+
+// Commits a prepared change of an archive, or says why it was not made.
+int Finish(PreparedWrite& write, FileError error, CliIo& io) {
+    if (!error)
+        error = write.commit();
+    if (error)
+        return FileFailure("gob", *error, io);
+    return kExitOk;
+}
+
+} // namespace
 
 int RunGobCreate(const QStringList& arguments, CliIo& io) {
     QCommandLineParser parser;
@@ -34,26 +50,34 @@ int RunGobCreate(const QStringList& arguments, CliIo& io) {
         return *stop;
     const QString path = parser.positionalArguments()[0];
     const QFileInfo target(path);
+    const QString exists = QString("\"%1\" exists already; nothing was written.").arg(path);
     if (target.exists() || target.isSymLink())
-        return FileFailure("gob", QString("\"%1\" exists already; nothing was written.").arg(path),
-                           io);
-    GobArchive archive;
+        return FileFailure("gob", exists, io);
+    PreparedWrite::ArchiveEntries entries;
     for (const QString& input : parser.positionalArguments().mid(1)) {
-        const QString name = QFileInfo(input).fileName();
-        if (archive.find(name) >= 0)
-            return UsageError(parser, "gob create",
-                              QString("two FILEs would be the entry \"%1\"").arg(name), io);
+        const QString name = NameWithoutFolder(input);
+        for (const auto& [earlier, bytes] : entries)
+            if (earlier.compare(name, Qt::CaseInsensitive) == 0)
+                return UsageError(parser, "gob create",
+                                  QString("two FILEs would be the entry \"%1\"").arg(name), io);
         QString error;
         const auto bytes = ReadFilePrefix(input, 0, kLargestGobFile, error);
         if (!bytes)
             return FileFailure("gob", error, io);
-        archive.entries.append({name, *bytes});
+        entries.append({name, *bytes});
     }
-    for (const GobEntry& entry : archive.entries)
-        WarnOfLongEntryName(entry.name, io);
-    if (FileError error = WriteGobArchive(path, archive))
-        return FileFailure("gob", *error, io);
-    return kExitOk;
+    for (const auto& [name, bytes] : entries)
+        WarnOfLongEntryName(name, io);
+    // Made by another program meanwhile, the archive is not written over.
+    PreparedWrite write(path, PreparedWrite::MissingArchive::Create);
+    FileError error = write.prepareChange([&](GobArchive& archive, bool created) {
+        if (!created)
+            return QString("it exists already");
+        for (const auto& [name, bytes] : entries)
+            archive.entries.append({name, bytes});
+        return QString();
+    });
+    return Finish(write, error, io);
 }
 
 int RunGobRemove(const QStringList& arguments, CliIo& io) {
@@ -66,21 +90,19 @@ int RunGobRemove(const QStringList& arguments, CliIo& io) {
     if (auto stop = ParseCommandArguments(parser, "gob remove", arguments, files, io))
         return *stop;
     const QString path = parser.positionalArguments()[0];
-    GobRead read = ReadGobArchive(path);
-    if (!read.archive)
-        return FileFailure("gob", read.error, io);
-    for (const QString& name : parser.positionalArguments().mid(1)) {
-        const int at = read.archive->find(name);
-        if (at < 0)
-            return FileFailure("gob",
-                               QString("\"%1\" holds no entry \"%2\"; nothing was changed.")
-                                   .arg(path, ShownEntryName(name)),
-                               io);
-        read.archive->entries.removeAt(at);
-    }
-    if (FileError error = WriteGobArchive(path, *read.archive))
-        return FileFailure("gob", *error, io);
-    return kExitOk;
+    const QStringList names = parser.positionalArguments().mid(1);
+    PreparedWrite write(path);
+    FileError error = write.prepareChange([&](GobArchive& archive, bool) {
+        for (const QString& name : names) {
+            const int at = archive.find(name);
+            if (at < 0)
+                return QString("it holds no entry \"%1\"; nothing was changed")
+                    .arg(ShownEntryName(name));
+            archive.entries.removeAt(at);
+        }
+        return QString();
+    });
+    return Finish(write, error, io);
 }
 
 int RunGobRename(const QStringList& arguments, CliIo& io) {
@@ -95,26 +117,24 @@ int RunGobRename(const QStringList& arguments, CliIo& io) {
     if (auto stop = ParseCommandArguments(parser, "gob rename", arguments, files, io))
         return *stop;
     const QStringList names = parser.positionalArguments();
-    GobRead read = ReadGobArchive(names[0]);
-    if (!read.archive)
-        return FileFailure("gob", read.error, io);
-    const int at = read.archive->find(names[1]);
-    if (at < 0)
-        return FileFailure("gob",
-                           QString("\"%1\" holds no entry \"%2\"; nothing was changed.")
-                               .arg(names[0], ShownEntryName(names[1])),
-                           io);
-    const int other = read.archive->find(names[2]);
-    if (other >= 0 && other != at)
-        return FileFailure("gob",
-                           QString("\"%1\" holds an entry \"%2\" already; nothing was changed.")
-                               .arg(names[0], ShownEntryName(read.archive->entries[other].name)),
-                           io);
-    read.archive->entries[at].name = names[2];
-    WarnOfLongEntryName(names[2], io);
-    if (FileError error = WriteGobArchive(names[0], *read.archive))
-        return FileFailure("gob", *error, io);
-    return kExitOk;
+    if (const QString problem = UnstorableEntry(names[2]); !problem.isEmpty())
+        return FileFailure("gob", QString("Cannot write \"%1\": %2.").arg(names[0], problem), io);
+    PreparedWrite write(names[0]);
+    FileError error = write.prepareChange([&](GobArchive& archive, bool) {
+        const int at = archive.find(names[1]);
+        if (at < 0)
+            return QString("it holds no entry \"%1\"; nothing was changed")
+                .arg(ShownEntryName(names[1]));
+        const int other = archive.find(names[2]);
+        if (other >= 0 && other != at)
+            return QString("it holds an entry \"%1\" already; nothing was changed")
+                .arg(ShownEntryName(archive.entries[other].name));
+        archive.entries[at].name = names[2];
+        return QString();
+    });
+    if (!error)
+        WarnOfLongEntryName(names[2], io);
+    return Finish(write, error, io);
 }
 
 } // namespace tintory::cli

@@ -71,12 +71,13 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
                 "with no gaps, light L at column L % %3 and row L / %3, so light 0 is at the "
                 "top left and the sheet is %3 x width by %4 x height pixels. A BM texture "
                 "(known by its first bytes, whatever its name: plain, RLE or RLE0 compressed, "
-                "of one frame or several) is indexed; in a transparent one index 0 is written "
-                "with alpha 0. So is a sprite: a WAX file (known by its first bytes) or a file "
-                "named *.FME, drawn as the game draws it, index 0 never shown (alpha 0), a "
-                "flipped frame mirrored. A WAX sprite holds actions, each with views, each with "
-                "frames: --action, --view and --frame choose one, by the slot numbers the file "
-                "gives them (the first there is when not given).")
+                "of one frame or several) is indexed; in a transparent one (its transparency "
+                "byte has the bit 0x08, as 0x3E and 0x08 do, whatever the compression) index 0 "
+                "is written with alpha 0. So is a sprite: a WAX file (known by its first bytes) "
+                "or a file named *.FME, drawn as the game draws it, index 0 never shown (alpha "
+                "0), a flipped frame mirrored. A WAX sprite holds actions, each with views, each "
+                "with frames: --action, --view and --frame choose one, by the slot numbers the "
+                "file gives them (the first there is when not given).")
             .arg(kFirstMappedEntry)
             .arg(kLightCount)
             .arg(kSheetColumns)

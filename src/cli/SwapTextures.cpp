@@ -3,6 +3,7 @@
 #include "cli/CliFiles.h"
 #include "cli/OutputOverInput.h"
 #include "document/DocumentState.h"
+#include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/FileIdentity.h"
 #include "document/formats/GobArchive.h"

@@ -1,7 +1,7 @@
 #include "tools/picture/TextureMaking.h"
 
 #include "tools/search/FindNearestColor.h"
-#include "tools/search/SumOrderedCandidates.h"
+#include "tools/search/PackedSquaresScan.h"
 
 #include <algorithm>
 
@@ -10,9 +10,6 @@ namespace tintory {
 namespace {
 
 constexpr int kClearAlpha = 128; // alpha below this is see-through
-// Where an entry that is no candidate is put for the search: so far from every
-// 8-bit colour that no pixel finds it nearer than any candidate.
-constexpr int16_t kOutOfReach = 4000;
 
 int Alpha(uint32_t argb) {
     return int(argb >> 24);
@@ -24,22 +21,30 @@ bool IsClear(uint32_t argb) {
     return Alpha(argb) < kClearAlpha;
 }
 
-// The candidates as a palette the exact search by squares runs over: each
-// candidate its widened colour, every other entry out of reach.
-Palette SearchPalette(const EntryColors& colors, const CandidateEntries& candidates) {
+// The candidates packed at the start of a palette, in increasing index, the
+// rest of it copies of the last one (which, coming later, never win a tie):
+// the palette the exact search by squares runs over from its entry 0, and
+// for each of its entries the candidate it stands for.
+struct PackedCandidates {
     Palette palette;
-    for (int i = 0; i < kPaletteSize; ++i) {
-        const RgbColor color =
-            candidates[i] ? colors[i] : RgbColor{kOutOfReach, kOutOfReach, kOutOfReach};
-        palette(i, Red) = int16_t(color.red);
-        palette(i, Green) = int16_t(color.green);
-        palette(i, Blue) = int16_t(color.blue);
-    }
-    return palette;
-}
+    std::array<uint8_t, kPaletteSize> entry{};
+};
 
-int FirstCandidate(const CandidateEntries& candidates) {
-    return int(std::find(candidates.begin(), candidates.end(), true) - candidates.begin());
+PackedCandidates PackCandidates(const EntryColors& colors, const CandidateEntries& candidates) {
+    PackedCandidates packed;
+    int count = 0;
+    for (int i = 0; i < kPaletteSize; ++i)
+        if (candidates[std::size_t(i)])
+            packed.entry[std::size_t(count++)] = uint8_t(i);
+    for (int slot = count; slot < kPaletteSize; ++slot)
+        packed.entry[std::size_t(slot)] = packed.entry[std::size_t(count - 1)];
+    for (int slot = 0; slot < kPaletteSize; ++slot) {
+        const RgbColor& color = colors[packed.entry[std::size_t(slot)]];
+        packed.palette(slot, Red) = int16_t(color.red);
+        packed.palette(slot, Green) = int16_t(color.green);
+        packed.palette(slot, Blue) = int16_t(color.blue);
+    }
+    return packed;
 }
 
 // The search, with a small memory of the last answers for each colour's slot:
@@ -47,8 +52,7 @@ int FirstCandidate(const CandidateEntries& candidates) {
 class NearestCandidate {
 public:
     NearestCandidate(const EntryColors& colors, const CandidateEntries& candidates)
-        : palette_(SearchPalette(colors, candidates)),
-          search_(palette_, FirstCandidate(candidates)) {
+        : packed_(PackCandidates(colors, candidates)), search_(packed_.palette, 0) {
         remembered_.fill(kEmpty);
     }
 
@@ -57,7 +61,7 @@ public:
         uint32_t& slot = remembered_[(key * 2654435761u) >> (32 - kSlotBits)];
         if (slot != kEmpty && (slot >> 8) == key)
             return int(slot & 0xFF);
-        const int index = search_.NearestBySquares(red, green, blue);
+        const int index = packed_.entry[std::size_t(search_.Find(red, green, blue).index)];
         slot = key << 8 | uint32_t(index);
         return index;
     }
@@ -65,8 +69,8 @@ public:
 private:
     static constexpr int kSlotBits = 14;
     static constexpr uint32_t kEmpty = 0xFFFFFFFF; // no colour's key reaches it
-    Palette palette_;
-    SumOrderedCandidates search_;
+    PackedCandidates packed_;
+    PackedSquaresScan search_;
     std::array<uint32_t, std::size_t(1) << kSlotBits> remembered_;
 };
 
@@ -191,8 +195,19 @@ IndexedPicture MakeTextureIndices(const SourcePicture& picture, const TextureMak
 
 int NearestCandidateByScan(const EntryColors& colors, const CandidateEntries& candidates, int red,
                            int green, int blue) {
-    const Palette palette = SearchPalette(colors, candidates);
-    return FindNearestBySquares(palette, red, green, blue, FirstCandidate(candidates));
+    int best = -1;
+    int bestDistance = 0;
+    for (int i = 0; i < kPaletteSize; ++i) {
+        if (!candidates[std::size_t(i)])
+            continue;
+        const RgbColor& color = colors[std::size_t(i)];
+        const int distance = SquaredDistance(red, green, blue, color.red, color.green, color.blue);
+        if (best < 0 || distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 } // namespace tintory
