@@ -4,6 +4,7 @@
 #   scripts/install-deps.sh            build and test packages
 #   scripts/install-deps.sh fuzz       also clang for the libFuzzer targets
 #   scripts/install-deps.sh run        also Qt's X11 and Wayland platform plugins for the editor
+#   scripts/install-deps.sh bench      also ImageMagick, which the texture benchmark runs beside texture make
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation
@@ -12,7 +13,8 @@ for extra in "$@"; do
   case "$extra" in
     fuzz) packages+=(clang) ;;
     run) packages+=(qt6-qpa-plugins) ;;
-    *) echo "install-deps.sh: unknown group '$extra' (known: fuzz, run)" >&2; exit 2 ;;
+    bench) packages+=(imagemagick) ;;
+    *) echo "install-deps.sh: unknown group '$extra' (known: fuzz, run, bench)" >&2; exit 2 ;;
   esac
 done
 
@@ -27,4 +29,4 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update
-"${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"

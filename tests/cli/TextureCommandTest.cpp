@@ -106,7 +106,7 @@ TEST_F(TextureCommand, RefusalsSayWhyAndWriteNothing) {
     QImage other(4, 2, QImage::Format_RGB32);
     other.fill(Qt::red);
     ASSERT_TRUE(other.save(file("OTHER.png")));
-    QImage wide(40000, 1, QImage::Format_Mono);
+    QImage wide(70000, 1, QImage::Format_Mono);
     wide.fill(0);
     ASSERT_TRUE(wide.save(file("WIDE.png")));
     const struct {
@@ -115,7 +115,7 @@ TEST_F(TextureCommand, RefusalsSayWhyAndWriteNothing) {
         const char* said;
     } cases[] = {
         {{"SMALL.png", "OTHER.png"}, 1, "different sizes"},
-        {{"WIDE.png"}, 1, "1 to 32767 pixels"},
+        {{"WIDE.png"}, 1, "1 to 65535 pixels"},
         {{"SMALL.png", "--compress", "rle0", "--transparent", "no"}, 1, "only for a transparent"},
         {{"SMALL.png", "SMALL.png", "--compress", "rle"}, 2, "not compressed"},
         {{"SMALL.png", "--range", "0-0", "--transparent", "yes"}, 1, "no entry is left"},

@@ -16,7 +16,7 @@
 namespace tintory {
 
 // The longest side a texture's 16-bit sizes hold.
-constexpr int kLongestTextureSide = 32767;
+constexpr int kLongestTextureSide = 65535;
 // The most data a texture of several frames may hold: its length is kept in
 // a 16-bit size of its header.
 constexpr qint64 kLargestFramesData = 65535;

@@ -85,7 +85,7 @@ TEST(BmWritingProblem, RefusesWhatTheFormatCannotHoldSayingTheLimit) {
         BmWriting writing;
         const char* said;
     } cases[] = {
-        {"too wide", {QSize(32768, 2)}, {}, "1 to 32767 pixels"},
+        {"too wide", {QSize(65536, 2)}, {}, "1 to 65535 pixels"},
         {"too many pixels", {QSize(4097, 4096)}, {}, "at most 16777216"},
         {"frames of two sizes", {QSize(4, 4), QSize(4, 8)}, {}, "different sizes"},
         {"compressed frames",
