@@ -119,13 +119,10 @@ int SwapWithTextures(const QString& command, const QStringList& paths, int a, in
                                        .arg(item.name),
                                    io);
 
-    GlobalModule state;
-    ResetDocument(state);
-    const SplitResult palette = SplitPath(paths[0]);
-    const SplitResult colorMap = SplitPath(paths[1]);
-    if (FileError error = LoadDocument(state, palette.folder, palette.fileName, colorMap.folder,
-                                       colorMap.fileName))
-        return FileFailure(command, *error, io);
+    std::optional<GlobalModule> loaded = LoadDocumentPair(command, paths[0], paths[1], io);
+    if (!loaded)
+        return kExitFileError;
+    GlobalModule& state = *loaded;
     SwapPaletteEntries(state.Palette, state.ColorMap, a, b);
 
     WriteSet writes;

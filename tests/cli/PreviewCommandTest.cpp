@@ -50,6 +50,17 @@ protected:
         ASSERT_TRUE(image.save(file(name), "PNG")) << name.toStdString();
     }
     QImage picture(const QString& name) const { return QImage(file(name)); }
+    // `image` is `pixels` at `light`, index 0 with alpha 0 when `clear`.
+    void expectPicture(const QImage& image, const testing::BmPixels& pixels, int light, bool clear,
+                       const std::string& name) const {
+        ASSERT_EQ(image.size(), QSize(pixels.width, pixels.height)) << name;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int index = pixels.rows[std::size_t(y * pixels.width + x)];
+                const QRgb expected = clear && index == 0 ? qRgba(0, 0, 0, 0) : shown(light, index);
+                EXPECT_EQ(image.pixel(x, y), expected) << name << " pixel " << x << "," << y;
+            }
+    }
 
     QByteArray palette_;
     QByteArray colorMap_;
@@ -188,14 +199,7 @@ TEST_F(PreviewCommand, DrawsTheChosenFrameOfATextureKnownByItsBytesClearPixelsCl
                                             "OUT.png", "--light", "9"} +
                                 c.frame);
         ASSERT_EQ(result.exitCode, 0) << name << ": " << result.err.toStdString();
-        const QImage image = picture("OUT.png");
-        ASSERT_EQ(image.size(), QSize(c.pixels.width, c.pixels.height)) << name;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const int index = c.pixels.rows[std::size_t(y * c.pixels.width + x)];
-                const QRgb expected = c.clear && index == 0 ? qRgba(0, 0, 0, 0) : shown(9, index);
-                EXPECT_EQ(image.pixel(x, y), expected) << name << " pixel " << x << "," << y;
-            }
+        expectPicture(picture("OUT.png"), c.pixels, 9, c.clear, name);
     }
     for (const char* frame : {"2", "-1", "one"})
         expectFailure(
@@ -243,14 +247,7 @@ TEST_F(PreviewCommand, DrawsTheChosenFrameOfASpriteFromAFileOrAnArchiveNeverInde
                                             "OUT.png", "--light", "20"} +
                                 c.choice);
         ASSERT_EQ(result.exitCode, 0) << name << ": " << result.err.toStdString();
-        const QImage image = picture("OUT.png");
-        ASSERT_EQ(image.size(), QSize(c.pixels.width, c.pixels.height)) << name;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const int index = c.pixels.rows[std::size_t(y * c.pixels.width + x)];
-                const QRgb expected = index == 0 ? qRgba(0, 0, 0, 0) : shown(20, index);
-                EXPECT_EQ(image.pixel(x, y), expected) << name << " pixel " << x << "," << y;
-            }
+        expectPicture(picture("OUT.png"), c.pixels, 20, true, name);
     }
     const struct {
         QStringList choice;
