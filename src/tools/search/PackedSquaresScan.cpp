@@ -31,7 +31,14 @@ template <typename Lane, int Count> struct Lanes {
         std::memcpy(&lanes, values, sizeof lanes);
         return lanes;
     }
-    static TINTORY_INLINE Values Splat(int value) { return Values{} + Lane(value); }
+    // Lane by lane, which GCC makes one broadcast (an added scalar became a
+    // chain of inserts in the AVX2 function).
+    static TINTORY_INLINE Values Splat(int value) {
+        Values lanes;
+        for (int lane = 0; lane < Count; ++lane)
+            lanes[lane] = Lane(value);
+        return lanes;
+    }
 };
 
 template <typename Values>
