@@ -282,10 +282,11 @@ std::optional<SpriteFrame> ChooseSpriteFrame(const Sprite& sprite, std::optional
     }
     const int count = int(chosenView->frames.size());
     if (frame < 0 || frame >= count) {
-        error = QString("view %1 of action %2 has %3 frames: choose a frame from 0 to %4")
+        error = QString("view %1 of action %2 has %3 %4: choose a frame from 0 to %5")
                     .arg(chosenView->slot)
                     .arg(chosenAction->slot)
                     .arg(count)
+                    .arg(count == 1 ? "frame" : "frames")
                     .arg(count - 1);
         return std::nullopt;
     }
