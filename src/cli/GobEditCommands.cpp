@@ -10,10 +10,24 @@
 #include "document/formats/ArchivePaths.h"
 #include "document/formats/EntryNames.h"
 #include "document/formats/GobArchive.h"
+#include "document/formats/GobRewrite.h"
 
 #include <QFileInfo>
 
 namespace tintory::cli {
+
+namespace {
+
+// Whether the game can load an entry of this name: at most 8 characters, a
+// dot and at most 3 more.
+bool IsGameEntryName(const QString& name) {
+    const qsizetype dot = name.indexOf('.');
+    if (dot < 0)
+        return name.size() <= 8;
+    return dot <= 8 && name.size() - dot - 1 <= 3 && name.indexOf('.', dot + 1) < 0;
+}
+
+} // namespace
 
 void WarnOfLongEntryName(const QString& name, CliIo& io) {
     if (IsGameEntryName(name))
@@ -70,11 +84,11 @@ int RunGobCreate(const QStringList& arguments, CliIo& io) {
         WarnOfLongEntryName(name, io);
     // Made by another program meanwhile, the archive is not written over.
     PreparedWrite write(path, PreparedWrite::MissingArchive::Create);
-    FileError error = write.prepareChange([&](GobArchive& archive, bool created) {
+    FileError error = write.prepareChange([&](GobRewrite& rewrite, bool created) {
         if (!created)
             return QString("it exists already");
         for (const auto& [name, bytes] : entries)
-            archive.entries.append({name, bytes});
+            rewrite.put(name, bytes);
         return QString();
     });
     return Finish(write, error, io);
@@ -92,13 +106,13 @@ int RunGobRemove(const QStringList& arguments, CliIo& io) {
     const QString path = parser.positionalArguments()[0];
     const QStringList names = parser.positionalArguments().mid(1);
     PreparedWrite write(path);
-    FileError error = write.prepareChange([&](GobArchive& archive, bool) {
+    FileError error = write.prepareChange([&](GobRewrite& rewrite, bool) {
         for (const QString& name : names) {
-            const int at = archive.find(name);
+            const int at = rewrite.find(name);
             if (at < 0)
                 return QString("it holds no entry \"%1\"; nothing was changed")
                     .arg(ShownEntryName(name));
-            archive.entries.removeAt(at);
+            rewrite.remove(at);
         }
         return QString();
     });
@@ -120,16 +134,16 @@ int RunGobRename(const QStringList& arguments, CliIo& io) {
     if (const QString problem = UnstorableEntry(names[2]); !problem.isEmpty())
         return FileFailure("gob", QString("Cannot write \"%1\": %2.").arg(names[0], problem), io);
     PreparedWrite write(names[0]);
-    FileError error = write.prepareChange([&](GobArchive& archive, bool) {
-        const int at = archive.find(names[1]);
+    FileError error = write.prepareChange([&](GobRewrite& rewrite, bool) {
+        const int at = rewrite.find(names[1]);
         if (at < 0)
             return QString("it holds no entry \"%1\"; nothing was changed")
                 .arg(ShownEntryName(names[1]));
-        const int other = archive.find(names[2]);
+        const int other = rewrite.find(names[2]);
         if (other >= 0 && other != at)
             return QString("it holds an entry \"%1\" already; nothing was changed")
-                .arg(ShownEntryName(archive.entries[other].name));
-        archive.entries[at].name = names[2];
+                .arg(ShownEntryName(rewrite.name(other)));
+        rewrite.rename(at, names[2]);
         return QString();
     });
     if (!error)

@@ -10,6 +10,7 @@
 #include "document/formats/ArchivePaths.h"
 #include "document/formats/EntryNames.h"
 #include "document/formats/GobArchive.h"
+#include "document/formats/GobRewrite.h"
 
 namespace tintory::cli {
 
@@ -62,10 +63,10 @@ int RunGobPut(const QStringList& arguments, CliIo& io) {
             return FileFailure("gob", QString("Cannot write \"%1\": %2.").arg(path, problem), io);
     QStringList done;
     PreparedWrite write(path);
-    FileError error = write.prepareChange([&](GobArchive& archive, bool) {
+    FileError error = write.prepareChange([&](GobRewrite& rewrite, bool) {
         done.clear();
         for (const auto& [name, bytes] : entries) {
-            const bool replaced = archive.put({name, bytes});
+            const bool replaced = rewrite.put(name, bytes);
             done << QString(replaced ? "replaced %1" : "added %1").arg(ShownEntryName(name));
         }
         return QString();

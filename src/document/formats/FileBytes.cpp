@@ -2,10 +2,12 @@
 
 #include "document/formats/ArchiveLock.h"
 #include "document/formats/ArchivePaths.h"
+#include "document/formats/DescriptorIo.h"
 #include "document/formats/EntryNames.h"
 #include "document/formats/FileIdentity.h"
 #include "document/formats/FileSystemCalls.h"
 #include "document/formats/GobArchive.h"
+#include "document/formats/GobRewrite.h"
 #include "document/formats/PairJournal.h"
 #include "document/formats/PreparedFile.h"
 
@@ -20,15 +22,6 @@
 namespace tintory {
 
 namespace {
-
-// The change that puts each entry in, replacing one of its name in place.
-PreparedWrite::ArchiveChange PutEntries(const PreparedWrite::ArchiveEntries& entries) {
-    return [entries](GobArchive& archive, bool) {
-        for (const auto& [name, content] : entries)
-            archive.put({name, content});
-        return QString();
-    };
-}
 
 QString ReadFailure(const QString& path, const QString& reason) {
     return QString("Cannot read \"%1\": %2.").arg(path, reason);
@@ -94,46 +87,53 @@ std::optional<QByteArray> ReadFilePrefix(const QString& path, qint64 minimumSize
         error = ReadFailure(path, meaning.problem());
         return std::nullopt;
     }
-    const GobRead read = ReadGobArchive(meaning.archive);
-    if (!read.archive) {
-        error = read.error;
+    const auto archive = OpenGobArchive::Open(meaning.archive, error);
+    if (!archive)
         return std::nullopt;
-    }
-    const int at = read.archive->find(meaning.entry);
+    const int at = archive->directory().find(meaning.entry);
     if (at < 0) {
         error = ReadFailure(path, QString("the archive has no entry \"%1\"").arg(meaning.entry));
         return std::nullopt;
     }
-    const QByteArray& bytes = read.archive->entries[at].bytes;
-    if (bytes.size() < minimumSize) {
-        error = ShortFile(path, bytes.size(), minimumSize);
+    const qint64 size = archive->directory().entries[at].length;
+    if (size < minimumSize) {
+        error = ShortFile(path, size, minimumSize);
         return std::nullopt;
     }
-    return bytes.left(readLimit);
+    QString reason;
+    auto bytes = archive->entryBytes(at, readLimit, reason);
+    if (!bytes)
+        error = ReadFailure(path, reason);
+    return bytes;
 }
 
-std::optional<QByteArray> ReadOrdinaryFilePrefix(const QString& path, qint64 minimumSize,
-                                                 qint64 readLimit, QString& error) {
+int OpenOrdinaryFileForReading(const QString& path, QString& error) {
     SettleInterruptedPairCommit(WhereNameLeads(path));
     const QFileInfo info(path);
     if (!info.exists()) {
         error = ReadFailure(path, "the file does not exist");
-        return std::nullopt;
+        return -1;
     }
     if (info.isDir()) {
         error = ReadFailure(path, "it is a folder, not a file");
-        return std::nullopt;
+        return -1;
     }
     if (!info.isFile()) {
         error = ReadFailure(path, kNotOrdinary);
-        return std::nullopt;
+        return -1;
     }
     QString reason;
     const int descriptor = OpenOrdinaryFile(path, reason);
-    if (descriptor < 0) {
+    if (descriptor < 0)
         error = ReadFailure(path, reason);
+    return descriptor;
+}
+
+std::optional<QByteArray> ReadOrdinaryFilePrefix(const QString& path, qint64 minimumSize,
+                                                 qint64 readLimit, QString& error) {
+    const int descriptor = OpenOrdinaryFileForReading(path, error);
+    if (descriptor < 0)
         return std::nullopt;
-    }
     QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
@@ -167,27 +167,38 @@ FileError PreparedWrite::prepare(const QByteArray& bytes) {
     const PathMeaning meaning = MeaningOfPath(path_);
     switch (meaning.kind) {
     case PathMeaning::Kind::File:
-        return prepareFile(path_, bytes);
+        return prepareFile(path_, [&bytes](int descriptor) -> FileReason {
+            if (const int error = WriteAll(descriptor, bytes))
+                return SystemReason(error);
+            return std::nullopt;
+        });
     case PathMeaning::Kind::MissingArchive:
         if (missingArchive_ == MissingArchive::Refuse)
             return failure(meaning.problem());
         [[fallthrough]];
     case PathMeaning::Kind::ArchiveEntry:
-        if (const QString problem = UnstorableEntry(meaning.entry); !problem.isEmpty())
-            return failure(problem);
-        return prepareArchive(meaning.archive, PutEntries({{meaning.entry, bytes}}));
+        return prepareEntriesOf(meaning.archive, {{meaning.entry, bytes}});
     default:
         return failure(meaning.problem());
     }
 }
 
 FileError PreparedWrite::prepareEntries(const ArchiveEntries& entries) {
+    return prepareEntriesOf(path_, entries);
+}
+
+FileError PreparedWrite::prepareEntriesOf(const QString& archivePath,
+                                          const ArchiveEntries& entries) {
     // What can be refused without the lock is refused before it is taken:
     // such a refusal leaves nothing behind, not even the lock file.
     for (const auto& [name, content] : entries)
         if (const QString problem = UnstorableEntry(name); !problem.isEmpty())
             return failure(problem);
-    return prepareArchive(path_, PutEntries(entries));
+    return prepareArchive(archivePath, [&entries](GobRewrite& rewrite, bool) {
+        for (const auto& [name, content] : entries)
+            rewrite.put(name, content);
+        return QString();
+    });
 }
 
 FileError PreparedWrite::prepareChange(const ArchiveChange& change) {
@@ -208,21 +219,27 @@ FileError PreparedWrite::prepareArchive(const QString& archivePath, const Archiv
         return failure(reason);
     // Made meanwhile by another writer, the archive is read and added to.
     const bool create = missing && !QFileInfo::exists(archivePath);
-    GobRead read = create ? GobRead{GobArchive{}, {}} : ReadGobArchive(archivePath);
-    if (!read.archive) {
-        lock_.reset();
-        return QString("Cannot write \"%1\": %2").arg(path_, read.error);
+    std::unique_ptr<OpenGobArchive> source;
+    if (!create) {
+        QString error;
+        source = OpenGobArchive::Open(archivePath, error);
+        if (!source) {
+            lock_.reset();
+            return QString("Cannot write \"%1\": %2").arg(path_, error);
+        }
     }
-    if (const QString refusal = change(*read.archive, create); !refusal.isEmpty()) {
+    GobRewrite rewrite(source.get(), {});
+    if (const QString refusal = change(rewrite, create); !refusal.isEmpty()) {
         lock_.reset();
         return QString("Cannot write \"%1\": %2.").arg(path_, refusal);
     }
-    if (const QString problem = GobArchiveProblem(*read.archive); !problem.isEmpty())
-        return QString("Cannot write \"%1\": %2.").arg(path_, problem);
-    return prepareFile(archivePath, GobArchiveBytes(*read.archive));
+    if (const QString problem = rewrite.problem(); !problem.isEmpty())
+        return failure(problem);
+    return prepareFile(archivePath,
+                       [&rewrite](int descriptor) { return rewrite.writeTo(descriptor); });
 }
 
-FileError PreparedWrite::prepareFile(const QString& path, const QByteArray& bytes) {
+FileError PreparedWrite::prepareFile(const QString& path, const ContentWriter& write) {
     // The file a link leads to is replaced, not the link; a link still there
     // after the longest chain the system follows is a loop.
     const QString target = WhereNameLeads(path);
@@ -236,7 +253,7 @@ FileError PreparedWrite::prepareFile(const QString& path, const QByteArray& byte
     SettleInterruptedPairCommit(target);
     RemoveLeftPreparedFiles(target);
     file_ = std::make_unique<PreparedFile>(target);
-    if (const FileReason reason = file_->prepare(bytes))
+    if (const FileReason reason = file_->prepare(write))
         return failure(*reason);
     return std::nullopt;
 }

@@ -5,6 +5,8 @@
 // only when the new one is complete on disk; a target that exists and is not
 // an ordinary file is refused. Errors name the file and the reason.
 
+#include "document/formats/PreparedFile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -16,8 +18,7 @@
 namespace tintory {
 
 class ArchiveLock;
-struct GobArchive;
-class PreparedFile;
+class GobRewrite;
 
 // The outcome of one file operation: empty on success, else the error text.
 using FileError = std::optional<QString>;
@@ -35,6 +36,10 @@ std::optional<QByteArray> ReadFilePrefix(const QString& path, qint64 minimumSize
 std::optional<QByteArray> ReadOrdinaryFilePrefix(const QString& path, qint64 minimumSize,
                                                  qint64 readLimit, QString& error);
 
+// Opens an ordinary file for reading with the same refusals; the descriptor,
+// or -1 with `error` naming the file and the reason.
+int OpenOrdinaryFileForReading(const QString& path, QString& error);
+
 // A new file content waiting to replace the file at a path. prepare() writes
 // the bytes to a temporary file beside the target, flushed to the disk and
 // checked; commit() then puts it in place with one rename. A write that is
@@ -44,7 +49,8 @@ std::optional<QByteArray> ReadOrdinaryFilePrefix(const QString& path, qint64 min
 // name left. A name that leads round a loop of links is refused.
 // A path "ARCHIVE:NAME" (as MeaningOfPath reads it) puts the bytes into the
 // entry NAME (replaced in place, without regard to case, or appended): the
-// whole archive is prepared anew, every other entry byte for byte. The
+// whole archive is prepared anew, every other entry byte for byte, copied
+// from the old archive in bounded pieces (GobRewrite.h). The
 // archive's lock (ArchiveLock) is held from its read until the commit, or
 // until the write is given up.
 class PreparedWrite {
@@ -68,11 +74,11 @@ public:
     // For a write to a GOB archive, `path` naming the archive itself: puts
     // several entries into it in one rewrite.
     FileError prepareEntries(const ArchiveEntries& entries);
-    // For a write to a GOB archive, `path` naming the archive itself: reads it
-    // under its lock and lets `change` work on it (on an empty one, `created`
-    // true, for a missing archive under MissingArchive::Create); what `change`
-    // returns refuses the write, else the changed archive is prepared.
-    using ArchiveChange = std::function<QString(GobArchive& archive, bool created)>;
+    // For a write to a GOB archive, `path` naming the archive itself: opens it
+    // under its lock and lets `change` work on its rewrite (of no entries,
+    // `created` true, for a missing archive under MissingArchive::Create);
+    // what `change` returns refuses the write, else the rewrite is prepared.
+    using ArchiveChange = std::function<QString(GobRewrite& rewrite, bool created)>;
     FileError prepareChange(const ArchiveChange& change);
     // Only after a successful prepare().
     FileError commit();
@@ -82,8 +88,9 @@ public:
 private:
     FileError failure(const QString& reason);
 
+    FileError prepareEntriesOf(const QString& archivePath, const ArchiveEntries& entries);
     FileError prepareArchive(const QString& archivePath, const ArchiveChange& change);
-    FileError prepareFile(const QString& path, const QByteArray& bytes);
+    FileError prepareFile(const QString& path, const ContentWriter& write);
 
     QString path_;
     MissingArchive missingArchive_;
