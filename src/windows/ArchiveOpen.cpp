@@ -158,14 +158,16 @@ void ArchiveOpen::open() {
 }
 
 void OpenArchiveDialog(Main& main, const GlobalModule& state, const QString& archivePath) {
-    const GobRead read = ReadGobArchive(archivePath);
-    if (!read.archive) {
-        ReportFileError(&main, read.error);
+    // The directory alone: the entries' bytes are read when one is picked.
+    QString error;
+    const auto archive = OpenGobArchive::Open(archivePath, error);
+    if (!archive) {
+        ReportFileError(&main, error);
         return;
     }
     QStringList names;
-    for (const GobEntry& entry : read.archive->entries)
-        names << entry.name;
+    for (const GobPlace& place : archive->directory().entries)
+        names << place.name;
     OpenDialog<ArchiveOpen>(main, state, archivePath, names);
 }
 

@@ -43,9 +43,10 @@ bool IsPresent(const PairFile& file) {
     const auto entry = SplitArchiveEntryPath(file.path);
     if (!entry)
         return FileIsPresent(file.path, file.extension) || IsSpecialFile(file.path);
-    const GobRead read = ReadGobArchive(entry->archive);
-    return !read.archive || (read.archive->find(entry->entry) >= 0 &&
-                             entry->entry.endsWith(file.extension, Qt::CaseInsensitive));
+    QString error;
+    const auto archive = OpenGobArchive::Open(entry->archive, error); // its directory alone
+    return !archive || (archive->directory().find(entry->entry) >= 0 &&
+                        entry->entry.endsWith(file.extension, Qt::CaseInsensitive));
 }
 
 // The folder and name to load the file from: its own when it is present, the
