@@ -7,6 +7,8 @@
 
 #include "document/formats/Sprite.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 
 namespace tintory::fuzz {
@@ -42,6 +44,16 @@ inline void CheckSprite(const std::optional<Sprite>& sprite, const QString& reas
     for (const ByteSpan& span : sprite->pixelBytes)
         if (span.start < 0 || span.length <= 0 || span.start + span.length > fileSize)
             std::abort();
+}
+
+// The body of a sprite reader's fuzz target: `parse` fed the bytes, its
+// answer checked.
+template <typename Parse> int FuzzSpriteReader(const uint8_t* data, size_t size, Parse parse) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    QString reason;
+    const std::optional<Sprite> sprite = parse(bytes, reason);
+    CheckSprite(sprite, reason, bytes.size());
+    return 0;
 }
 
 } // namespace tintory::fuzz

@@ -3,13 +3,6 @@
 
 #include "SpriteChecks.h"
 
-#include <cstddef>
-#include <cstdint>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    QString reason;
-    const std::optional<tintory::Sprite> sprite = tintory::ParseWaxSprite(bytes, reason);
-    tintory::fuzz::CheckSprite(sprite, reason, bytes.size());
-    return 0;
+    return tintory::fuzz::FuzzSpriteReader(data, size, tintory::ParseWaxSprite);
 }
