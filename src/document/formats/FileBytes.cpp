@@ -2,24 +2,16 @@
 
 #include "document/formats/FileIdentity.h"
 #include "document/formats/GobArchive.h"
+#include "document/formats/SystemFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tintory {
 
 namespace {
-
-QString SystemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 QString ReadFailure(const QString& path, const QString& reason) {
     return QString("Cannot read \"%1\": %2.").arg(path, reason);
@@ -31,40 +23,6 @@ QString ShortFile(const QString& path, qint64 size, qint64 minimumSize) {
         .arg(path)
         .arg(size)
         .arg(minimumSize);
-}
-
-const char* const kNotOrdinary = "it is not an ordinary file";
-
-// Opens an ordinary file for reading without ever waiting: a FIFO put in the
-// file's place between the check and the open is refused too, not waited on.
-int OpenOrdinaryFile(const QString& path, QString& reason) {
-    const int descriptor =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        reason = SystemReason(errno);
-        return -1;
-    }
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        reason = kNotOrdinary;
-        ::close(descriptor);
-        return -1;
-    }
-    return descriptor;
-}
-
-// Writes every byte, going on after a partial write; 0, or the system's error.
-int WriteAll(int descriptor, const QByteArray& bytes) {
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(descriptor, bytes.constData() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return written < 0 ? errno : EIO;
-        done += written;
-    }
-    return 0;
 }
 
 // At most `limit` bytes from the file's start. QIODevice::read(n) sets aside n
@@ -125,18 +83,18 @@ std::optional<QByteArray> ReadOrdinaryFilePrefix(const QString& path, qint64 min
         return std::nullopt;
     }
     if (!info.isFile()) {
-        error = ReadFailure(path, kNotOrdinary);
+        error = ReadFailure(path, kNotOrdinaryFile);
         return std::nullopt;
     }
     QString reason;
-    const int descriptor = OpenOrdinaryFile(path, reason);
+    const int descriptor = OpenOrdinaryFileForReading(path, reason);
     if (descriptor < 0) {
         error = ReadFailure(path, reason);
         return std::nullopt;
     }
     QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
+        CloseDescriptor(descriptor);
         error = ReadFailure(path, file.errorString());
         return std::nullopt;
     }
@@ -188,17 +146,17 @@ FileError PreparedWrite::prepareFile(const QString& path, const QByteArray& byte
     if (existing.isDir())
         return failure("it is a folder, not a file");
     if (existing.exists() && !existing.isFile())
-        return failure(kNotOrdinary);
+        return failure(kNotOrdinaryFile);
     // Unbuffered, and written here with the system's own calls: every byte has
     // reached the disk, and a full disk or a size limit is told with the
     // system's reason, before anything is committed.
     file_ = std::make_unique<QSaveFile>(target);
     if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failure(file_->errorString());
-    if (const int error = WriteAll(file_->handle(), bytes))
-        return failure(SystemReason(error));
-    if (::fsync(file_->handle()) != 0 && errno != EINVAL)
-        return failure(SystemReason(errno));
+    if (const QString reason = WriteAllBytes(*file_, bytes); !reason.isEmpty())
+        return failure(reason);
+    if (const QString reason = SyncToDisk(*file_); !reason.isEmpty())
+        return failure(reason);
     return std::nullopt;
 }
 
