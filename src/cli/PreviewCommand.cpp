@@ -4,6 +4,7 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
+#include "cli/OutputOverInput.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/DocumentPictureFile.h"
 #include "document/formats/PictureFile.h"
@@ -96,6 +97,12 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
     }
 
     const QStringList inputs = parser.positionalArguments();
+    if (auto refused = RefuseOutputOverInput(kCommand,
+                                             {{inputs[0], FileKind::Palette},
+                                              {inputs[1], FileKind::ColorMap},
+                                              {inputs[2], FileKind::Picture}},
+                                             {{parser.value(output), FileKind::Picture}}, io))
+        return *refused;
     const std::optional<Palette> palette = ReadPaletteInput(kCommand, inputs[0], io);
     if (!palette)
         return kExitFileError;

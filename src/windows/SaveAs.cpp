@@ -80,6 +80,7 @@ void SaveAs::save() {
     GlobalModule renamed = state_;
     rename(renamed);
     const SaveResult saved = SaveDocument(renamed);
+    ReportPairCommitNotices(this);
     if (!saved.ok()) {
         ReportFileError(this, saved.message());
         return;

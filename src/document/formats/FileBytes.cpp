@@ -2,12 +2,14 @@
 
 #include "document/formats/FileIdentity.h"
 #include "document/formats/GobArchive.h"
+#include "document/formats/PairJournal.h"
+#include "document/formats/PreparedFile.h"
 #include "document/formats/SystemFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 
 namespace tintory {
 
@@ -73,6 +75,7 @@ std::optional<QByteArray> ReadFilePrefix(const QString& path, qint64 minimumSize
 
 std::optional<QByteArray> ReadOrdinaryFilePrefix(const QString& path, qint64 minimumSize,
                                                  qint64 readLimit, QString& error) {
+    SettleInterruptedPairCommit(WhereNameLeads(path));
     const QFileInfo info(path);
     if (!info.exists()) {
         error = ReadFailure(path, "the file does not exist");
@@ -106,16 +109,17 @@ std::optional<QByteArray> ReadOrdinaryFilePrefix(const QString& path, qint64 min
     return bytes;
 }
 
+QString WriteFailure(const QString& path, const QString& reason) {
+    return QString("Cannot write \"%1\": %2.").arg(path, reason);
+}
+
 PreparedWrite::PreparedWrite(const QString& path) : path_(path) {}
 
 PreparedWrite::~PreparedWrite() = default;
 
 FileError PreparedWrite::failure(const QString& reason) {
-    if (file_) {
-        file_->cancelWriting();
-        file_.reset(); // removes the temporary file
-    }
-    return QString("Cannot write \"%1\": %2.").arg(path_, reason);
+    file_.reset(); // removes the temporary file
+    return WriteFailure(path_, reason);
 }
 
 FileError PreparedWrite::prepare(const QByteArray& bytes) {
@@ -140,31 +144,29 @@ FileError PreparedWrite::prepareArchive(const QString& archivePath, const Archiv
 }
 
 FileError PreparedWrite::prepareFile(const QString& path, const QByteArray& bytes) {
-    // The file a link leads to is replaced, not the link.
+    // The file a link leads to is replaced, not the link; a link still there
+    // after the longest chain the system follows is a loop.
     const QString target = WhereNameLeads(path);
+    if (QFileInfo(target).isSymLink())
+        return failure(SystemReason(ELOOP));
     const QFileInfo existing(target);
     if (existing.isDir())
         return failure("it is a folder, not a file");
     if (existing.exists() && !existing.isFile())
         return failure(kNotOrdinaryFile);
-    // Unbuffered, and written here with the system's own calls: every byte has
-    // reached the disk, and a full disk or a size limit is told with the
-    // system's reason, before anything is committed.
-    file_ = std::make_unique<QSaveFile>(target);
-    if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failure(file_->errorString());
-    if (const QString reason = WriteAllBytes(*file_, bytes); !reason.isEmpty())
-        return failure(reason);
-    if (const QString reason = SyncToDisk(*file_); !reason.isEmpty())
-        return failure(reason);
+    SettleInterruptedPairCommit(target);
+    RemoveLeftPreparedFiles(target);
+    file_ = std::make_unique<PreparedFile>(target);
+    if (const FileReason reason = file_->prepare(bytes))
+        return failure(*reason);
     return std::nullopt;
 }
 
 FileError PreparedWrite::commit() {
     if (!file_)
         return failure("nothing was prepared");
-    if (!file_->commit())
-        return failure(file_->errorString());
+    if (const FileReason reason = file_->commit())
+        return failure(*reason);
     file_.reset();
     return std::nullopt;
 }

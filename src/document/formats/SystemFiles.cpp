@@ -1,17 +1,20 @@
 #include "document/formats/SystemFiles.h"
 
+#include "document/formats/FileSystemCalls.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileDevice>
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #ifdef Q_OS_WIN
 #include <io.h>
+#include <process.h>
 #include <windows.h>
 #else
 #include <dirent.h>
@@ -23,14 +26,9 @@ namespace tintory {
 namespace {
 
 #ifdef Q_OS_WIN
-// The wide-character name Windows' own calls take: every name, not only those
-// of the ANSI code page.
+// The wide-character name Windows' own calls take.
 std::wstring WideName(const QString& path) {
     return QDir::toNativeSeparators(path).toStdWString();
-}
-
-HANDLE WindowsHandle(QFileDevice& file) {
-    return reinterpret_cast<HANDLE>(::_get_osfhandle(file.handle()));
 }
 
 struct DiskIdentity {
@@ -57,8 +55,12 @@ bool IdentityOf(const QString& path, DiskIdentity& identity) {
     return known;
 }
 #else
+QByteArray LocalName(const QString& path) {
+    return QFile::encodeName(path);
+}
+
 bool StatusOf(const QString& path, struct stat& status) {
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0;
+    return ::stat(LocalName(path).constData(), &status) == 0;
 }
 
 // The name with the case of each letter turned over, or empty when it has no
@@ -72,7 +74,7 @@ QString CaseTurned(const QString& name) {
 
 // The first name in the folder whose case can be turned, or empty.
 QString NameWithCase(const QString& folder) {
-    DIR* listing = ::opendir(QFile::encodeName(folder).constData());
+    DIR* listing = ::opendir(LocalName(folder).constData());
     if (!listing)
         return {};
     QString found;
@@ -94,26 +96,29 @@ QString SystemReason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-int OpenOrdinaryFileForReading(const QString& path, QString& reason) {
+int OpenForReading(const QString& path) {
 #ifdef Q_OS_WIN
-    const int descriptor = ::_wopen(WideName(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
-    struct _stat64 status {};
-    const auto isOrdinary = [&] {
-        return ::_fstat64(descriptor, &status) == 0 && (status.st_mode & _S_IFMT) == _S_IFREG;
-    };
+    return ::_wopen(WideName(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
 #else
-    const int descriptor =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    struct stat status {};
-    const auto isOrdinary = [&] {
-        return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-    };
+    return ::open(LocalName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 #endif
+}
+
+int OpenOrdinaryFileForReading(const QString& path, QString& reason) {
+    const int descriptor = ActiveFileSystemCalls().openForReading(path);
     if (descriptor < 0) {
         reason = SystemReason(errno);
         return -1;
     }
-    if (!isOrdinary()) {
+#ifdef Q_OS_WIN
+    struct _stat64 status {};
+    const bool ordinary =
+        ::_fstat64(descriptor, &status) == 0 && (status.st_mode & _S_IFMT) == _S_IFREG;
+#else
+    struct stat status {};
+    const bool ordinary = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+#endif
+    if (!ordinary) {
         reason = kNotOrdinaryFile;
         CloseDescriptor(descriptor);
         return -1;
@@ -121,53 +126,140 @@ int OpenOrdinaryFileForReading(const QString& path, QString& reason) {
     return descriptor;
 }
 
-void CloseDescriptor(int descriptor) {
+int CreateNewFile(const QString& path) {
 #ifdef Q_OS_WIN
-    ::_close(descriptor);
+    return ::_wopen(WideName(path).c_str(),
+                    _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                    _S_IREAD | _S_IWRITE);
 #else
-    ::close(descriptor);
+    return ::open(LocalName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 #endif
 }
 
-QString WriteAllBytes(QFileDevice& file, const QByteArray& bytes) {
-    qint64 done = 0;
+int CloseDescriptor(int descriptor) {
 #ifdef Q_OS_WIN
-    // Straight to the file's handle: no C runtime text mode can turn a line
-    // feed into two bytes on the way.
-    const HANDLE handle = WindowsHandle(file);
-    while (done < bytes.size()) {
-        DWORD written = 0;
-        const DWORD piece = DWORD(std::min<qint64>(bytes.size() - done, 1 << 30));
-        if (!::WriteFile(handle, bytes.constData() + done, piece, &written, nullptr))
-            return qt_error_string(int(::GetLastError()));
-        if (written == 0)
-            return SystemReason(EIO);
-        done += written;
-    }
+    return ::_close(descriptor);
 #else
-    const int descriptor = file.handle();
+    return ::close(descriptor);
+#endif
+}
+
+int WriteAllBytes(int descriptor, const QByteArray& bytes) {
+    qint64 done = 0;
     while (done < bytes.size()) {
-        const ssize_t written = ::write(descriptor, bytes.constData() + done, bytes.size() - done);
+#ifdef Q_OS_WIN
+        const qint64 piece = std::min<qint64>(bytes.size() - done, 1 << 30);
+        const qint64 written = ::_write(descriptor, bytes.constData() + done, unsigned(piece));
+#else
+        const qint64 written = ::write(descriptor, bytes.constData() + done, bytes.size() - done);
+#endif
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            return SystemReason(written < 0 ? errno : EIO);
+            return written < 0 ? errno : EIO;
         done += written;
     }
+    return 0;
+}
+
+int SyncDescriptor(int descriptor) {
+#ifdef Q_OS_WIN
+    return ::_commit(descriptor);
+#else
+    return ::fsync(descriptor);
+#endif
+}
+
+int CopyPermissions(int descriptor, const QString& path) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(descriptor);
+    Q_UNUSED(path);
+    return 0;
+#else
+    struct stat existing {};
+    if (!StatusOf(path, existing))
+        return -1;
+    return ::fchmod(descriptor, existing.st_mode & 07777);
+#endif
+}
+
+bool NameIsTaken(const QString& path) {
+#ifdef Q_OS_WIN
+    return ::GetFileAttributesW(WideName(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+#else
+    struct stat status {};
+    return ::lstat(LocalName(path).constData(), &status) == 0;
+#endif
+}
+
+bool IsWritable(const QString& path) {
+#ifdef Q_OS_WIN
+    return ::_waccess(WideName(path).c_str(), 2) == 0;
+#else
+    return ::access(LocalName(path).constData(), W_OK) == 0;
+#endif
+}
+
+int RemoveFile(const QString& path) {
+#ifdef Q_OS_WIN
+    return ::_wunlink(WideName(path).c_str());
+#else
+    return ::unlink(LocalName(path).constData());
+#endif
+}
+
+QString RenameOver(const QString& from, const QString& to) {
+#ifdef Q_OS_WIN
+    // Windows' rename() refuses a target that exists.
+    if (!::MoveFileExW(WideName(from).c_str(), WideName(to).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return qt_error_string(int(::GetLastError()));
+#else
+    if (::rename(LocalName(from).constData(), LocalName(to).constData()) != 0)
+        return SystemReason(errno);
 #endif
     return {};
 }
 
-QString SyncToDisk(QFileDevice& file) {
+void SyncFolderOf(const QString& path) {
 #ifdef Q_OS_WIN
-    if (::_commit(file.handle()) != 0)
-        return SystemReason(errno);
+    Q_UNUSED(path);
 #else
-    // EINVAL: a file system that has nothing to sync (a pipe-like special file).
-    if (::fsync(file.handle()) != 0 && errno != EINVAL)
-        return SystemReason(errno);
+    const int folder =
+        ::open(LocalName(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    ActiveFileSystemCalls().syncFile(folder);
+    ::close(folder);
 #endif
-    return {};
+}
+
+void FailWritesBeyondSizeLimit() {
+#ifndef Q_OS_WIN
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
+qint64 CurrentProcessId() {
+#ifdef Q_OS_WIN
+    return qint64(::GetCurrentProcessId());
+#else
+    return qint64(::getpid());
+#endif
+}
+
+bool ProcessHasEnded(qint64 id) {
+#ifdef Q_OS_WIN
+    const HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(id));
+    if (!process)
+        return ::GetLastError() == ERROR_INVALID_PARAMETER; // no process of that id
+    DWORD status = 0;
+    const bool ended = ::GetExitCodeProcess(process, &status) && status != STILL_ACTIVE;
+    ::CloseHandle(process);
+    return ended;
+#else
+    return ::kill(pid_t(id), 0) != 0 && errno == ESRCH;
+#endif
 }
 
 bool SameFileOnDisk(const QString& first, const QString& second) {

@@ -1,36 +1,59 @@
 #pragma once
-// The few file calls that differ between POSIX systems and Windows, kept here so
-// that the formats above never say which system they run on: opening a file for
-// reading (binary, not inherited, never waiting), writing and syncing a file,
-// whether two names are one file on disk, and whether a folder tells names
-// apart by case.
+// The file calls that differ between POSIX systems and Windows, kept here so
+// that the formats above never say which system they run on. On Windows every
+// name goes to the wide-character calls (names outside the ANSI code page
+// work), every descriptor is binary (a byte 0x1A or 0x0D is a byte, not the
+// end of a file or half a line end) and is not inherited by programs this one
+// starts. Calls that return an int give 0 or -1 with errno set, as POSIX does.
 
 #include <QByteArray>
 #include <QString>
 #include <Qt>
 
-class QFileDevice;
-
 namespace tintory {
-
-// Opens an existing ordinary file for reading as a C runtime descriptor for
-// QFile::open: binary, closed in programs this one starts, and never waiting
-// (a FIFO or device put in the file's place is refused, not waited on).
-// Returns -1 and the reason on failure.
-int OpenOrdinaryFileForReading(const QString& path, QString& reason);
-void CloseDescriptor(int descriptor);
-
-// Writes every byte to the open file, with the system's own calls so that a
-// full disk or a size limit is told with the system's reason; then SyncToDisk
-// waits until they are on the disk. Each returns the reason, empty on success.
-QString WriteAllBytes(QFileDevice& file, const QByteArray& bytes);
-QString SyncToDisk(QFileDevice& file);
 
 // The reason given for a name that is a folder's, a FIFO's or a device's.
 inline constexpr char kNotOrdinaryFile[] = "it is not an ordinary file";
 
 // The system's text for an errno value.
 QString SystemReason(int error);
+
+// Opens a file for reading without ever waiting (a FIFO is not waited on):
+// the descriptor, or -1 with errno set. Called through FileSystemCalls.
+int OpenForReading(const QString& path);
+// Opens an existing ordinary file for reading (through FileSystemCalls, so that
+// a test can refuse it), for QFile::open: a FIFO or device put in the file's
+// place is refused. Returns -1 and the reason on failure.
+int OpenOrdinaryFileForReading(const QString& path, QString& reason);
+// Creates a new file for writing that must not exist yet, with the permissions
+// a new file gets.
+int CreateNewFile(const QString& path);
+int CloseDescriptor(int descriptor);
+// Writes every byte, going on after a partial write; 0, or the system's error.
+int WriteAllBytes(int descriptor, const QByteArray& bytes);
+// Waits until the file's bytes are on the disk (fsync, on Windows _commit).
+// Called through FileSystemCalls.
+int SyncDescriptor(int descriptor);
+// Gives the descriptor's file the permissions of the file at `path`; Windows
+// keeps none that a new file would lack.
+int CopyPermissions(int descriptor, const QString& path);
+// Whether the name is taken (a dangling link too), and whether the existing
+// file may be written.
+bool NameIsTaken(const QString& path);
+bool IsWritable(const QString& path);
+int RemoveFile(const QString& path);
+// Renames `from` over `to`, which may exist: the reason, empty on success.
+QString RenameOver(const QString& from, const QString& to);
+// Syncs the folder that holds `path`, so that a rename in it lasts a power cut
+// (Windows writes a rename through at once).
+void SyncFolderOf(const QString& path);
+// Makes a write beyond the file size limit fail with the system's reason
+// instead of ending the program (POSIX sends SIGXFSZ).
+void FailWritesBeyondSizeLimit();
+
+qint64 CurrentProcessId();
+// Whether the process of that id has ended.
+bool ProcessHasEnded(qint64 id);
 
 // Whether two existing names are one file on disk (hard links included): the
 // device and inode on POSIX systems, the volume serial and file index on

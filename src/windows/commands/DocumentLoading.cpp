@@ -5,6 +5,7 @@
 #include "document/DocumentState.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/GobArchive.h"
+#include "document/formats/PairJournal.h"
 #include "toolkit/MessageBox.h"
 #include "windows/commands/RecentEntries.h"
 
@@ -67,6 +68,12 @@ void ReportFileError(QWidget* over, const QString& error) {
     ShowMessage(over, {error, "Error", MessageButtons::Ok, MessageIcon::Error});
 }
 
+void ReportPairCommitNotices(QWidget* over) {
+    const QStringList notices = TakePairCommitNotices();
+    if (!notices.isEmpty())
+        ShowMessage(over, {notices.join('\n'), "Tintory", MessageButtons::Ok});
+}
+
 bool LoadDocumentStep(Main& main, QWidget* over, const QString& stepName,
                       const QString& paletteFolder, const QString& paletteFileName,
                       const QString& colorMapFolder, const QString& colorMapFileName) {
@@ -78,6 +85,7 @@ bool LoadDocumentStep(Main& main, QWidget* over, const QString& stepName,
         failure = LoadDocument(document, paletteFolder, paletteFileName, colorMapFolder,
                                colorMapFileName);
     });
+    ReportPairCommitNotices(over);
     if (failure) {
         ReportFileError(over, *failure);
         return false;

@@ -32,6 +32,7 @@ void SaveDocumentThen(Main& main, const GlobalModule& state,
     }
     const SaveResult saved = SaveDocument(state);
     main.Regen();
+    ReportPairCommitNotices(&main);
     if (!saved.ok()) {
         ReportFileError(&main, saved.message());
         return;

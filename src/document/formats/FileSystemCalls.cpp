@@ -1,0 +1,12 @@
+#include "document/formats/FileSystemCalls.h"
+
+#include "document/formats/SystemFiles.h"
+
+namespace tintory {
+
+FileSystemCalls& ActiveFileSystemCalls() {
+    static FileSystemCalls calls{OpenForReading, SyncDescriptor};
+    return calls;
+}
+
+} // namespace tintory

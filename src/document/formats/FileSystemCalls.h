@@ -1,0 +1,20 @@
+#pragma once
+// The system calls of the safe read and write that a test can replace, to
+// see failures no disk gives on demand: a sync that fails (as on a network
+// disk or a full quota, where the error shows only then), a file the
+// superuser cannot read. The program itself never replaces them; their own
+// versions are those of SystemFiles.h.
+
+#include <QString>
+
+namespace tintory {
+
+struct FileSystemCalls {
+    int (*openForReading)(const QString& path); // a descriptor, or -1 with errno
+    int (*syncFile)(int descriptor);            // 0, or -1 with errno
+};
+
+// The calls in use; a test may swap an entry and must put it back.
+FileSystemCalls& ActiveFileSystemCalls();
+
+} // namespace tintory
