@@ -39,6 +39,7 @@ UninstPage instfiles
 
 Section "Tintory"
   SetRegView 64
+  SetShellVarContext all ; the Start-menu entry for every user, like the program folder
   SetOutPath "$INSTDIR"
   File /r "${STAGE}\*.*"
   WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -65,6 +66,7 @@ SectionEnd
 
 Section "Uninstall"
   SetRegView 64
+  SetShellVarContext all
   !insertmacro WithdrawType ".PAL" "Tintory.PAL"
   !insertmacro WithdrawType ".CMP" "Tintory.CMP"
   !insertmacro WithdrawType ".GOB" "Tintory.GOB"
