@@ -289,8 +289,12 @@ def program_named(data):
 
 
 def xdotool(*args, timeout=30):
-    return subprocess.run(["xdotool"] + list(args), capture_output=True, text=True, timeout=timeout,
-                          env=WINE_ENV)
+    """xdotool's answer; an empty one when it waited in vain."""
+    try:
+        return subprocess.run(["xdotool"] + list(args), capture_output=True, text=True,
+                              timeout=timeout, env=WINE_ENV)
+    except subprocess.TimeoutExpired:
+        return subprocess.CompletedProcess(args, 1, "", f"no answer in {timeout} s")
 
 
 def editor_session(fixtures, work):
@@ -413,17 +417,21 @@ def main():
     try:
         # One wineserver, and Wine's services, for every run below instead of
         # one each; the first run makes the prefix.
+        PREFIX.mkdir(parents=True, exist_ok=True)
         subprocess.run(["wineserver", "-p"], env=WINE_ENV, timeout=60)
         subprocess.run(["wineboot", "--init"], env=WINE_ENV, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, timeout=300)
         fixtures = work / "fixtures"
         make_fixtures(fixtures)
-        for number, (name, args) in enumerate(CASES):
-            run_case(name, args, fixtures, work, number)
-        run_case_fold(fixtures, work)
-        check_window_program()
-        editor_session(fixtures, work)
-        installer()
+        sections = [lambda number=number, name=name, args=args: run_case(name, args, fixtures, work, number)
+                    for number, (name, args) in enumerate(CASES)]
+        sections += [lambda: run_case_fold(fixtures, work), check_window_program,
+                     lambda: editor_session(fixtures, work), installer]
+        for section in sections:
+            try:
+                section()
+            except subprocess.TimeoutExpired as error:  # a program that hangs fails its part only
+                result("a program ended in time", False, str(error))
     finally:
         subprocess.run(["wineserver", "-k"], env=WINE_ENV, timeout=60)
         xvfb.terminate()
