@@ -236,6 +236,9 @@ def run_case(name, args, fixtures, work, number):
     if set(linux_files) != set(wine_files):
         problems.append(f"files {sorted(set(wine_files) ^ set(linux_files))} differ")
     for file in sorted(set(linux_files) & set(wine_files)):
+        # An archive's lock file names the process that held it.
+        if file.endswith(".lock"):
+            continue
         if linux_files[file] != wine_files[file]:
             problems.append(f"{file} differs")
     result(f"cli {name}", not problems, "; ".join(problems))

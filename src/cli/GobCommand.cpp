@@ -4,6 +4,7 @@
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
 #include "cli/GobCommands.h"
+#include "document/formats/EntryNames.h"
 #include "document/formats/GobArchive.h"
 
 namespace tintory::cli {

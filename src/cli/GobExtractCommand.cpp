@@ -2,11 +2,14 @@
 // through the safe write. An archive is outside input, so every entry to be
 // written is checked first: its name must be a plain file name, no two may
 // share a file, and no target may be a link or anything but an ordinary file,
-// so nothing is ever written outside the folder. One refusal writes nothing.
+// so nothing is ever written outside the folder, nor over the archive itself.
+// One refusal writes nothing.
 
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/GobCommands.h"
+#include "document/formats/EntryNames.h"
+#include "document/formats/FileIdentity.h"
 #include "document/formats/GobArchive.h"
 
 #include <QDir>
@@ -44,9 +47,11 @@ std::optional<QList<GobEntry>> ChosenEntries(const GobArchive& archive, const QS
     return chosen;
 }
 
-// Why `entry` cannot be written into `folder`; empty when it can.
-QString TargetProblem(const GobEntry& entry, const QDir& folder, QSet<QString>& targets) {
-    if (const QString problem = FileNameProblem(entry.name); !problem.isEmpty())
+// Why `entry` of the archive `archivePath` cannot be written into `folder`;
+// empty when it can.
+QString TargetProblem(const GobEntry& entry, const QString& archivePath, const QDir& folder,
+                      QSet<QString>& targets) {
+    if (const QString problem = EntryNameProblem(entry.name); !problem.isEmpty())
         return problem;
     // Two names that differ only in case are one file where case is not told apart.
     if (targets.contains(entry.name.toCaseFolded()))
@@ -57,6 +62,9 @@ QString TargetProblem(const GobEntry& entry, const QDir& folder, QSet<QString>& 
         return QString("\"%1\" is a link").arg(target.filePath());
     if (target.exists() && !target.isFile())
         return QString("\"%1\" is not an ordinary file").arg(target.filePath());
+    // An entry named like the archive, extracted beside it, would replace it.
+    if (NamesMeet(target.filePath(), archivePath))
+        return QString("\"%1\" is the archive itself").arg(target.filePath());
     return {};
 }
 
@@ -70,12 +78,14 @@ int RunGobExtract(const QStringList& arguments, CliIo& io) {
          true}};
     parser.setApplicationDescription(
         "Write the entries NAME of ARCHIVE, or all of them, byte for byte as files of the same "
-        "names into FOLDER, which must exist. An entry whose name is not a plain file name, or "
+        "names into FOLDER, which must exist (and is always a folder, whatever its name "
+        "holds). An entry whose name is not a plain file name, or "
         "whose file in FOLDER exists as a link or as anything but an ordinary file, is refused, "
-        "and then nothing is written.");
+        "and so is one whose file would be ARCHIVE itself; then nothing is written.");
     const QCommandLineOption output =
         AddOutputOption(parser, "FOLDER", "The folder to write the entries into.");
-    if (auto stop = ParseCommandWithOutput(parser, "gob extract", arguments, files, output, io))
+    if (auto stop = ParseCommandWithOutput(parser, "gob extract", arguments, files, output, io,
+                                           OutputKind::Folder))
         return *stop;
     const QString path = parser.positionalArguments()[0];
     const QString folderPath = parser.value(output);
@@ -98,7 +108,8 @@ int RunGobExtract(const QStringList& arguments, CliIo& io) {
     QSet<QString> targets;
     bool refused = false;
     for (const GobEntry& entry : *chosen) {
-        if (const QString problem = TargetProblem(entry, folder, targets); !problem.isEmpty()) {
+        if (const QString problem = TargetProblem(entry, path, folder, targets);
+            !problem.isEmpty()) {
             FileFailure("gob",
                         QString("Cannot extract the entry \"%1\" of \"%2\": %3.")
                             .arg(ShownEntryName(entry.name), path, problem),

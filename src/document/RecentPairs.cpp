@@ -1,5 +1,6 @@
 #include "document/RecentPairs.h"
 
+#include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/GobArchive.h"
 

@@ -38,6 +38,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <memory>
 
 namespace tintory {
@@ -147,6 +148,7 @@ LightPreview::LightPreview(Main& main, GlobalModule& state)
     connect(&main_.document(), &Document::changed, this, &LightPreview::followDocument);
 
     workers_.setMaxThreadCount(1);
+    readers_.setMaxThreadCount(1); // one large picture in memory at a time, not several
     resize(1000, 660);
     followDocument();
 }
@@ -155,7 +157,9 @@ LightPreview::~LightPreview() {
     // The work under way stops at its next step; the pool waits for it.
     ++generation_;
     pending_.cancel();
+    pendingRead_.cancel();
     workers_.waitForDone();
+    readers_.waitForDone();
 }
 
 QWidget* LightPreview::buildTopRow() {
@@ -358,17 +362,22 @@ QWidget* LightPreview::buildFrameChooser(QWidget* parent) {
 }
 
 void LightPreview::takeFrames(std::vector<PreviewPicture> frames) {
-    frames_ = std::move(frames);
+    frames_.clear();
+    for (PreviewPicture& frame : frames)
+        frames_.push_back(std::make_shared<const PreviewPicture>(std::move(frame)));
+    known_ = {frames_.front(), {}, {}, {}};
+    if (frames_.size() == 1)
+        frames_.clear();
     const QSignalBlocker quiet(frameChooser_);
-    frameChooser_->setRange(0, int(frames_.size()) - 1);
+    frameChooser_->setRange(0, std::max(int(frames_.size()) - 1, 0));
     frameChooser_->setValue(0);
-    frameRow_->setVisible(frames_.size() > 1);
+    frameRow_->setVisible(!frames_.empty());
 }
 
 void LightPreview::showFrame(int frame) {
     if (frame < 0 || std::size_t(frame) >= frames_.size())
         return;
-    known_ = {std::make_shared<const PreviewPicture>(frames_[std::size_t(frame)]), {}, {}, {}};
+    known_ = {frames_[std::size_t(frame)], {}, {}, {}};
     pointed_.reset();
     {
         const QSignalBlocker quiet(zoomBox_); // frames may differ in size
@@ -378,15 +387,38 @@ void LightPreview::showFrame(int frame) {
     followDocument();
 }
 
-bool LightPreview::openPicture(const QString& path) {
-    PictureRead read = ReadPictureFile(path);
+void LightPreview::openPicture(const QString& path) {
+    const int generation = ++readGeneration_;
+    reading_ = true;
+    auto* watcher = new QFutureWatcher<PictureRead>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path, generation] {
+        watcher->deleteLater();
+        if (generation != readGeneration_)
+            return; // a picture opened later supersedes this one
+        reading_ = false;
+        // Moved out, not copied: the future would otherwise keep the pixels too.
+        PictureRead read = watcher->future().takeResult();
+        pendingRead_ = {};
+        takePicture(path, std::move(read));
+    });
+    pendingRead_.cancel(); // a read not begun yet is not begun at all
+    pendingRead_ = QtConcurrent::run(&readers_, [path] { return ReadPictureFile(path); });
+    watcher->setFuture(pendingRead_);
+    showProgress(0);
+}
+
+void LightPreview::takePicture(const QString& path, PictureRead read) {
     if (read.frames.empty()) {
+        if (rendering_)
+            showProgress(0);
+        else
+            progress_->hide();
         ShowMessage(this, {read.error, kTitle, MessageButtons::Ok, MessageIcon::Error});
-        return false;
+        emit pictureOpened(false);
+        return;
     }
     const QFileInfo file(path);
     takeFrames(std::move(read.frames));
-    known_ = {std::make_shared<const PreviewPicture>(frames_.front()), {}, {}, {}};
     pictureFolder_ = file.absolutePath();
     pointed_.reset();
     const int width = PictureWidth(*known_.source);
@@ -408,7 +440,7 @@ bool LightPreview::openPicture(const QString& path) {
     }
     followDocument();
     strip_->scrollToItem(strip_->currentItem());
-    return true;
+    emit pictureOpened(true);
 }
 
 void LightPreview::showBesideMain() {
@@ -421,6 +453,10 @@ void LightPreview::showBesideMain() {
 
 bool LightPreview::rendering() const {
     return rendering_;
+}
+
+bool LightPreview::reading() const {
+    return reading_;
 }
 
 void LightPreview::choosePicture() {
@@ -484,16 +520,20 @@ void LightPreview::showRendering(const PreviewResult& result) {
         icon.addPixmap(pixels, QIcon::Selected);
         strip_->item(light)->setIcon(icon);
     }
-    progress_->hide();
+    progress_->setVisible(reading_); // still saying "Reading..."
     showReadout();
     emit pictureReady();
 }
 
 void LightPreview::showProgress(int percent) {
+    progress_->show();
+    if (reading_) { // the picture's own progress is not known
+        progress_->setText("Reading...");
+        return;
+    }
     const bool mapping = FollowsPalette(*known_.source) &&
                          (!known_.answers || known_.answers->palette != state_.Palette);
     progress_->setText(QString("%1 %2%").arg(mapping ? "Mapping..." : "Drawing...").arg(percent));
-    progress_->show();
 }
 
 void LightPreview::showLight(int light) {

@@ -16,6 +16,7 @@
 // front; closing it hides it and keeps its picture for the next opening.
 
 #include "document/GlobalModule.h"
+#include "document/formats/PictureFile.h"
 #include "tools/picture/PictureScale.h"
 #include "tools/picture/PreviewPicture.h"
 #include "windows/parts/PreviewRendering.h"
@@ -45,10 +46,13 @@ public:
     LightPreview(Main& main, GlobalModule& state);
     ~LightPreview() override;
 
-    // Reads the picture at `path` and shows it at the zoom that fits the window.
-    // When it cannot be read, a message box says why and the picture shown
-    // stays. Returns whether the picture was read.
-    bool openPicture(const QString& path);
+    // Reads the picture at `path` on a worker thread and then shows it at the
+    // zoom that fits the window; meanwhile the window says "Reading..." and
+    // keeps what it showed. A picture opened while another is still being read
+    // supersedes it: the older one is dropped when read. When it cannot be
+    // read, a message box says why and the picture shown stays.
+    // pictureOpened() tells the outcome.
+    void openPicture(const QString& path);
 
     // Shows the window and brings it to the front: where it was left when
     // closed, or the first time beside the main window where the screen has
@@ -59,10 +63,14 @@ public:
     // Whether the picture shown is still being mapped or drawn for the latest
     // state of the document, light and zoom.
     bool rendering() const;
+    // Whether a picture opened is still being read.
+    bool reading() const;
 
 signals:
     // The picture, the strip and the readout show the latest state.
     void pictureReady();
+    // The latest picture opened was read and is shown, or it was refused.
+    void pictureOpened(bool shown);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -78,6 +86,7 @@ private:
     QWidget* buildReadout();
 
     void choosePicture();
+    void takePicture(const QString& path, PictureRead read);
     void followDocument();
     void render();
     void showRendering(const PreviewResult& result);
@@ -104,13 +113,21 @@ private:
     // The picture (none yet when known_.source is empty) and its indices as
     // far as the last shown rendering found them.
     PictureMappingState known_;
-    std::vector<PreviewPicture> frames_; // of the file open; known_.source is the one shown
+    // The frames of a texture of several; a picture of one frame is held by
+    // known_ alone, so that its pixels are not kept twice.
+    std::vector<std::shared_ptr<const PreviewPicture>> frames_;
     // Renderings run here, one at a time; each request supersedes the ones
     // before it: they are cancelled, and their results dropped by generation.
     QThreadPool workers_;
     QFuture<std::optional<PreviewResult>> pending_;
     int generation_ = 0;
     bool rendering_ = false;
+    // Pictures are read here, away from the window; only the latest one opened
+    // is taken, known by its number.
+    QThreadPool readers_;
+    QFuture<PictureRead> pendingRead_;
+    int readGeneration_ = 0;
+    bool reading_ = false;
     std::optional<PicturePixel> pointed_;
 
     std::vector<QWidget*> pictureControls_; // usable only with a picture

@@ -1,14 +1,17 @@
 #include "windows/SaveAs.h"
 #include "document/Document.h"
 
+#include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
 #include "toolkit/ControlLooks.h"
+#include "toolkit/MessageBox.h"
 #include "windows/Main.h"
 #include "windows/commands/DocumentLoading.h"
 #include "windows/commands/RecentEntries.h"
 #include "windows/parts/DialogControls.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +30,25 @@ void DropTrailingSeparator(QLineEdit* folder) {
         text.chop(1);
         folder->setText(text);
     }
+}
+
+// Asks, for each archive the names put a file into that does not exist yet,
+// whether to make it; whether every answer was Yes (also when none was asked).
+bool AgreesToNewArchives(QWidget* over, const GlobalModule& state) {
+    QStringList asked;
+    for (const QString& path : {JoinPath(state.PaletteFolder, state.PaletteFileName),
+                                JoinPath(state.ColorMapFolder, state.ColorMapFileName)}) {
+        const PathMeaning meaning = MeaningOfPath(path);
+        if (meaning.kind != PathMeaning::Kind::MissingArchive || asked.contains(meaning.archive))
+            continue;
+        asked << meaning.archive;
+        const QString question =
+            QFileInfo(meaning.archive).fileName() + " does not exist. Create it?";
+        if (ShowMessage(over, {question, "Save as...", MessageButtons::YesNo}) !=
+            MessageAnswer::Yes)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -79,7 +101,9 @@ void SaveAs::save() {
     };
     GlobalModule renamed = state_;
     rename(renamed);
-    const SaveResult saved = SaveDocument(renamed);
+    if (!AgreesToNewArchives(this, renamed))
+        return;
+    const SaveResult saved = SaveDocument(renamed, PreparedWrite::MissingArchive::Create);
     ReportPairCommitNotices(this);
     if (!saved.ok()) {
         ReportFileError(this, saved.message());

@@ -11,8 +11,11 @@
 // close and `afterSaved` run; a failed write is shown under
 // "Error" and leaves the dialog open with the texts as typed, so the folder can
 // be corrected. "Cancel" (Command2, Escape) closes it and changes nothing.
-// Nothing about the texts is checked beforehand: empty names, other
-// extensions, missing folders and existing files are left to the writes.
+// A name ARCHIVE:NAME whose archive (a name ending in .GOB) does not exist
+// asks "ARCHIVE does not exist. Create it?": Yes makes the archive with the
+// file in it, No writes nothing and leaves the dialog open. Nothing else about
+// the texts is checked beforehand: empty names, other extensions, missing
+// folders and existing files are left to the writes.
 
 #include "windows/parts/DialogWindow.h"
 

@@ -1,5 +1,8 @@
 #include "document/formats/FileBytes.h"
 
+#include "document/formats/ArchiveLock.h"
+#include "document/formats/ArchivePaths.h"
+#include "document/formats/EntryNames.h"
 #include "document/formats/FileIdentity.h"
 #include "document/formats/GobArchive.h"
 #include "document/formats/PairJournal.h"
@@ -52,17 +55,21 @@ QByteArray ReadUpTo(QFile& file, qint64 limit) {
 
 std::optional<QByteArray> ReadFilePrefix(const QString& path, qint64 minimumSize, qint64 readLimit,
                                          QString& error) {
-    const auto entry = SplitArchiveEntryPath(path);
-    if (!entry)
+    const PathMeaning meaning = MeaningOfPath(path);
+    if (meaning.kind == PathMeaning::Kind::File)
         return ReadOrdinaryFilePrefix(path, minimumSize, readLimit, error);
-    const GobRead read = ReadGobArchive(entry->archive);
+    if (meaning.kind != PathMeaning::Kind::ArchiveEntry) {
+        error = ReadFailure(path, meaning.problem());
+        return std::nullopt;
+    }
+    const GobRead read = ReadGobArchive(meaning.archive);
     if (!read.archive) {
         error = read.error;
         return std::nullopt;
     }
-    const int at = read.archive->find(entry->entry);
+    const int at = read.archive->find(meaning.entry);
     if (at < 0) {
-        error = ReadFailure(path, QString("the archive has no entry \"%1\"").arg(entry->entry));
+        error = ReadFailure(path, QString("the archive has no entry \"%1\"").arg(meaning.entry));
         return std::nullopt;
     }
     const QByteArray& bytes = read.archive->entries[at].bytes;
@@ -113,19 +120,31 @@ QString WriteFailure(const QString& path, const QString& reason) {
     return QString("Cannot write \"%1\": %2.").arg(path, reason);
 }
 
-PreparedWrite::PreparedWrite(const QString& path) : path_(path) {}
+PreparedWrite::PreparedWrite(const QString& path, MissingArchive missingArchive)
+    : path_(path), missingArchive_(missingArchive) {}
 
 PreparedWrite::~PreparedWrite() = default;
 
 FileError PreparedWrite::failure(const QString& reason) {
     file_.reset(); // removes the temporary file
+    lock_.reset();
     return WriteFailure(path_, reason);
 }
 
 FileError PreparedWrite::prepare(const QByteArray& bytes) {
-    if (const auto entry = SplitArchiveEntryPath(path_))
-        return prepareArchive(entry->archive, {{entry->entry, bytes}});
-    return prepareFile(path_, bytes);
+    const PathMeaning meaning = MeaningOfPath(path_);
+    switch (meaning.kind) {
+    case PathMeaning::Kind::File:
+        return prepareFile(path_, bytes);
+    case PathMeaning::Kind::MissingArchive:
+        if (missingArchive_ == MissingArchive::Refuse)
+            return failure(meaning.problem());
+        [[fallthrough]];
+    case PathMeaning::Kind::ArchiveEntry:
+        return prepareArchive(meaning.archive, {{meaning.entry, bytes}});
+    default:
+        return failure(meaning.problem());
+    }
 }
 
 FileError PreparedWrite::prepareEntries(const ArchiveEntries& entries) {
@@ -133,9 +152,29 @@ FileError PreparedWrite::prepareEntries(const ArchiveEntries& entries) {
 }
 
 FileError PreparedWrite::prepareArchive(const QString& archivePath, const ArchiveEntries& entries) {
-    GobRead read = ReadGobArchive(archivePath);
-    if (!read.archive)
+    // What can be refused without the lock is refused before it is taken:
+    // such a refusal leaves nothing behind, not even the lock file.
+    for (const auto& [name, content] : entries)
+        if (const QString problem = UnstorableEntry(name); !problem.isEmpty())
+            return failure(problem);
+    const bool missing = !QFileInfo::exists(archivePath);
+    if (missing && missingArchive_ == MissingArchive::Refuse)
+        return failure(PathMeaning{PathMeaning::Kind::MissingArchive, archivePath, {}}.problem());
+    if (!missing && !IsGobArchive(archivePath))
+        return QString("Cannot write \"%1\": %2").arg(path_, ReadGobArchive(archivePath).error);
+    // From the read to the commit: another writer's entry put in meanwhile
+    // would be lost.
+    QString reason;
+    lock_ = ArchiveLock::Take(archivePath, reason);
+    if (!lock_)
+        return failure(reason);
+    // Made meanwhile by another writer, the archive is read and added to.
+    const bool create = missing && !QFileInfo::exists(archivePath);
+    GobRead read = create ? GobRead{GobArchive{}, {}} : ReadGobArchive(archivePath);
+    if (!read.archive) {
+        lock_.reset();
         return QString("Cannot write \"%1\": %2").arg(path_, read.error);
+    }
     for (const auto& [name, content] : entries)
         read.archive->put({name, content});
     if (const QString problem = GobArchiveProblem(*read.archive); !problem.isEmpty())
@@ -168,6 +207,7 @@ FileError PreparedWrite::commit() {
     if (const FileReason reason = file_->commit())
         return failure(*reason);
     file_.reset();
+    lock_.reset();
     return std::nullopt;
 }
 

@@ -14,6 +14,7 @@
 
 namespace tintory {
 
+class ArchiveLock;
 class PreparedFile;
 
 // The outcome of one file operation: empty on success, else the error text.
@@ -39,14 +40,21 @@ std::optional<QByteArray> ReadOrdinaryFilePrefix(const QString& path, qint64 min
 // Before it prepares, a write settles a pair's commit that a kill cut short
 // (PairJournal.h) and removes the temporary files killed writes to the same
 // name left. A name that leads round a loop of links is refused.
-// A path "ARCHIVE:NAME" whose ARCHIVE is a GOB archive puts the bytes into the
+// A path "ARCHIVE:NAME" (as MeaningOfPath reads it) puts the bytes into the
 // entry NAME (replaced in place, without regard to case, or appended): the
-// whole archive is prepared anew, every other entry byte for byte.
+// whole archive is prepared anew, every other entry byte for byte. The
+// archive's lock (ArchiveLock) is held from its read until the commit, or
+// until the write is given up.
 class PreparedWrite {
 public:
+    // What a write into an archive that does not exist does: refuse, naming
+    // it, or make a new archive that holds the entries written.
+    enum class MissingArchive { Refuse, Create };
+
     // `path` is followed through links: the file the name leads to is replaced,
     // not the link.
-    explicit PreparedWrite(const QString& path);
+    explicit PreparedWrite(const QString& path,
+                           MissingArchive missingArchive = MissingArchive::Refuse);
     ~PreparedWrite();
     PreparedWrite(const PreparedWrite&) = delete;
     PreparedWrite& operator=(const PreparedWrite&) = delete;
@@ -55,7 +63,8 @@ public:
 
     const QString& path() const { return path_; }
     FileError prepare(const QByteArray& bytes);
-    // For a write to a GOB archive: puts several entries into it in one rewrite.
+    // For a write to a GOB archive, `path` naming the archive itself: puts
+    // several entries into it in one rewrite.
     FileError prepareEntries(const ArchiveEntries& entries);
     // Only after a successful prepare().
     FileError commit();
@@ -69,6 +78,8 @@ private:
     FileError prepareFile(const QString& path, const QByteArray& bytes);
 
     QString path_;
+    MissingArchive missingArchive_;
+    std::unique_ptr<ArchiveLock> lock_; // released after the temporary file is gone
     std::unique_ptr<PreparedFile> file_;
 };
 

@@ -1,5 +1,7 @@
 #include "document/formats/GobArchive.h"
 
+#include "document/formats/EntryNames.h"
+
 #include <QtEndian>
 
 namespace tintory {
@@ -24,18 +26,6 @@ void AppendWord(QByteArray& bytes, quint32 value) {
 // Whether [start, start + length) lies within a file of `size` bytes.
 bool Within(qint64 start, qint64 length, qint64 size) {
     return start >= 0 && length >= 0 && start <= size && length <= size - start;
-}
-
-QString NameProblem(const QString& name) {
-    if (name.isEmpty())
-        return "an entry has no name";
-    if (QString::fromLatin1(name.toLatin1()) != name)
-        return QString("the name \"%1\" holds characters an entry name cannot").arg(name);
-    if (name.size() > kLongestGobName)
-        return QString("the name \"%1\" is longer than the %2 characters an entry name can hold")
-            .arg(name)
-            .arg(kLongestGobName);
-    return {};
 }
 
 } // namespace
@@ -136,7 +126,7 @@ QByteArray GobArchiveBytes(const GobArchive& archive) {
 QString GobArchiveProblem(const GobArchive& archive) {
     qint64 size = kHeaderSize + 4;
     for (const GobEntry& entry : archive.entries) {
-        if (const QString problem = NameProblem(entry.name); !problem.isEmpty())
+        if (const QString problem = UnstorableEntry(entry.name); !problem.isEmpty())
             return problem;
         size += entry.bytes.size() + kDirectoryEntrySize;
     }
@@ -159,16 +149,6 @@ bool IsGobArchive(const QString& path) {
 
 bool HasGobMagic(const QByteArray& bytes) {
     return bytes.startsWith(kMagic);
-}
-
-std::optional<ArchiveEntryPath> SplitArchiveEntryPath(const QString& text) {
-    const int colon = int(text.lastIndexOf(':'));
-    if (colon <= 0 || colon == text.size() - 1)
-        return std::nullopt;
-    const QString archive = text.left(colon);
-    if (!IsGobArchive(archive))
-        return std::nullopt;
-    return ArchiveEntryPath{archive, text.mid(colon + 1)};
 }
 
 } // namespace tintory

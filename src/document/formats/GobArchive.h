@@ -46,8 +46,9 @@ GobRead ReadGobArchive(const QString& path);
 // The archive in `bytes`; on refusal nothing, and `reason` says what is wrong.
 std::optional<GobArchive> ParseGobArchive(const QByteArray& bytes, QString& reason);
 QByteArray GobArchiveBytes(const GobArchive& archive);
-// What keeps `archive` from being written (a name the 13-byte field cannot
-// hold, a size beyond what its offsets can say); empty when nothing does.
+// What keeps `archive` from being written (a name that is not a plain entry
+// name, see EntryNameProblem; a size beyond what its offsets can say); empty
+// when nothing does.
 QString GobArchiveProblem(const GobArchive& archive);
 // Refuses what GobArchiveProblem names, naming the archive.
 FileError WriteGobArchive(const QString& path, const GobArchive& archive);
@@ -56,14 +57,5 @@ FileError WriteGobArchive(const QString& path, const GobArchive& archive);
 bool IsGobArchive(const QString& path);
 // Whether `bytes` start with the GOB magic.
 bool HasGobMagic(const QByteArray& bytes);
-
-// "ARCHIVE:NAME": an entry of an archive, where ARCHIVE is an existing GOB
-// archive (IsGobArchive); nothing for any other text, so that loose file
-// names with a colon keep meaning what they meant.
-struct ArchiveEntryPath {
-    QString archive;
-    QString entry;
-};
-std::optional<ArchiveEntryPath> SplitArchiveEntryPath(const QString& text);
 
 } // namespace tintory

@@ -18,6 +18,7 @@
 #include <windows.h>
 #else
 #include <dirent.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -110,15 +111,7 @@ int OpenOrdinaryFileForReading(const QString& path, QString& reason) {
         reason = SystemReason(errno);
         return -1;
     }
-#ifdef Q_OS_WIN
-    struct _stat64 status {};
-    const bool ordinary =
-        ::_fstat64(descriptor, &status) == 0 && (status.st_mode & _S_IFMT) == _S_IFREG;
-#else
-    struct stat status {};
-    const bool ordinary = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-#endif
-    if (!ordinary) {
+    if (!IsOrdinaryFile(descriptor)) {
         reason = kNotOrdinaryFile;
         CloseDescriptor(descriptor);
         return -1;
@@ -237,6 +230,55 @@ void SyncFolderOf(const QString& path) {
 void FailWritesBeyondSizeLimit() {
 #ifndef Q_OS_WIN
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
+bool IsOrdinaryFile(int descriptor) {
+#ifdef Q_OS_WIN
+    struct _stat64 status {};
+    return ::_fstat64(descriptor, &status) == 0 && (status.st_mode & _S_IFMT) == _S_IFREG;
+#else
+    struct stat status {};
+    return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+#endif
+}
+
+int OpenLockFile(const QString& path) {
+#ifdef Q_OS_WIN
+    return ::_wopen(WideName(path).c_str(), _O_RDWR | _O_CREAT | _O_BINARY | _O_NOINHERIT,
+                    _S_IREAD | _S_IWRITE);
+#else
+    return ::open(LocalName(path).constData(),
+                  O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+#endif
+}
+
+int TryLockFile(int descriptor) {
+#ifdef Q_OS_WIN
+    OVERLAPPED beyondEnd{};
+    beyondEnd.Offset = 0;
+    beyondEnd.OffsetHigh = 0x7fffffff;
+    const HANDLE handle = reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor));
+    if (::LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                     &beyondEnd))
+        return 0;
+    return ::GetLastError() == ERROR_LOCK_VIOLATION ? EWOULDBLOCK : EACCES;
+#else
+    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+#endif
+}
+
+bool ReplaceFileContent(int descriptor, const QByteArray& bytes) {
+#ifdef Q_OS_WIN
+    return ::_chsize_s(descriptor, 0) == 0 && ::_lseeki64(descriptor, 0, SEEK_SET) == 0 &&
+           WriteAllBytes(descriptor, bytes) == 0;
+#else
+    return ::ftruncate(descriptor, 0) == 0 &&
+           ::pwrite(descriptor, bytes.constData(), size_t(bytes.size()), 0) == bytes.size();
 #endif
 }
 

@@ -51,6 +51,19 @@ void SyncFolderOf(const QString& path);
 // instead of ending the program (POSIX sends SIGXFSZ).
 void FailWritesBeyondSizeLimit();
 
+// A lock file: opened for reading and writing, made when missing, never
+// through a link, never waiting on a FIFO; -1 with errno set.
+int OpenLockFile(const QString& path);
+// Whether the descriptor is of an ordinary file.
+bool IsOrdinaryFile(int descriptor);
+// Takes an exclusive lock on the open file without waiting: 0, EWOULDBLOCK
+// while another holds it, else the system's error. Closing the descriptor (or
+// the program ending) drops it. flock() on POSIX, LockFileEx on Windows (on a
+// byte far beyond the file's end, so that the file's text stays readable).
+int TryLockFile(int descriptor);
+// Makes the open file hold `bytes` alone; false when it could not.
+bool ReplaceFileContent(int descriptor, const QByteArray& bytes);
+
 qint64 CurrentProcessId();
 // Whether the process of that id has ended.
 bool ProcessHasEnded(qint64 id);

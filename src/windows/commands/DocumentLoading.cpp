@@ -3,6 +3,7 @@
 #include "windows/Main.h"
 
 #include "document/DocumentState.h"
+#include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/GobArchive.h"
 #include "document/formats/PairJournal.h"
