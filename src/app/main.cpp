@@ -1,5 +1,6 @@
 // The editor: the command line, the one shared state, the splash that starts
 // everything, the files named on the command line, and the event loop.
+#include "app/ParentConsole.h"
 #include "windows/EditorCommandLine.h"
 #include "windows/Intro.h"
 
@@ -24,6 +25,7 @@ bool DisplayIsMissing() {
 } // namespace
 
 int main(int argc, char** argv) {
+    tintory::UseParentConsole();
     // Read before the window system is needed: --help and --version, and a
     // mistyped option, need no display.
     tintory::EditorCommandLine commandLine;

@@ -5,6 +5,7 @@
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
 #include "document/formats/DocumentFiles.h"
+#include "document/formats/TexturesAndSprites.h"
 #include "tools/color/PairCheck.h"
 
 #include <algorithm>
@@ -61,7 +62,11 @@ int RunCheck(const QStringList& arguments, CliIo& io) {
         "channels are shown on the file's scale 0..63. Exit status 0 when there is no error "
         "(warnings are printed, and with --strict count as errors), 1 when there is one or a "
         "file cannot be read (then the reason is on stderr and nothing is printed on stdout), "
-        "2 for bad arguments.");
+        "2 for bad arguments. With --textures, one warning more per texture or sprite that uses "
+        "entries the colour map keeps as at full light at every light (they glow in a dark "
+        "sector), and with --shared-with one per texture or sprite that uses entries whose "
+        "colour differs among PALETTE and the palettes named; index 0 of a see-through texture "
+        "or sprite is not counted.");
     const QCommandLineOption against(
         "against",
         "Compare entries 0..31 with those of the palette REFERENCE.PAL, for example the game's "
@@ -77,7 +82,17 @@ int RunCheck(const QStringList& arguments, CliIo& io) {
                 "eye sees).")
             .arg(kDefaultDarkerBy),
         "N", QString::number(kDefaultDarkerBy));
-    parser.addOptions({against, strict, only, ignore, darkerBy});
+    const QCommandLineOption textures(
+        "textures",
+        "A BM texture, an FME or WAX sprite, or a GOB archive (all its textures and sprites) "
+        "to check; may be given several times.",
+        "ARCHIVE|FILE");
+    const QCommandLineOption sharedWith(
+        "shared-with",
+        "With --textures: a palette of another level that uses the same textures; may be given "
+        "several times.",
+        "PALETTE");
+    parser.addOptions({against, strict, only, ignore, darkerBy, textures, sharedWith});
     if (auto stop = ParseCommandArguments(parser, kCommand, arguments, files, io))
         return *stop;
     QString error;
@@ -107,6 +122,19 @@ int RunCheck(const QStringList& arguments, CliIo& io) {
             return kExitFileError;
     }
 
+    if (parser.isSet(sharedWith) && !parser.isSet(textures))
+        return UsageError(kCommand, "--shared-with checks the textures of --textures", io);
+    std::vector<Palette> levels{*palette};
+    for (const QString& path : parser.values(sharedWith)) {
+        const std::optional<Palette> other = ReadPaletteInput(kCommand, path, io);
+        if (!other)
+            return kExitFileError;
+        levels.push_back(*other);
+    }
+    const IndexedArtRead art = ReadTexturesAndSprites(parser.values(textures));
+    if (!art.error.isEmpty())
+        return FileFailure(kCommand, art.error, io);
+
     std::vector<PairFinding> findings =
         CheckPalettePair(*palette, *colorMap, reference ? &*reference : nullptr, *drop);
     findings.erase(std::remove_if(findings.begin(), findings.end(),
@@ -117,15 +145,29 @@ int RunCheck(const QStringList& arguments, CliIo& io) {
                                   }),
                    findings.end());
     OrderBySeverity(findings);
+    QStringList lines;
     bool failed = false;
     for (const PairFinding& finding : findings) {
         const bool isError = SeverityOf(finding.kind) == FindingSeverity::Error;
-        failed = failed || isError || parser.isSet(strict);
-        io.out << (isError ? "error: " : "warning: ")
-               << QString::fromStdString(PairFindingText(finding)) << '\n';
+        failed = failed || isError;
+        lines << (isError ? "error: " : "warning: ") +
+                     QString::fromStdString(PairFindingText(finding));
     }
+    // The textures' findings are warnings: the art may be meant to glow.
+    const EntryFlags bright = EntriesBrightAtEveryLight(*colorMap);
+    const EntryFlags differing = EntriesDifferingAmong(levels);
+    for (const IndexedArt& item : art.items) {
+        const std::string name = item.name.toStdString();
+        if (const auto used = FlaggedEntriesUsed(item.shown, bright))
+            lines << "warning: " + QString::fromStdString(BrightEntriesText(name, *used));
+        if (levels.size() > 1)
+            if (const auto used = FlaggedEntriesUsed(item.shown, differing))
+                lines << "warning: " + QString::fromStdString(DifferingEntriesText(name, *used));
+    }
+    for (const QString& line : lines)
+        io.out << line << '\n';
     io.out.flush();
-    return failed ? kExitFindings : kExitOk;
+    return failed || (parser.isSet(strict) && !lines.isEmpty()) ? kExitFindings : kExitOk;
 }
 
 } // namespace tintory::cli

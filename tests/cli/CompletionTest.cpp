@@ -48,7 +48,7 @@ TEST_F(Completion, OffersCommandsOptionsValuesAndFilesByTheirKind) {
         QString offered;
     } cases[] = {
         {{"tintory-cli", "ca"}, "calc"},
-        {{"tintory-cli", "t"}, "tail tone"},
+        {{"tintory-cli", "to"}, "tone"},
         {{"tintory-cli", "help", "ha"}, "haze"},
         {{"tintory-cli", "gob", "ex"}, "extract"},
         {{"tintory-cli", "calc", "--ra"}, "--range"},

@@ -40,11 +40,15 @@ QByteArray ColorMapFileBytes(const ColorMap& colorMap, const std::optional<Color
     return bytes;
 }
 
+namespace {
+
 QString HeldBack(const QString& path) {
     return QString("\"%1\" was not written: the palette and the colour map are saved "
                    "together or not at all.")
         .arg(path);
 }
+
+} // namespace
 
 PaletteRead ReadPaletteFile(const QString& path) {
     PaletteRead result;
@@ -128,10 +132,13 @@ FileError WriteColorMapFile(const QString& path, const ColorMap& colorMap,
 }
 
 SplitResult SplitPath(const QString& path) {
-    const int separator = int(path.lastIndexOf(QDir::separator()));
+    // On Windows a name may come with either separator (a file chooser gives
+    // "/"); the document keeps, shows and stores the system's own.
+    const QString native = QDir::toNativeSeparators(path);
+    const int separator = int(native.lastIndexOf(QDir::separator()));
     if (separator < 0)
-        return {QDir::currentPath(), path};
-    return {path.left(separator), path.mid(separator + 1)};
+        return {QDir::toNativeSeparators(QDir::currentPath()), native};
+    return {native.left(separator), native.mid(separator + 1)};
 }
 
 QString JoinPath(const QString& folder, const QString& fileName) {

@@ -53,10 +53,9 @@ ColorMapRead ColorMapFromBytes(const QByteArray& bytes);
 // read, is written back as that byte (1020 as 255), so a file read and written
 // back is the same for every byte.
 uint8_t PaletteFileByte(int16_t value);
-// The 768 bytes of a palette file, each PaletteFileByte.
-QByteArray PaletteFileBytes(const Palette& palette);
 FileError WritePaletteFile(const QString& path, const Palette& palette);
-// The 8,320 bytes of a colour map file: the rows, then `tail` or the fixed ramp.
+// The bytes WritePaletteFile and WriteColorMapFile write.
+QByteArray PaletteFileBytes(const Palette& palette);
 QByteArray ColorMapFileBytes(const ColorMap& colorMap, const std::optional<ColorMapTail>& tail);
 // Writes `tail` after the rows, or the fixed ramp (i / 4.2 rounded) when there is none.
 FileError WriteColorMapFile(const QString& path, const ColorMap& colorMap,
@@ -70,7 +69,8 @@ struct SplitResult {
     QString fileName;
 };
 // Splits at the last folder separator; a text without one names a file in the
-// current directory.
+// current directory. Both parts have the system's own separators (on Windows
+// "/" counts as a separator too and becomes a backslash).
 SplitResult SplitPath(const QString& path);
 // folder + separator + name, with no other check or change.
 QString JoinPath(const QString& folder, const QString& fileName);

@@ -4,11 +4,10 @@
 #include "document/formats/EntryNames.h"
 #include "document/formats/FileBytes.h"
 #include "document/formats/PreparedFile.h"
+#include "document/formats/SystemFiles.h"
 
 #include <QtEndian>
 #include <algorithm>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tintory {
 
@@ -96,7 +95,7 @@ std::optional<GobDirectory> ParseGobDirectory(qint64 size, const GobBytesAt& byt
             reason = "its entries claim more bytes than the file holds";
             return std::nullopt;
         }
-        result.entries.append({name, offset, length});
+        result.entries.append({name, offset, length, field});
     }
     return result;
 }
@@ -107,15 +106,20 @@ QByteArray GobHeaderBytes(qint64 directoryOffset) {
     return bytes;
 }
 
-QByteArray GobDirectoryBytes(const QList<std::pair<QString, qint64>>& namesAndLengths) {
+QByteArray GobDirectoryBytes(const QList<std::pair<QString, qint64>>& namesAndLengths,
+                             const QList<QByteArray>& keptFields) {
     QByteArray bytes;
     bytes.reserve(4 + namesAndLengths.size() * kDirectoryEntrySize);
     AppendWord(bytes, quint32(namesAndLengths.size()));
     qint64 offset = kHeaderSize;
-    for (const auto& [name, length] : namesAndLengths) {
+    for (qsizetype i = 0; i < namesAndLengths.size(); ++i) {
+        const auto& [name, length] = namesAndLengths[i];
         AppendWord(bytes, quint32(offset));
         AppendWord(bytes, quint32(length));
-        QByteArray field = name.toLatin1();
+        const QByteArray kept = i < keptFields.size() ? keptFields[i] : QByteArray();
+        const bool stillHolds = kept.size() == kNameFieldSize &&
+                                QString::fromLatin1(kept.left(kept.indexOf('\0'))) == name;
+        QByteArray field = stillHolds ? kept : name.toLatin1();
         field.resize(kNameFieldSize, '\0');
         bytes.append(field);
         offset += length;
@@ -144,12 +148,12 @@ std::unique_ptr<OpenGobArchive> OpenGobArchive::Open(const QString& path, QStrin
     if (descriptor < 0)
         return nullptr;
     std::unique_ptr<OpenGobArchive> archive(new OpenGobArchive(path, descriptor));
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0) {
+    const qint64 fileSize = DescriptorFileSize(descriptor);
+    if (fileSize < 0) {
         error = QString("Cannot read \"%1\": %2.").arg(path, SystemReason(errno));
         return nullptr;
     }
-    const qint64 size = std::min<qint64>(status.st_size, kLargestGobFile);
+    const qint64 size = std::min<qint64>(fileSize, kLargestGobFile);
     const GobBytesAt bytesAt = [descriptor](qint64 at, qint64 length,
                                             QString& reason) -> std::optional<QByteArray> {
         int readError = 0;
@@ -171,7 +175,7 @@ std::unique_ptr<OpenGobArchive> OpenGobArchive::Open(const QString& path, QStrin
 }
 
 OpenGobArchive::~OpenGobArchive() {
-    ::close(descriptor_);
+    CloseDescriptor(descriptor_);
 }
 
 std::optional<QByteArray> OpenGobArchive::entryBytes(int index, qint64 limit,
