@@ -171,9 +171,7 @@ int RunTextureMake(const QStringList& arguments, CliIo& io) {
     std::vector<IndexedPicture> frames;
     for (const SourcePicture& source : sources)
         frames.push_back(MakeTextureIndices(source, making, writing.transparent));
-    if (FileError failure = WriteWholeFile(parser.value(output), BmTextureBytes(frames, writing)))
-        return FileFailure(kCommand, *failure, io);
-    return kExitOk;
+    return WriteOutput(kCommand, parser.value(output), BmTextureBytes(frames, writing), io);
 }
 
 } // namespace tintory::cli

@@ -3,6 +3,8 @@
 // data is never written to a terminal.
 #include "cli/CliTestSupport.h"
 
+#include <QImage>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
@@ -19,6 +21,9 @@ protected:
         CliFixture::SetUp();
         writeBytes("IN.PAL", SixBitBytes(768, 1));
         writeBytes("IN.CMP", PseudoRandomBytes(8320, 2));
+        QImage picture(4, 2, QImage::Format_RGB32);
+        picture.fill(qRgb(200, 40, 10));
+        ASSERT_TRUE(picture.save(file("PIC.png")));
     }
 };
 
@@ -43,6 +48,9 @@ TEST_F(StandardStreams, APipeCarriesWhatAFileWouldHold) {
          readBytes("IN.PAL"),
          {"render", "IN.PAL", "IN.CMP", "-o", "OUT"}},
         {{"diff", "IN.CMP", "-"}, readBytes("IN.CMP"), {"diff", "IN.CMP", "IN.CMP"}},
+        {{"texture", "make", "-", "PIC.png", "-o", "-"},
+         readBytes("IN.PAL"),
+         {"texture", "make", "IN.PAL", "PIC.png", "-o", "OUT"}},
     };
     for (const auto& c : cases) {
         const std::string shown = c.piped.join(' ').toStdString();
@@ -74,7 +82,7 @@ TEST_F(StandardStreams, StandardInputIsCheckedAsAFileIs) {
         const auto result = runReading(c.arguments, c.input);
         EXPECT_EQ(result.exitCode, 1) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(result.err.contains(c.named)) << result.err.toStdString();
-        EXPECT_EQ(files(), (QStringList{"IN.CMP", "IN.PAL"}));
+        EXPECT_EQ(files(), (QStringList{"IN.CMP", "IN.PAL", "PIC.png"}));
     }
 }
 
@@ -86,6 +94,7 @@ TEST_F(StandardStreams, ACommandOfFilesOnlyRefusesTheDash) {
         {"preview", "IN.PAL", "IN.CMP", "-", "-o", "OUT.png"},
         {"copy", "IN.PAL", "IN.CMP", "-", "OUT.CMP"},
         {"swap", "-", "IN.CMP", "OUT.PAL", "OUT.CMP", "--entries", "40,41"},
+        {"texture", "export", "WALL.BM", "IN.PAL", "-o", "-"},
     };
     for (const QStringList& arguments : cases)
         expectRefused(arguments, "'-' names no file here");
