@@ -1,7 +1,7 @@
 #include "cli/CliFiles.h"
 
-#include "document/DocumentState.h"
 #include "document/formats/DocumentFiles.h"
+#include "document/model/DocumentState.h"
 
 namespace tintory::cli {
 

@@ -5,7 +5,7 @@
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
 #include "document/formats/DocumentFiles.h"
-#include "tools/color/ColorMapDifference.h"
+#include "tools/ColorMapDifference.h"
 
 namespace tintory::cli {
 

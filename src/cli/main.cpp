@@ -3,7 +3,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/Commands.h"
-#include "document/DocumentState.h"
+#include "document/model/DocumentState.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "windows/EditorCommandLine.h"
 
-#include "document/DocumentState.h"
+#include "document/model/DocumentState.h"
 #include "windows/Main.h"
 #include "windows/commands/DocumentDrop.h"
 

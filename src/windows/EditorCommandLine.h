@@ -10,7 +10,7 @@
 // it before it makes the QApplication: --help, --version and a mistyped option
 // work without a display.
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 
 #include <QStringList>
 #include <optional>

@@ -28,9 +28,9 @@
 // brings the dialog to the front, as a modal dialog would.
 
 #include "document/Document.h"
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 #include "tools/color/ColorRange.h"
-#include "windows/MainActions.h"
+#include "windows/context/MainActions.h"
 
 #include <QMainWindow>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "document/formats/SettingsFile.h"
-#include "document/DocumentState.h"
 #include "document/DocumentTestSupport.h"
 #include "document/RecentPairs.h"
+#include "document/model/DocumentState.h"
 #include "support/FileSystemTraps.h"
 
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "windows/EditorCommandLine.h"
 #include "document/formats/GobArchive.h"
 #include "support/FileSystemTraps.h"
-#include "windows/ArchiveOpen.h"
+#include "windows/dialogs/ArchiveOpen.h"
 #include "windows/support/DocumentFixtures.h"
 #include "windows/support/EditorFixture.h"
 #include "windows/support/ScriptedToolkit.h"

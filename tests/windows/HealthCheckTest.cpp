@@ -1,7 +1,7 @@
 // Palette > Check...: the findings of the document listed, checked again after
 // each change, a reference palette chosen with "Against...", and a finding
 // chosen showing its cell or entry in the main window's inspector.
-#include "windows/HealthCheck.h"
+#include "windows/secondary/HealthCheck.h"
 #include "document/formats/DocumentFiles.h"
 #include "windows/parts/DialogWindow.h"
 #include "windows/support/DocumentFixtures.h"

@@ -3,7 +3,7 @@
 // indexed one used as it stands, a pixel at several lights in the view, the
 // strip and the pointer readout, and the redraw after every change of the
 // document.
-#include "windows/LightPreview.h"
+#include "windows/secondary/LightPreview.h"
 #include "document/Document.h"
 #include "document/formats/DocumentFiles.h"
 #include "support/BmFixtures.h"

@@ -1,6 +1,6 @@
 // The save-as dialog: the names it shows, the trailing-separator rule, writing
 // both files under the new names, and what a failed write leaves behind.
-#include "windows/SaveAs.h"
+#include "windows/dialogs/SaveAs.h"
 #include "document/Document.h"
 #include "document/formats/DocumentFiles.h"
 #include "windows/commands/DocumentLoading.h"

@@ -1,6 +1,6 @@
 // Start-up as main() runs it: the splash's load step, the settings file, the
 // main window's load step and the first drawing.
-#include "document/DocumentState.h"
+#include "document/model/DocumentState.h"
 #include "toolkit/DrawingSurface.h"
 #include "windows/support/DocumentFixtures.h"
 #include "windows/support/EditorFixture.h"

@@ -4,8 +4,8 @@
 // one is complete. Every failure comes back as a text naming the file and the
 // reason; nothing here shows a message.
 
-#include "document/GlobalModule.h"
 #include "document/formats/FileBytes.h"
+#include "document/model/GlobalModule.h"
 
 #include <QString>
 #include <QStringList>

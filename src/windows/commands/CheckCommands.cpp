@@ -1,8 +1,8 @@
 #include "windows/commands/CheckCommands.h"
 
 #include "toolkit/ControlLooks.h"
-#include "windows/HealthCheck.h"
 #include "windows/Main.h"
+#include "windows/secondary/HealthCheck.h"
 
 #include <QAction>
 #include <QPointer>

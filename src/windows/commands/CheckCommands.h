@@ -1,7 +1,7 @@
 #pragma once
 // Palette > "&Check...": the health check window of the document (HealthCheck).
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 
 namespace tintory {
 

@@ -5,7 +5,7 @@
 // the document as one step. While a tool's form is open, the document
 // previews the result of its settings (ToolPreview.h).
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 
 namespace tintory {
 

@@ -4,10 +4,10 @@
 #include "document/formats/GobArchive.h"
 #include "document/formats/LinkedFilePath.h"
 #include "toolkit/CopyDrop.h"
-#include "windows/ArchiveOpen.h"
 #include "windows/Main.h"
 #include "windows/commands/DocumentLoading.h"
 #include "windows/commands/DocumentSaving.h"
+#include "windows/dialogs/ArchiveOpen.h"
 
 #include <QDropEvent>
 #include <QMimeData>

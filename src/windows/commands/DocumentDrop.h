@@ -11,7 +11,7 @@
 // refused. The files named on the editor's command line open the same way
 // (OpenDocumentFiles).
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 
 #include <QStringList>
 

@@ -2,9 +2,9 @@
 #include "document/Document.h"
 #include "windows/Main.h"
 
-#include "document/DocumentState.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/GobArchive.h"
+#include "document/model/DocumentState.h"
 #include "toolkit/MessageBox.h"
 #include "windows/commands/RecentEntries.h"
 

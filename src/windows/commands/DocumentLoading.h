@@ -6,7 +6,7 @@
 // failure is shown under the title "Error" with the file's name and the
 // reason, and leaves the document and its history as they were.
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 
 #include <QString>
 

@@ -4,9 +4,9 @@
 #include "document/formats/DocumentFiles.h"
 #include "toolkit/MessageBox.h"
 #include "windows/Main.h"
-#include "windows/SaveAs.h"
 #include "windows/commands/DocumentLoading.h"
 #include "windows/commands/RecentEntries.h"
+#include "windows/dialogs/SaveAs.h"
 
 #include <QUndoStack>
 

@@ -6,7 +6,7 @@
 // of the last Open (or any load), New, Revert, Save or Save as: the history's
 // clean state (Document::markSaved).
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 
 #include <functional>
 

@@ -1,18 +1,18 @@
 #include "windows/commands/FileCommands.h"
 #include "document/Document.h"
 
-#include "document/DocumentState.h"
+#include "document/model/DocumentState.h"
 #include "toolkit/FileChooser.h"
 #include "toolkit/ProgramEnd.h"
-#include "windows/ArchiveOpen.h"
-#include "windows/FileOpen.h"
 #include "windows/Main.h"
-#include "windows/SaveAs.h"
 #include "windows/commands/DocumentDrop.h"
 #include "windows/commands/DocumentLoading.h"
 #include "windows/commands/DocumentSaving.h"
 #include "windows/commands/InterchangeCommands.h"
 #include "windows/commands/RecentEntries.h"
+#include "windows/dialogs/ArchiveOpen.h"
+#include "windows/dialogs/FileOpen.h"
+#include "windows/dialogs/SaveAs.h"
 
 #include <QPushButton>
 #include <functional>

@@ -23,7 +23,7 @@
 // entries (InterchangeCommands.h) and dropping files onto the window
 // (DocumentDrop.h) are connected here as well.
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 
 namespace tintory {
 

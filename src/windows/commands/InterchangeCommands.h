@@ -19,7 +19,7 @@
 //
 // Failures are shown under "Error" with the file and the reason.
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 
 namespace tintory {
 

@@ -6,7 +6,7 @@
 // shows it too. A settings file that cannot be written is told once a run in
 // the main window's status bar; the document is not touched by it.
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 
 namespace tintory {
 

@@ -7,7 +7,7 @@
 // away) brings back the committed document exactly. A step recorded meanwhile
 // from elsewhere (the light preview's ramp editor) is previewed over in turn.
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 #include "tools/ColorTables.h"
 
 #include <QObject>

@@ -14,7 +14,7 @@
 // button (only the default button after sendEnterToDefaultButton), Escape clicks the cancel button,
 // as in any dialog.
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 
 #include <QWidget>
 #include <utility>

@@ -2,10 +2,10 @@
 // limit, FIFOs and devices where a file belongs, names that meet through
 // links, and a pair of which only one file can be written. Every failure is
 // told, names the file, and leaves the old files byte for byte.
-#include "document/DocumentState.h"
 #include "document/DocumentTestSupport.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/FileIdentity.h"
+#include "document/model/DocumentState.h"
 #include "support/FileSystemTraps.h"
 
 #include <QFileInfo>

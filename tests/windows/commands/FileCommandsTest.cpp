@@ -4,7 +4,7 @@
 #include "document/Document.h"
 #include "document/formats/DocumentFiles.h"
 #include "support/FileSystemTraps.h"
-#include "windows/SaveAs.h"
+#include "windows/dialogs/SaveAs.h"
 #include "windows/support/DocumentFixtures.h"
 #include "windows/support/EditorFixture.h"
 #include "windows/support/ScriptedToolkit.h"

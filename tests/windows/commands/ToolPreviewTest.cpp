@@ -11,7 +11,7 @@
 #include "tools/color/RampPalette.h"
 #include "tools/color/SwapPaletteEntries.h"
 #include "tools/color/ZeroLightFilter.h"
-#include "windows/LightPreview.h"
+#include "windows/secondary/LightPreview.h"
 #include "windows/support/ScriptedToolkit.h"
 #include "windows/support/ToolDialogs.h"
 
@@ -113,7 +113,9 @@ const ToolCase& Tool(int number) {
              Control<QAbstractButton>(dialog, "Command2")->click(); // 0-255
              SetSlider(dialog, "Slider1", 60);
          },
-         [](GlobalModule& document) { DesaturatePalette(document.Palette, {0, 255, 60}); }},
+         [](GlobalModule& document) {
+             DesaturatePalette(document.Palette, {0, 255, 60});
+         }},
         {"palette_ramp", "Command1", "Command2", 31,
          [](QWidget* dialog) {
              SetText(dialog, "Text1", "33");

@@ -3,8 +3,8 @@
 // ask "Save changes to ...?" first when the history stands away from the
 // last Open, New, Revert or save; with nothing unsaved they go on at once.
 #include "document/Document.h"
-#include "windows/FileOpen.h"
-#include "windows/SaveAs.h"
+#include "windows/dialogs/FileOpen.h"
+#include "windows/dialogs/SaveAs.h"
 #include "windows/support/DocumentFixtures.h"
 #include "windows/support/EditorFixture.h"
 #include "windows/support/ScriptedToolkit.h"

@@ -1,8 +1,8 @@
-#include "windows/FileOpen.h"
+#include "windows/dialogs/FileOpen.h"
 
-#include "document/DocumentState.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/LinkedFilePath.h"
+#include "document/model/DocumentState.h"
 #include "toolkit/ControlLooks.h"
 #include "toolkit/DrawingSurface.h"
 #include "tools/picture/PalettePreview.h"

@@ -7,8 +7,8 @@
 // Enter, or a double-click in the list) hands on "ARCHIVE:NAME" with chosen()
 // and closes; "Cancel" (Command2, Escape) closes.
 
-#include "document/GlobalModule.h"
 #include "document/formats/GobArchive.h"
+#include "document/model/GlobalModule.h"
 
 #include <QWidget>
 #include <functional>

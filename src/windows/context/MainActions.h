@@ -4,7 +4,7 @@
 // found by its name. Every menu and entry still carries its name as its
 // objectName (tests find them so).
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 
 #include <array>
 

@@ -15,7 +15,7 @@
 // window: Color map > "&Light preview..." (F6) opens it or brings it to the
 // front; closing it hides it and keeps its picture for the next opening.
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 #include "tools/picture/PictureScale.h"
 #include "tools/picture/PreviewPicture.h"
 #include "windows/parts/PreviewRendering.h"

@@ -4,7 +4,7 @@
 // the version text and the entry the colour selection dialog edits.
 // The editor holds exactly one instance, made in main(); each test makes its own.
 
-#include "document/formats/SettingsFileLayout.h"
+#include "document/model/SettingsFileLayout.h"
 #include "tools/ColorTables.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "document/DocumentState.h"
+#include "document/model/DocumentState.h"
 
 #include <QDir>
 #include <QFileInfo>

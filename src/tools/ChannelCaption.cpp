@@ -1,4 +1,4 @@
-#include "tools/fields/ChannelCaption.h"
+#include "tools/ChannelCaption.h"
 
 #include "tools/Numbers.h"
 

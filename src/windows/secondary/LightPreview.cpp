@@ -1,4 +1,4 @@
-#include "windows/LightPreview.h"
+#include "windows/secondary/LightPreview.h"
 
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/PictureFile.h"
@@ -12,8 +12,8 @@
 #include "tools/picture/LightPicture.h"
 #include "tools/picture/PictureMapping.h"
 #include "windows/Main.h"
-#include "windows/TextureOpen.h"
 #include "windows/parts/HeadlightRampEditor.h"
+#include "windows/secondary/TextureOpen.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "windows/MainActions.h"
+#include "windows/context/MainActions.h"
 
 #include "windows/parts/HistoryKeys.h"
 

@@ -1,4 +1,4 @@
-#include "windows/SaveAs.h"
+#include "windows/dialogs/SaveAs.h"
 #include "document/Document.h"
 
 #include "document/formats/DocumentFiles.h"

@@ -1,4 +1,4 @@
-#include "windows/TextureOpen.h"
+#include "windows/secondary/TextureOpen.h"
 
 #include "document/formats/PictureFile.h"
 #include "toolkit/FileChooser.h"

@@ -2,7 +2,7 @@
 // Emptying the document, the start-up settings and the file presence test.
 // The settings file itself: formats/SettingsFile.h.
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 
 #include "tools/picture/ViewDrawing.h"
 #include <QString>

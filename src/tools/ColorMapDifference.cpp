@@ -1,4 +1,4 @@
-#include "tools/color/ColorMapDifference.h"
+#include "tools/ColorMapDifference.h"
 
 namespace tintory {
 

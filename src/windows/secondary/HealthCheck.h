@@ -13,7 +13,7 @@
 // The window only reads the document; it belongs to the main window, so it
 // takes no input while a dialog is open, as the main window does.
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 #include "tools/color/PairCheck.h"
 
 #include <QWidget>

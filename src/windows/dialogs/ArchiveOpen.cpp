@@ -1,4 +1,4 @@
-#include "windows/ArchiveOpen.h"
+#include "windows/dialogs/ArchiveOpen.h"
 
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/GobArchive.h"

@@ -1,4 +1,4 @@
-#include "windows/HealthCheck.h"
+#include "windows/secondary/HealthCheck.h"
 
 #include "document/Document.h"
 #include "document/formats/DocumentFiles.h"
