@@ -1,5 +1,6 @@
 // The editor: the command line, the one shared state, the splash that starts
 // everything, the files named on the command line, and the event loop.
+#include "windows/Main.h"
 #include "windows/EditorCommandLine.h"
 #include "windows/Intro.h"
 

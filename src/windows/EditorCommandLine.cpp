@@ -1,8 +1,10 @@
 #include "windows/EditorCommandLine.h"
 
 #include "document/model/DocumentState.h"
-#include "windows/Main.h"
 #include "windows/commands/DocumentDrop.h"
+#include "windows/context/EditorContext.h"
+
+#include <QWidget>
 
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -43,10 +45,11 @@ EditorCommandLine ParseEditorCommandLine(const QStringList& arguments, QTextStre
     return result;
 }
 
-void OpenCommandLineFiles(Main& main, GlobalModule& state, const QStringList& files) {
+void OpenCommandLineFiles(EditorContext& editor, GlobalModule& state, const QStringList& files) {
     if (files.isEmpty())
         return;
-    QTimer::singleShot(0, &main, [&main, &state, files] { OpenDocumentFiles(main, state, files); });
+    QTimer::singleShot(0, &editor.window(),
+                       [&editor, &state, files] { OpenDocumentFiles(editor, state, files); });
 }
 
 } // namespace tintory

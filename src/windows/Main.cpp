@@ -7,7 +7,6 @@
 #include "toolkit/ProgramEnd.h"
 #include "toolkit/WrappingButton.h"
 #include "tools/ColorMapDifference.h"
-#include "tools/color/ReplaceColorMapCell.h"
 #include "tools/fields/InspectionCaptions.h"
 #include "tools/fields/ViewCells.h"
 #include "tools/fields/ViewLayout.h"
@@ -16,13 +15,13 @@
 #include "windows/commands/ColorMapCommands.h"
 #include "windows/commands/DocumentSaving.h"
 #include "windows/commands/FileCommands.h"
+#include "windows/commands/LightPreviewCommand.h"
 #include "windows/commands/PaletteCommands.h"
 #include "windows/context/MainActions.h"
 #include "windows/parts/DialogControls.h"
 #include "windows/parts/DialogWindow.h"
 #include "windows/parts/HistoryKeys.h"
 #include "windows/parts/MainIcon.h"
-#include "windows/secondary/LightPreview.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -99,7 +98,7 @@ Main::Main(GlobalModule& state, QWidget* parent)
     ConnectPaletteCommands(*this, state_);
     ConnectColorMapCommands(*this, state_);
     ConnectCheckCommands(*this, state_);
-    InstallLightPreview(*this, state_);
+    ConnectLightPreviewCommand(*this);
 
     // The load step.
     setWindowTitle("Tintory " + state_.VersionText);
@@ -192,11 +191,14 @@ void Main::buildFixedColumn(QWidget* client) {
     replaceButton_->setObjectName("Command1");
     replaceButton_->setGeometry(4, 196, 65, 21);
     replaceButton_->setDefault(true);
-    connect(replaceButton_, &QPushButton::clicked, this, &Main::replaceCell);
+    connect(replaceButton_, &QPushButton::clicked, this, [this] {
+        ReplaceCellCommand(*this, colourField_->text(), lightField_->text(), indexField_->text());
+    });
 
     auto* saveAndQuit = new WrappingButton("Save and &Quit", client);
     saveAndQuit->setObjectName("Command2");
     saveAndQuit->setGeometry(4, 224, 65, 37);
+    actions_.saveAndQuit = saveAndQuit;
 }
 
 void Main::installKeyPreview() {
@@ -382,6 +384,20 @@ void Main::pressPaletteView(double x, double y, Qt::KeyboardModifiers modifiers)
         return;
     const bool extend = (modifiers & Qt::ShiftModifier) && selection_;
     selectPaletteEntries(extend ? selection_->anchor : cell->index, cell->index);
+    if (!(modifiers & Qt::ShiftModifier) && paletteEntryPressed_)
+        paletteEntryPressed_(cell->index);
+}
+
+void Main::onPaletteEntryPressed(std::function<void(int entry)> handler) {
+    paletteEntryPressed_ = std::move(handler);
+}
+
+void Main::watchDrops(QObject* filter) {
+    setAcceptDrops(true);
+    installEventFilter(filter);
+    for (QWidget* control : findChildren<QWidget*>())
+        if (control->acceptDrops())
+            control->installEventFilter(filter);
 }
 
 std::optional<ColorRange> Main::paletteSelection() const {
@@ -440,23 +456,6 @@ void Main::showInspection(int shownNumber, const std::string& caption, int entry
     const int grey = ContrastLevel(state_.Palette, entry);
     SetTextGrey(rgbLabel_, grey);
     SetTextGrey(colLabel_, grey);
-}
-
-void Main::replaceCell() {
-    ColorMap edited = state_.ColorMap;
-    const ReplaceOutcome outcome =
-        ReplaceColorMapCell(edited, colourField_->text().toStdString(),
-                            lightField_->text().toStdString(), indexField_->text().toStdString());
-    if (!outcome.applied) {
-        ShowMessage(this, {QString::fromStdString(outcome.refusal), "Error", MessageButtons::Ok,
-                           MessageIcon::None});
-        return;
-    }
-    document_.apply("Replace", [&](GlobalModule& state) { state.ColorMap = edited; });
-}
-
-void OnMenuEntry(Main& main, QAction* entry, const std::function<void()>& command) {
-    QObject::connect(entry, &QAction::triggered, &main, command);
 }
 
 } // namespace tintory

@@ -3,6 +3,7 @@
 #include "document/formats/FileBytes.h"
 #include "document/formats/FileIdentity.h"
 #include "document/formats/GobArchive.h"
+#include "document/model/DocumentState.h"
 #include "tools/Numbers.h"
 
 #include <QDir>
@@ -219,6 +220,18 @@ SaveResult SaveDocument(const GlobalModule& state) {
     if (!result.ok())
         return result;
     return CommitPair(palette, colorMap);
+}
+
+bool PairFileIsPresent(const QString& path, const QString& extension) {
+    const auto entry = SplitArchiveEntryPath(path);
+    if (!entry) {
+        const QFileInfo info(path);
+        const bool special = info.exists() && !info.isFile() && !info.isDir();
+        return FileIsPresent(path, extension) || special;
+    }
+    const GobRead read = ReadGobArchive(entry->archive);
+    return !read.archive || (read.archive->find(entry->entry) >= 0 &&
+                             entry->entry.endsWith(extension, Qt::CaseInsensitive));
 }
 
 } // namespace tintory

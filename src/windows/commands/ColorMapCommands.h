@@ -7,9 +7,11 @@
 
 #include "document/model/GlobalModule.h"
 
+#include <QString>
+
 namespace tintory {
 
-class Main;
+class EditorContext;
 
 // Connects "&Calculate color map..." (CalculateColorMap, step "Calculate color
 // map"; an empty palette, every channel 0, is refused first with "The palette
@@ -20,6 +22,12 @@ class Main;
 // shows the compare view against it (an unreadable file is reported in an
 // "Error" box and nothing is compared); chosen while checked it ends the
 // compare view. It is no step of the history.
-void ConnectColorMapCommands(Main& main, const GlobalModule& state);
+void ConnectColorMapCommands(EditorContext& editor, const GlobalModule& state);
+
+// The main window's "&Replace": the cell at colour `colour` and light `light`
+// takes the entry `index`, the three as typed in its fields (ReplaceColorMapCell),
+// as the step "Replace"; a refusal is shown under "Error" and changes nothing.
+void ReplaceCellCommand(EditorContext& editor, const QString& colour, const QString& light,
+                        const QString& index);
 
 } // namespace tintory

@@ -12,14 +12,14 @@
 
 namespace tintory {
 
-class Main;
+class EditorContext;
 
 // Save: both files under the document's names; while both names still begin
 // with "Untitled", the save-as dialog instead. `afterSaved` runs once both
 // files are written (for an untitled document once the dialog has saved; its
 // Cancel runs nothing). A failed write is shown under "Error" and runs nothing.
 // The saved pair comes first among the recent entries (RememberDocumentPair).
-void SaveDocumentThen(Main& main, const GlobalModule& state,
+void SaveDocumentThen(EditorContext& editor, const GlobalModule& state,
                       const std::function<void()>& afterSaved);
 
 // Runs `proceed` (a command that replaces the document or ends the program)
@@ -27,7 +27,7 @@ void SaveDocumentThen(Main& main, const GlobalModule& state,
 // NAME.CMP?" under "Tintory" with Save, Discard and Cancel. Save runs
 // `proceed` once saved (SaveDocumentThen), Discard runs it at once, Cancel
 // (and closing the box) does not run it.
-void ProceedPastUnsavedChanges(Main& main, const GlobalModule& state,
+void ProceedPastUnsavedChanges(EditorContext& editor, const GlobalModule& state,
                                const std::function<void()>& proceed);
 
 } // namespace tintory

@@ -27,8 +27,8 @@
 
 namespace tintory {
 
-class Main;
+class EditorContext;
 
-void ConnectFileCommands(Main& main, GlobalModule& state);
+void ConnectFileCommands(EditorContext& editor, GlobalModule& state);
 
 } // namespace tintory

@@ -23,8 +23,8 @@
 
 namespace tintory {
 
-class Main;
+class EditorContext;
 
-void AddInterchangeCommands(Main& main, GlobalModule& state);
+void AddInterchangeCommands(EditorContext& editor, GlobalModule& state);
 
 } // namespace tintory

@@ -9,7 +9,7 @@
 
 namespace tintory {
 
-class Main;
+class EditorContext;
 
 // Connects "Add &tone..." (AddTone, step "Add tone"; its range starts as the
 // selection when two or more entries are selected), "&Desaturate"
@@ -23,6 +23,6 @@ class Main;
 // palette view, which opens the colour selection dialog for the entry under
 // the pointer (EditIndex; step "Edit color N"), unless Shift is held, which
 // only extends the selection; a press beyond the cells is ignored.
-void ConnectPaletteCommands(Main& main, GlobalModule& state);
+void ConnectPaletteCommands(EditorContext& editor, GlobalModule& state);
 
 } // namespace tintory

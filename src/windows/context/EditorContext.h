@@ -11,11 +11,12 @@
 #include "windows/context/MainActions.h"
 
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <optional>
 
 class QAction;
-class QWidget;
+class QObject;
 
 namespace tintory {
 
@@ -61,6 +62,14 @@ public:
     // Says in the status bar, the first time in a run only, that the settings
     // file could not be written (`error` names the file and the reason).
     virtual void tellSettingsNotWritten(const QString& error) = 0;
+
+    // Installs `filter` on the main window, which takes drops, and on every
+    // control of it that takes drops itself (the Replace fields take text):
+    // the window system sends a drag to the control under the pointer.
+    virtual void watchDrops(QObject* filter) = 0;
+    // Runs `handler` with the entry each time an entry of the palette view is
+    // pressed without Shift, after the window has selected it.
+    virtual void onPaletteEntryPressed(std::function<void(int entry)> handler) = 0;
 
 protected:
     ~EditorContext() = default;

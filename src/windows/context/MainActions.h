@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QAbstractButton;
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -43,6 +44,8 @@ struct MainActions {
     QAction* colorMapFilter = nullptr;
     QAction* colorMapCompare = nullptr; // checked while the compare view is shown
     QAction* colorMapLightPreview = nullptr;
+    // "Save and &Quit" (Command2) in the main window's fixed column.
+    QAbstractButton* saveAndQuit = nullptr;
 };
 
 // Builds the File, Edit, Palette and Color map menus of `window`; Undo and

@@ -5,8 +5,6 @@
 #include "toolkit/ControlLooks.h"
 #include "toolkit/DrawingSurface.h"
 #include "tools/picture/PalettePreview.h"
-#include "windows/Main.h"
-#include "windows/commands/DocumentLoading.h"
 #include "windows/parts/DialogControls.h"
 
 #include <QCheckBox>
@@ -47,9 +45,9 @@ QListWidgetItem* PickedItem(const QListWidget* list) {
 
 } // namespace
 
-ArchiveOpen::ArchiveOpen(Main& main, const GlobalModule& state, const QString& archivePath,
+ArchiveOpen::ArchiveOpen(QWidget& owner, const GlobalModule& state, const QString& archivePath,
                          const QStringList& entryNames)
-    : DialogWindow(main, state), archivePath_(QFileInfo(archivePath).absoluteFilePath()) {
+    : DialogWindow(owner, state), archivePath_(QFileInfo(archivePath).absoluteFilePath()) {
     setObjectName("ArchiveOpen");
     setWindowTitle("Open from archive...");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -153,20 +151,7 @@ void ArchiveOpen::redrawPreview() {
 void ArchiveOpen::open() {
     if (!openButton_->isEnabled())
         return; // nothing picked in either list
-    if (OpenDocumentPair(main_, this, entryPath(paletteEntries_), entryPath(colorMapEntries_)))
-        close();
-}
-
-void OpenArchiveDialog(Main& main, const GlobalModule& state, const QString& archivePath) {
-    const GobRead read = ReadGobArchive(archivePath);
-    if (!read.archive) {
-        ReportFileError(&main, read.error);
-        return;
-    }
-    QStringList names;
-    for (const GobEntry& entry : read.archive->entries)
-        names << entry.name;
-    OpenDialog<ArchiveOpen>(main, state, archivePath, names);
+    emit openChosen(entryPath(paletteEntries_), entryPath(colorMapEntries_));
 }
 
 } // namespace tintory

@@ -9,11 +9,12 @@
 // read from the archive as Open reads it, and stays black while none is picked
 // or the entry cannot be read.
 //
-// "&Open" (Command1, Enter, or a double-click in a list) opens the two entries
-// by OpenDocumentPair under the names "ARCHIVE:ENTRY" in the archive's folder,
-// and closes the dialog once the document is loaded; a list with nothing
-// picked stands for the partner of the other list's entry, which the archive
-// lacks, and is asked about as a missing file. "&Cancel" (Command2, Escape,
+// "&Open" (Command1, Enter, or a double-click in a list) hands the two entries
+// on (openChosen) under the names "ARCHIVE:ENTRY" in the archive's folder; the
+// command that opened the dialog opens them and closes the dialog once the
+// document is loaded. A list with nothing picked stands for the partner of the
+// other list's entry, which the archive lacks, and is asked about as a missing
+// file. "&Cancel" (Command2, Escape,
 // the close box) closes it and changes nothing.
 
 #include "windows/parts/DialogWindow.h"
@@ -33,8 +34,11 @@ class ArchiveOpen : public DialogWindow {
     Q_OBJECT
 public:
     // `entryNames` are the names of the entries of the archive at `archivePath`.
-    ArchiveOpen(Main& main, const GlobalModule& state, const QString& archivePath,
+    ArchiveOpen(QWidget& owner, const GlobalModule& state, const QString& archivePath,
                 const QStringList& entryNames);
+
+signals:
+    void openChosen(const QString& palettePath, const QString& colorMapPath);
 
 private:
     void buildLists(const QStringList& entryNames);
@@ -55,10 +59,5 @@ private:
     QPushButton* openButton_ = nullptr;
     DrawingSurface* preview_ = nullptr;
 };
-
-// Reads the archive at `archivePath` and opens the dialog on its entries; an
-// archive that cannot be read is reported under "Error" over the main window
-// and opens nothing.
-void OpenArchiveDialog(Main& main, const GlobalModule& state, const QString& archivePath);
 
 } // namespace tintory

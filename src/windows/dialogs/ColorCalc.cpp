@@ -31,8 +31,8 @@ QLineEdit* AddRangeField(QWidget* parent, const char* labelName, const char* cap
 
 } // namespace
 
-ColorCalc::ColorCalc(Main& main, const GlobalModule& state)
-    : ToolDialog(main, state, "ColorCalc", "Calculate color map") {
+ColorCalc::ColorCalc(QWidget& owner, const GlobalModule& state)
+    : ToolDialog(owner, state, "ColorCalc", "Calculate color map") {
     // Made in reading order, which is also the order of the Tab key.
     buildRangeControls();
     buildGammaControls();

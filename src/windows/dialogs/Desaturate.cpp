@@ -18,8 +18,9 @@ constexpr SliderSettings kAmountSlider{0, 100, 100, 10, 1, 5};
 
 } // namespace
 
-Desaturate::Desaturate(Main& main, const GlobalModule& state, std::optional<ColorRange> selection)
-    : ToolDialog(main, state, "Desaturate", "Desaturate") {
+Desaturate::Desaturate(QWidget& owner, const GlobalModule& state,
+                       std::optional<ColorRange> selection)
+    : ToolDialog(owner, state, "Desaturate", "Desaturate") {
     // The range row of "Add tone".
     const EntryRangeFields range = AddEntryRangeRow(this, 8, "Label1", "Label2", {32, 255});
     AddEntryRangePresets(this, 8, range);

@@ -6,7 +6,6 @@
 #include "toolkit/ControlLooks.h"
 #include "toolkit/DrawingSurface.h"
 #include "tools/picture/PalettePreview.h"
-#include "windows/commands/DocumentLoading.h"
 #include "windows/parts/DialogControls.h"
 
 #include <QCheckBox>
@@ -40,7 +39,7 @@ bool IsReadableFolder(const QString& path) {
 
 } // namespace
 
-FileOpen::FileOpen(Main& main, const GlobalModule& state) : DialogWindow(main, state) {
+FileOpen::FileOpen(QWidget& owner, const GlobalModule& state) : DialogWindow(owner, state) {
     setObjectName("FileOpen");
     setWindowTitle("Open file...");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -213,8 +212,7 @@ void FileOpen::redrawPreview() {
 }
 
 void FileOpen::open() {
-    if (OpenDocumentPair(main_, this, palettePath_->text(), colorMapPath_->text()))
-        close();
+    emit openChosen(palettePath_->text(), colorMapPath_->text());
 }
 
 } // namespace tintory

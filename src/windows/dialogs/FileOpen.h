@@ -10,10 +10,11 @@
 // (LinkedFilePath). The preview (Picture1) draws the palette that Text1 names
 // on every change of Text1, and stays black while it names none.
 //
-// "&Open" (Command1, Enter, or a double-click in a file list) opens the pair
-// by OpenDocumentPair, asking about each missing file, and closes the dialog
-// once the document is loaded; "&Cancel" (Command2, Escape, the close box)
-// closes it and changes nothing.
+// "&Open" (Command1, Enter, or a double-click in a file list) hands the two
+// paths on (openChosen); the command that opened the dialog opens the pair,
+// asking about each missing file, and closes the dialog once the document is
+// loaded. "&Cancel" (Command2, Escape, the close box) closes it and changes
+// nothing.
 
 #include "windows/parts/DialogWindow.h"
 
@@ -32,10 +33,14 @@ class DrawingSurface;
 class FileOpen : public DialogWindow {
     Q_OBJECT
 public:
-    FileOpen(Main& main, const GlobalModule& state);
+    FileOpen(QWidget& owner, const GlobalModule& state);
 
     // The folder that the file lists show.
     const QString& folder() const { return folder_; }
+
+signals:
+    // The palette path (Text1) and the colour map path (Text2) as typed.
+    void openChosen(const QString& palettePath, const QString& colorMapPath);
 
 private:
     void buildLocation();

@@ -16,8 +16,9 @@ constexpr int kClientHeight = 129;
 
 } // namespace
 
-PaletteRamp::PaletteRamp(Main& main, const GlobalModule& state, std::optional<ColorRange> selection)
-    : ToolDialog(main, state, "PaletteRamp", "Ramp") {
+PaletteRamp::PaletteRamp(QWidget& owner, const GlobalModule& state,
+                         std::optional<ColorRange> selection)
+    : ToolDialog(owner, state, "PaletteRamp", "Ramp") {
     const EntryRangeFields range =
         AddEntryRangeRow(this, 8, "Label1", "Label2", selection.value_or(ColorRange{32, 255}));
     firstField_ = range.first;

@@ -23,8 +23,9 @@ constexpr SliderSettings kAmountSlider{0, 100, 50, 10, 1, 5};
 
 } // namespace
 
-PaletteTone::PaletteTone(Main& main, const GlobalModule& state, std::optional<ColorRange> selection)
-    : ToolDialog(main, state, "PaletteTone", "Add tone") {
+PaletteTone::PaletteTone(QWidget& owner, const GlobalModule& state,
+                         std::optional<ColorRange> selection)
+    : ToolDialog(owner, state, "PaletteTone", "Add tone") {
     addOption_ = AddOptionButton(this, "Option1(0)", QRect(8, 8, 220, 13),
                                  "&Add specified color to the palette", false);
     subtractOption_ = AddOptionButton(this, "Option1(1)", QRect(8, 28, 220, 13),

@@ -1,11 +1,6 @@
 #include "windows/dialogs/SaveAs.h"
-#include "document/Document.h"
 
-#include "document/formats/DocumentFiles.h"
 #include "toolkit/ControlLooks.h"
-#include "windows/Main.h"
-#include "windows/commands/DocumentLoading.h"
-#include "windows/commands/RecentEntries.h"
 #include "windows/parts/DialogControls.h"
 
 #include <QDir>
@@ -31,8 +26,7 @@ void DropTrailingSeparator(QLineEdit* folder) {
 
 } // namespace
 
-SaveAs::SaveAs(Main& main, const GlobalModule& state, std::function<void()> afterSaved)
-    : DialogWindow(main, state), afterSaved_(std::move(afterSaved)) {
+SaveAs::SaveAs(QWidget& owner, const GlobalModule& state) : DialogWindow(owner, state) {
     setObjectName("SaveAs");
     setWindowTitle("Save as...");
     setFont(TahomaFont(8.25));
@@ -71,26 +65,8 @@ SaveAs::SaveAs(Main& main, const GlobalModule& state, std::function<void()> afte
 void SaveAs::save() {
     DropTrailingSeparator(paletteFolder_);
     DropTrailingSeparator(colorMapFolder_);
-    const auto rename = [this](GlobalModule& document) {
-        document.PaletteFolder = paletteFolder_->text();
-        document.PaletteFileName = paletteName_->text();
-        document.ColorMapFolder = colorMapFolder_->text();
-        document.ColorMapFileName = colorMapName_->text();
-    };
-    GlobalModule renamed = state_;
-    rename(renamed);
-    const SaveResult saved = SaveDocument(renamed);
-    if (!saved.ok()) {
-        ReportFileError(this, saved.message());
-        return;
-    }
-    // Saving is no step of the history: the names change, the tables do not.
-    main_.document().rename(rename);
-    RememberDocumentPair(main_);
-    const std::function<void()> afterSaved = afterSaved_;
-    close();
-    if (afterSaved)
-        afterSaved();
+    emit saveChosen({paletteFolder_->text(), paletteName_->text(), colorMapFolder_->text(),
+                     colorMapName_->text()});
 }
 
 } // namespace tintory

@@ -11,9 +11,9 @@
 
 namespace tintory {
 
-ToolDialog::ToolDialog(Main& main, const GlobalModule& state, const char* name,
+ToolDialog::ToolDialog(QWidget& owner, const GlobalModule& state, const char* name,
                        const QString& title)
-    : DialogWindow(main, state), memory_(name) {
+    : DialogWindow(owner, state), memory_(name) {
     setObjectName(name);
     setWindowTitle(title);
     setFont(TahomaFont(8.25));

@@ -27,7 +27,7 @@ protected:
     // 12-pixel margin on the left and 8 on the right.
     static constexpr int kClientWidth = 329;
 
-    ToolDialog(Main& main, const GlobalModule& state, const char* name, const QString& title);
+    ToolDialog(QWidget& owner, const GlobalModule& state, const char* name, const QString& title);
 
     // "Cancel" at (160, top) and the run button at (244, top), 77 x 33 each;
     // the run button calls run().

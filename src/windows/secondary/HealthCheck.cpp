@@ -3,8 +3,7 @@
 #include "document/Document.h"
 #include "document/formats/DocumentFiles.h"
 #include "toolkit/FileChooser.h"
-#include "windows/Main.h"
-#include "windows/commands/DocumentLoading.h"
+#include "toolkit/MessageBox.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -35,8 +34,8 @@ QPushButton* MakeButton(const char* name, const QString& caption, QWidget* paren
 
 } // namespace
 
-HealthCheck::HealthCheck(Main& main, const GlobalModule& state)
-    : QWidget(&main, Qt::Window), state_(state) {
+HealthCheck::HealthCheck(QWidget& owner, const Document& document)
+    : QWidget(&owner, Qt::Window), state_(document.state()) {
     setObjectName("HealthCheck");
     setWindowTitle("Check palette and colour map");
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -72,7 +71,7 @@ HealthCheck::HealthCheck(Main& main, const GlobalModule& state)
     connect(list_, &QListWidget::currentRowChanged, this, &HealthCheck::choose);
     connect(list_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { choose(list_->row(item)); });
-    connect(&main.document(), &Document::changed, this, &HealthCheck::check);
+    connect(&document, &Document::changed, this, &HealthCheck::check);
     check();
 }
 

@@ -25,12 +25,13 @@ class QListWidget;
 
 namespace tintory {
 
-class Main;
+class Document;
 
 class HealthCheck : public QWidget {
     Q_OBJECT
 public:
-    HealthCheck(Main& main, const GlobalModule& state);
+    // Beside `owner` (the main window), checking `document` after every change.
+    HealthCheck(QWidget& owner, const Document& document);
 
     // Compares entries 0..31 with `reference`, named `name`, from now on.
     void checkAgainst(const Palette& reference, const QString& name);

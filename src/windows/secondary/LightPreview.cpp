@@ -1,5 +1,6 @@
 #include "windows/secondary/LightPreview.h"
 
+#include "document/Document.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/PictureFile.h"
 #include "toolkit/ControlLooks.h"
@@ -11,7 +12,6 @@
 #include "tools/fields/InspectionCaptions.h"
 #include "tools/picture/LightPicture.h"
 #include "tools/picture/PictureMapping.h"
-#include "windows/Main.h"
 #include "windows/parts/HeadlightRampEditor.h"
 #include "windows/secondary/TextureOpen.h"
 
@@ -98,29 +98,10 @@ QList<QWidget*> OtherWindows(const QWidget* window, const QWidget* main) {
     return others;
 }
 
-// The one light preview of a main window, deleted with it.
-class LightPreviewHolder : public QObject {
-public:
-    LightPreviewHolder(Main& main, GlobalModule& state)
-        : QObject(&main), main_(main), state_(state) {
-        setObjectName("LightPreviewHolder");
-    }
-    void show() {
-        if (!preview_)
-            preview_ = std::make_unique<LightPreview>(main_, state_);
-        preview_->showBesideMain();
-    }
-
-private:
-    Main& main_;
-    GlobalModule& state_;
-    std::unique_ptr<LightPreview> preview_;
-};
-
 } // namespace
 
-LightPreview::LightPreview(Main& main, GlobalModule& state)
-    : QWidget(nullptr, Qt::Window), main_(main), state_(state) {
+LightPreview::LightPreview(QWidget& owner, const Document& document)
+    : QWidget(nullptr, Qt::Window), owner_(owner), state_(document.state()) {
     // Not a child of the main window, so that a dialog disabling the main
     // window leaves this one usable; and being open, it never keeps the
     // program running once the main window has closed.
@@ -144,7 +125,7 @@ LightPreview::LightPreview(Main& main, GlobalModule& state)
     connect(close, &QShortcut::activated, this, &QWidget::close);
     auto* open = new QShortcut(QKeySequence::Open, this);
     connect(open, &QShortcut::activated, this, &LightPreview::choosePicture);
-    connect(&main_.document(), &Document::changed, this, &LightPreview::followDocument);
+    connect(&document, &Document::changed, this, &LightPreview::followDocument);
 
     workers_.setMaxThreadCount(1);
     resize(1000, 660);
@@ -288,10 +269,7 @@ QWidget* LightPreview::buildSideColumn() {
     auto* rampBox = new QGroupBox("Headlight ramp", column);
     auto* rampLayout = new QVBoxLayout(rampBox);
     ramp_ = new HeadlightRampEditor(rampBox);
-    connect(ramp_, &HeadlightRampEditor::edited, this, [this](const HeadlightRamp& ramp) {
-        main_.document().apply("Headlight ramp",
-                               [&](GlobalModule& document) { document.ColorMapTail = ramp; });
-    });
+    connect(ramp_, &HeadlightRampEditor::edited, this, &LightPreview::rampEdited);
     rampLayout->addWidget(ramp_);
     rampSource_ = MakeLabel("RampSource", "", rampBox);
     rampSource_->setWordWrap(true);
@@ -415,8 +393,8 @@ void LightPreview::showBesideMain() {
     if (place_)
         setGeometry(*place_);
     else
-        PlaceBeside(this, &main_, OtherWindows(this, &main_));
-    ShowInFrontOf(this, main_);
+        PlaceBeside(this, &owner_, OtherWindows(this, &owner_));
+    ShowInFrontOf(this, owner_);
 }
 
 bool LightPreview::rendering() const {
@@ -602,12 +580,6 @@ bool LightPreview::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void InstallLightPreview(Main& main, GlobalModule& state) {
-    auto* holder = new LightPreviewHolder(main, state);
-    QObject::connect(main.actions().colorMapLightPreview, &QAction::triggered, holder,
-                     [holder] { holder->show(); });
 }
 
 } // namespace tintory

@@ -16,6 +16,7 @@
 // front; closing it hides it and keeps its picture for the next opening.
 
 #include "document/model/GlobalModule.h"
+#include "tools/picture/HeadlightRampCurve.h"
 #include "tools/picture/PictureScale.h"
 #include "tools/picture/PreviewPicture.h"
 #include "windows/parts/PreviewRendering.h"
@@ -37,12 +38,13 @@ namespace tintory {
 
 class DrawingSurface;
 class HeadlightRampEditor;
-class Main;
+class Document;
 
 class LightPreview : public QWidget {
     Q_OBJECT
 public:
-    LightPreview(Main& main, GlobalModule& state);
+    // Beside `owner` (the main window), showing `document` after every change.
+    LightPreview(QWidget& owner, const Document& document);
     ~LightPreview() override;
 
     // Reads the picture at `path` and shows it at the zoom that fits the window.
@@ -63,6 +65,8 @@ public:
 signals:
     // The picture, the strip and the readout show the latest state.
     void pictureReady();
+    // The headlight ramp as the user has edited it, for the document to take.
+    void rampEdited(const HeadlightRamp& ramp);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -96,8 +100,8 @@ private:
     int light() const;
     int zoom() const;
 
-    Main& main_;
-    GlobalModule& state_;
+    QWidget& owner_;
+    const GlobalModule& state_;
     std::optional<QRect> place_; // where the window was when last hidden
     QString pictureFolder_;      // the folder of the last picture opened
 
@@ -134,9 +138,5 @@ private:
     DrawingSurface* litSwatch_ = nullptr;
     QLabel* litLabel_ = nullptr;
 };
-
-// Connects Color map > "&Light preview..." (F6) of `main`: the entry shows the
-// one light preview of `main`, made at its first use and destroyed with `main`.
-void InstallLightPreview(Main& main, GlobalModule& state);
 
 } // namespace tintory

@@ -1,0 +1,82 @@
+#include "windows/commands/FileForms.h"
+
+#include "document/formats/DocumentFiles.h"
+#include "document/formats/GobArchive.h"
+#include "toolkit/MessageBox.h"
+#include "windows/commands/DocumentLoading.h"
+#include "windows/commands/RecentEntries.h"
+#include "windows/context/EditorContext.h"
+#include "windows/dialogs/ArchiveOpen.h"
+#include "windows/dialogs/FileOpen.h"
+#include "windows/dialogs/SaveAs.h"
+
+#include <QStringList>
+
+namespace tintory {
+
+namespace {
+
+// The pair a form chose opens; the form closes once it has.
+template <typename Form> void OpenChosenPair(EditorContext& editor, Form* form) {
+    if (!form)
+        return;
+    QObject::connect(form, &Form::openChosen, form,
+                     [&editor, form](const QString& palettePath, const QString& colorMapPath) {
+                         if (OpenDocumentPair(editor, form, palettePath, colorMapPath))
+                             form->close();
+                     });
+}
+
+void SaveUnder(EditorContext& editor, SaveAs* form, const SaveAsNames& names,
+               const std::function<void()>& afterSaved) {
+    const auto rename = [names](GlobalModule& document) {
+        document.PaletteFolder = names.paletteFolder;
+        document.PaletteFileName = names.paletteFileName;
+        document.ColorMapFolder = names.colorMapFolder;
+        document.ColorMapFileName = names.colorMapFileName;
+    };
+    GlobalModule renamed = editor.document().state();
+    rename(renamed);
+    const SaveResult saved = SaveDocument(renamed);
+    if (!saved.ok()) {
+        ReportFileError(form, saved.message());
+        return;
+    }
+    // Saving is no step of the history: the names change, the tables do not.
+    editor.document().rename(rename);
+    RememberDocumentPair(editor);
+    form->close();
+    if (afterSaved)
+        afterSaved();
+}
+
+} // namespace
+
+void OpenFileOpenForm(EditorContext& editor) {
+    OpenChosenPair(editor, OpenDialog<FileOpen>(editor.window(), editor.document().state()));
+}
+
+void OpenArchiveForm(EditorContext& editor, const QString& archivePath) {
+    const GobRead read = ReadGobArchive(archivePath);
+    if (!read.archive) {
+        ReportFileError(&editor.window(), read.error);
+        return;
+    }
+    QStringList names;
+    for (const GobEntry& entry : read.archive->entries)
+        names << entry.name;
+    OpenChosenPair(editor, OpenDialog<ArchiveOpen>(editor.window(), editor.document().state(),
+                                                   archivePath, names));
+}
+
+void OpenSaveAsForm(EditorContext& editor, std::function<void()> afterSaved) {
+    auto* form = OpenDialog<SaveAs>(editor.window(), editor.document().state());
+    if (!form)
+        return;
+    QObject::connect(form, &SaveAs::saveChosen, form,
+                     [&editor, form, afterSaved](const SaveAsNames& names) {
+                         SaveUnder(editor, form, names, afterSaved);
+                     });
+}
+
+} // namespace tintory
