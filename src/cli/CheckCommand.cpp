@@ -41,8 +41,6 @@ int RunCheck(const QStringList& arguments, CliIo& io) {
     parser.addOption(against);
     if (auto stop = ParseCommandArguments(parser, kCommand, arguments, files, io))
         return *stop;
-    if (parser.isSet(against) && parser.value(against).isEmpty())
-        return UsageError(parser, kCommand, "--against is an empty name: it must name a file", io);
 
     const QStringList inputs = parser.positionalArguments();
     const std::optional<Palette> palette = ReadPaletteInput(kCommand, inputs[0], io);

@@ -1,5 +1,6 @@
 #include "cli/CliFiles.h"
 
+#include "cli/OutputOverInput.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/model/DocumentState.h"
 
@@ -27,6 +28,9 @@ std::optional<ColorMap> ReadColorMapInput(const QString& command, const QString&
 
 int TransformPaletteFile(const QString& command, const QString& input, const QString& output,
                          const std::function<void(Palette&)>& change, CliIo& io) {
+    if (auto refused = RefuseOutputOverInput(command, {{input, FileKind::Palette}},
+                                             {{output, FileKind::Palette}}, io))
+        return *refused;
     std::optional<Palette> palette = ReadPaletteInput(command, input, io);
     if (!palette)
         return kExitFileError;
@@ -39,6 +43,10 @@ int TransformPaletteFile(const QString& command, const QString& input, const QSt
 int TransformColorMapFile(const QString& command, const QString& palettePath,
                           const QString& colorMapPath, const QString& output,
                           const std::function<int(const Palette&, ColorMap&)>& change, CliIo& io) {
+    if (auto refused = RefuseOutputOverInput(
+            command, {{palettePath, FileKind::Palette}, {colorMapPath, FileKind::ColorMap}},
+            {{output, FileKind::ColorMap}}, io))
+        return *refused;
     std::optional<Palette> palette = ReadPaletteInput(command, palettePath, io);
     if (!palette)
         return kExitFileError;
@@ -57,6 +65,10 @@ int TransformColorMapFile(const QString& command, const QString& palettePath,
 
 int TransformDocumentPair(const QString& command, const QStringList& paths,
                           const std::function<void(GlobalModule&)>& change, CliIo& io) {
+    if (auto refused = RefuseOutputOverInput(
+            command, {{paths[0], FileKind::Palette}, {paths[1], FileKind::ColorMap}},
+            {{paths[2], FileKind::Palette}, {paths[3], FileKind::ColorMap}}, io))
+        return *refused;
     GlobalModule state;
     ResetDocument(state);
     const SplitResult palette = SplitPath(paths[0]);

@@ -47,6 +47,14 @@ std::optional<int> ParseCommandArguments(QCommandLineParser& parser, const QStri
         io.out.flush();
         return kExitOk;
     }
+    // An empty value names no file and is no value: "--values ''" would
+    // otherwise reach a read that fails for a reason the user cannot see.
+    for (const QString& name : parser.optionNames())
+        if (parser.values(name).contains(QString()))
+            return UsageError(parser, command,
+                              QString("%1%2 is an empty name: it must name a file or a value")
+                                  .arg(name.size() == 1 ? "-" : "--", name),
+                              io);
     const QStringList given = parser.positionalArguments();
     if (given.size() < required)
         return UsageError(parser, command, "missing arguments", io);
@@ -84,7 +92,7 @@ std::optional<int> ParseCommandWithOutput(QCommandLineParser& parser, const QStr
                                           const QCommandLineOption& output, CliIo& io) {
     if (auto stop = ParseCommandArguments(parser, command, arguments, files, io))
         return stop;
-    if (parser.isSet(output) && !parser.value(output).isEmpty())
+    if (parser.isSet(output))
         return std::nullopt;
     return UsageError(parser, command,
                       QString("-o %1 is required: the file to write").arg(output.valueName()), io);

@@ -26,7 +26,8 @@ struct FileArgument {
 // Returns an exit status when the command must stop here (--help printed: 0;
 // a usage error printed with the usage: 2), or nothing when the command should
 // run. Too few or too many files are usage errors, and so is an empty name,
-// which names no file. A last file that repeats takes every name left over.
+// which names no file, and an option given an empty value. A last file that repeats takes every
+// name left over.
 std::optional<int> ParseCommandArguments(QCommandLineParser& parser, const QString& command,
                                          const QStringList& arguments,
                                          const QList<FileArgument>& files, CliIo& io);

@@ -3,6 +3,7 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
+#include "cli/OutputOverInput.h"
 #include "document/formats/PaletteInterchange.h"
 
 namespace tintory::cli {
@@ -14,21 +15,22 @@ int RunExport(const QStringList& arguments, CliIo& io) {
     const QList<FileArgument> files = {{"PALETTE", "The palette file to read (.PAL)."}};
     parser.setApplicationDescription(
         "Write the palette file PALETTE as FILE for a paint program: jasc a JASC-PAL palette, "
-        "gpl a GIMP palette, act a 768-byte Adobe colour table, png an indexed PNG picture "
+        "gpl a GIMP palette, act a 772-byte Adobe colour table (its 768-byte table, the number of "
+        "colours and no transparent index, so that no dark palette is taken for a game palette), "
+        "png an indexed PNG picture "
         "whose colour table is the palette, drawn as a 16 x 16 grid of swatches. Each 6-bit "
         "value x becomes the 8-bit channel (x << 2) | (x >> 4), so 63 becomes 255 and "
         "importing the file gives back every byte 0..63 of PALETTE. A byte above 63, which no "
-        "8-bit channel can hold, is written as 255 with a warning on stderr. A text palette "
-        "(jasc or gpl) is not written over a game palette file (768 bytes, none above 63) "
-        "unless --force is given.");
+        "8-bit channel can hold, is written as 255 with a warning on stderr. No format is written "
+        "over a game palette file (768 bytes, none above 63) unless --force is given, and none "
+        "over PALETTE itself.");
     const QCommandLineOption output =
         AddOutputOption(parser, "FILE", "The file to write (required).");
     const QCommandLineOption format(
         "format", "The format of FILE. Default: by FILE's extension (.pal, .gpl, .act, .png).",
         formatNames.join('|'));
     parser.addOption(format);
-    const QCommandLineOption force(
-        "force", "Write a text palette (jasc, gpl) even over a game palette file.");
+    const QCommandLineOption force("force", "Write FILE even over a game palette file.");
     parser.addOption(force);
     if (auto stop = ParseCommandWithOutput(parser, command, arguments, files, output, io))
         return *stop;
@@ -47,15 +49,18 @@ int RunExport(const QStringList& arguments, CliIo& io) {
             parser, command,
             QString("--format is required: the extension of '%1' names no format").arg(path), io);
 
-    const std::optional<Palette> palette =
-        ReadPaletteInput(command, parser.positionalArguments()[0], io);
+    const QString input = parser.positionalArguments()[0];
+    if (auto refused = RefuseOutputOverInput(command, {{input, FileKind::Palette}},
+                                             {{path, FileKind::PaintProgramPalette}}, io))
+        return *refused;
+    const std::optional<Palette> palette = ReadPaletteInput(command, input, io);
     if (!palette)
         return kExitFileError;
     if (!parser.isSet(force) && ExportReplacesGamePalette(path, *chosen))
         return FileFailure(command,
-                           QString("\"%1\" holds a game palette, which the %2 would replace; "
+                           QString("\"%1\" holds a game palette, which %2 would replace; "
                                    "nothing was written (--force writes it all the same).")
-                               .arg(path, PaletteFormatDetails(*chosen).textName),
+                               .arg(path, PaletteFormatDetails(*chosen).replacingName),
                            io);
     const ExportResult result = ExportPalette(path, *palette, chosen);
     if (result.error)

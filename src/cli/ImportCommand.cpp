@@ -4,6 +4,7 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
+#include "cli/OutputOverInput.h"
 #include "document/formats/PaletteInterchange.h"
 
 namespace tintory::cli {
@@ -43,7 +44,11 @@ int RunImport(const QStringList& arguments, CliIo& io) {
             return UsageError(parser, command, error, io);
         chosen = ImportFormats()[*index].format;
     }
-    const PaletteRead imported = ImportPalette(parser.positionalArguments()[0], chosen);
+    const QString input = parser.positionalArguments()[0];
+    if (auto refused = RefuseOutputOverInput(command, {{input, FileKind::PaintProgramPalette}},
+                                             {{parser.value(output), FileKind::Palette}}, io))
+        return *refused;
+    const PaletteRead imported = ImportPalette(input, chosen);
     if (!imported.palette)
         return FileFailure(command, imported.error, io);
     if (FileError error = WritePaletteFile(parser.value(output), *imported.palette))

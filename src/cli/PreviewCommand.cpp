@@ -4,6 +4,7 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
+#include "cli/OutputOverInput.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/DocumentPictureFile.h"
 #include "document/formats/PictureFile.h"
@@ -68,8 +69,9 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
                 "with no gaps, light L at column L % %3 and row L / %3, so light 0 is at the "
                 "top left and the sheet is %3 x width by %4 x height pixels. A BM texture "
                 "(known by its first bytes, whatever its name: plain, RLE or RLE0 compressed, "
-                "of one frame or several) is indexed; in a transparent one index 0 is written "
-                "with alpha 0.")
+                "of one frame or several) is indexed; in a transparent one (its transparency "
+                "byte has the bit 0x08, as 0x3E and 0x08 do, whatever the compression) index 0 "
+                "is written with alpha 0.")
             .arg(kFirstMappedEntry)
             .arg(kLightCount)
             .arg(kSheetColumns)
@@ -96,6 +98,12 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
     }
 
     const QStringList inputs = parser.positionalArguments();
+    if (auto refused = RefuseOutputOverInput(kCommand,
+                                             {{inputs[0], FileKind::Palette},
+                                              {inputs[1], FileKind::ColorMap},
+                                              {inputs[2], FileKind::Picture}},
+                                             {{parser.value(output), FileKind::Picture}}, io))
+        return *refused;
     const std::optional<Palette> palette = ReadPaletteInput(kCommand, inputs[0], io);
     if (!palette)
         return kExitFileError;

@@ -3,6 +3,7 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
+#include "cli/OutputOverInput.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/DocumentPictureFile.h"
 #include "tools/picture/DocumentPicture.h"
@@ -46,6 +47,10 @@ int RunRender(const QStringList& arguments, CliIo& io) {
         return UsageError(parser, kCommand, error, io);
 
     const QStringList inputs = parser.positionalArguments();
+    if (auto refused = RefuseOutputOverInput(
+            kCommand, {{inputs[0], FileKind::Palette}, {inputs.value(1), FileKind::ColorMap}},
+            {{parser.value(output), FileKind::Picture}}, io))
+        return *refused;
     const std::optional<Palette> palette = ReadPaletteInput(kCommand, inputs[0], io);
     if (!palette)
         return kExitFileError;

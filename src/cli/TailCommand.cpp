@@ -5,10 +5,10 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
+#include "cli/OutputOverInput.h"
 #include "document/formats/DocumentFiles.h"
+#include "document/formats/FileBytes.h"
 #include "tools/picture/HeadlightRampEdit.h"
-
-#include <QFile>
 
 namespace tintory::cli {
 
@@ -16,14 +16,28 @@ namespace {
 
 const QString kCommand = "tail";
 
+// Far more than 128 values need, however spaced; keeps a wrong file from
+// being read whole.
+constexpr qint64 kLargestRampText = 64 * 1024;
+
 // The ramp in the text file at `path`, or the exit status of its refusal.
 std::optional<HeadlightRamp> ReadRampText(const QString& path, int& status, CliIo& io) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        status = FileFailure(kCommand, "cannot read " + path + ": " + file.errorString(), io);
+    QString error;
+    const auto bytes = ReadFilePrefix(path, 0, kLargestRampText + 1, error);
+    if (!bytes) {
+        status = FileFailure(kCommand, "--values: " + error, io);
         return std::nullopt;
     }
-    const RampText text = ParseRampText(file.readAll().toStdString());
+    if (bytes->size() > kLargestRampText) {
+        status = FileFailure(kCommand,
+                             QString("--values %1: the file is larger than %2 KiB, too large for "
+                                     "128 values")
+                                 .arg(path)
+                                 .arg(kLargestRampText / 1024),
+                             io);
+        return std::nullopt;
+    }
+    const RampText text = ParseRampText(bytes->toStdString());
     if (!text.ramp)
         status = FileFailure(kCommand,
                              "--values " + path + ": " + QString::fromStdString(text.error), io);
@@ -76,6 +90,13 @@ int RunTail(const QStringList& arguments, CliIo& io) {
         return UsageError(parser, kCommand, "give exactly one of --preset, --from and --values",
                           io);
 
+    const QString input = parser.positionalArguments()[0];
+    if (auto refused = RefuseOutputOverInput(kCommand,
+                                             {{input, FileKind::ColorMap},
+                                              {parser.value(from), FileKind::ColorMap},
+                                              {parser.value(values), FileKind::RampValues}},
+                                             {{parser.value(output), FileKind::ColorMap}}, io))
+        return *refused;
     int status = kExitOk;
     std::optional<HeadlightRamp> ramp;
     if (parser.isSet(preset)) {
@@ -93,7 +114,6 @@ int RunTail(const QStringList& arguments, CliIo& io) {
     if (!ramp)
         return status;
 
-    const QString input = parser.positionalArguments()[0];
     const ColorMapRead colorMap = ReadColorMapFile(input);
     if (!colorMap.colorMap)
         return FileFailure(kCommand, colorMap.error, io);

@@ -3,6 +3,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/Commands.h"
+#include "document/formats/PairJournal.h"
 #include "document/model/DocumentState.h"
 
 #include <QCoreApplication>
@@ -73,8 +74,14 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     for (const CliCommand& command : kCommands) {
-        if (first == command.name)
-            return command.run(arguments, io);
+        if (first == command.name) {
+            const int status = command.run(arguments, io);
+            // A pair's save that a kill had cut short, settled when its files
+            // were read or written.
+            for (const QString& notice : tintory::TakePairCommitNotices())
+                err << "tintory-cli " << first << ": " << notice << "\n";
+            return status;
+        }
     }
     err << "tintory-cli: unknown command '" << first << "'\n";
     PrintUsage(err);

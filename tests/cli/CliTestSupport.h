@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tintory::testing {
@@ -24,10 +25,13 @@ class CliFixture : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
 
-    // Runs the tool with `arguments`, in the temporary folder.
-    CliRun run(const QStringList& arguments) const {
+    // Runs the tool with `arguments`, in the temporary folder; `inChild`, when
+    // given, runs in the child process before the tool starts (to set a limit).
+    CliRun run(const QStringList& arguments, const std::function<void()>& inChild = {}) const {
         QProcess process;
         process.setWorkingDirectory(folder_.path());
+        if (inChild)
+            process.setChildProcessModifier(inChild);
         process.start(TINTORY_CLI_PATH, arguments);
         CliRun result;
         if (!process.waitForFinished(120000))
@@ -82,6 +86,14 @@ inline QByteArray PseudoRandomBytes(int size, uint32_t seed) {
         seed = seed * 1664525u + 1013904223u;
         bytes[i] = char(seed >> 24);
     }
+    return bytes;
+}
+
+// The same with every byte 0..63, as the bytes of the game's palettes are.
+inline QByteArray SixBitBytes(int size, uint32_t seed) {
+    QByteArray bytes = PseudoRandomBytes(size, seed);
+    for (char& byte : bytes)
+        byte = char(byte & 0x3f);
     return bytes;
 }
 

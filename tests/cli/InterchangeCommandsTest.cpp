@@ -8,19 +8,11 @@ namespace {
 
 using testing::PseudoRandomBytes;
 
-// A palette file of 6-bit values, as the game's palettes are.
-QByteArray SixBitPaletteBytes(uint32_t seed) {
-    QByteArray bytes = PseudoRandomBytes(768, seed);
-    for (char& byte : bytes)
-        byte = char(byte & 0x3f);
-    return bytes;
-}
-
 class InterchangeCommands : public testing::CliFixture {
 protected:
     void SetUp() override {
         CliFixture::SetUp();
-        writeBytes("IN.PAL", SixBitPaletteBytes(31));
+        writeBytes("IN.PAL", testing::SixBitBytes(768, 31));
     }
 
     // Runs a command that must fail on a file: exit 1, one line on stderr that
@@ -69,7 +61,7 @@ TEST_F(InterchangeCommands, ExportThenImportGivesBackEveryByteInEveryFormat) {
 // A byte above 63 cannot travel in 8 bits: the export writes 255 for it, says
 // so in one line on stderr and still succeeds.
 TEST_F(InterchangeCommands, ExportWarnsOfBytesAbove63AndWrites255) {
-    QByteArray high = SixBitPaletteBytes(5);
+    QByteArray high = testing::SixBitBytes(768, 5);
     high[0] = char(64);
     high[4] = char(255);
     writeBytes("HIGH.PAL", high);
@@ -79,7 +71,7 @@ TEST_F(InterchangeCommands, ExportWarnsOfBytesAbove63AndWrites255) {
               "tintory-cli export: warning: 2 channel values above 63 cannot be stored "
               "in this format (Adobe colour table) and were written as 255.\n");
     const QByteArray act = readBytes("OUT.act");
-    ASSERT_EQ(act.size(), 768);
+    ASSERT_EQ(act.size(), 772);
     EXPECT_EQ(uint8_t(act[0]), 255);
     EXPECT_EQ(uint8_t(act[4]), 255);
     for (int i = 1; i < 768; ++i) { // every other byte widened from its 6 bits
@@ -131,29 +123,49 @@ TEST_F(InterchangeCommands, ImportTellsTheFormatByContentOrByTheFormatOption) {
                       "a game palette file is 768 bytes");
 }
 
-// A text palette is not written over a game palette file by accident.
-TEST_F(InterchangeCommands, ExportKeepsAGamePaletteFromTextUnlessForced) {
+// No format is written over a game palette file by accident, through a link
+// neither; the palette read is not replaced by its own export even forced.
+TEST_F(InterchangeCommands, ExportKeepsAGamePaletteUnlessForced) {
     const QByteArray game = readBytes("IN.PAL");
     writeBytes("LEVEL.PAL", game);
-    for (const char* format : {"jasc", "gpl"}) {
+    ASSERT_TRUE(QFile::link("LEVEL.PAL", file("LINK.PAL")));
+    const struct {
+        QString target;
+        QStringList options;
+    } cases[] = {
+        {"LEVEL.PAL", {"--format", "jasc"}},
+        {"LEVEL.PAL", {"--format", "gpl"}},
+        {"LEVEL.PAL", {"--format", "act"}},
+        {"LEVEL.PAL", {"--format", "png"}},
+        {"LEVEL.PAL", {}}, // JASC by the extension .PAL
+        {"LINK.PAL", {"--format", "act"}},
+        {"LINK.PAL", {"--format", "png"}},
+    };
+    for (const auto& [target, options] : cases) {
+        const std::string shown = (target + " " + options.join(' ')).toStdString();
         const QStringList before = files();
-        const auto refused = run({"export", "IN.PAL", "-o", "LEVEL.PAL", "--format", format});
-        EXPECT_EQ(refused.exitCode, 1) << format;
+        const auto refused = run(QStringList{"export", "IN.PAL", "-o", target} + options);
+        EXPECT_EQ(refused.exitCode, 1) << shown;
         EXPECT_EQ(refused.err.count('\n'), 1) << refused.err.toStdString();
-        EXPECT_TRUE(refused.err.contains("\"LEVEL.PAL\" holds a game palette"))
+        EXPECT_TRUE(refused.err.contains("\"" + target + "\" holds a game palette"))
             << refused.err.toStdString();
         EXPECT_TRUE(refused.err.contains("--force")) << refused.err.toStdString();
-        EXPECT_EQ(readBytes("LEVEL.PAL"), game) << format;
-        EXPECT_EQ(files(), before) << format;
+        EXPECT_EQ(readBytes("LEVEL.PAL"), game) << shown;
+        EXPECT_EQ(files(), before) << shown;
     }
-    // By the extension .PAL, too, the JASC text is refused.
-    EXPECT_EQ(run({"export", "IN.PAL", "-o", "LEVEL.PAL"}).exitCode, 1);
-    EXPECT_EQ(readBytes("LEVEL.PAL"), game);
-    // A binary format is no text and is written.
-    ASSERT_EQ(run({"export", "IN.PAL", "-o", "LEVEL.PAL", "--format", "act"}).exitCode, 0);
-    EXPECT_NE(readBytes("LEVEL.PAL"), game);
 
-    writeBytes("LEVEL.PAL", game);
+    // The palette read, under its own name or a link's, stays even with --force.
+    for (const char* format : {"act", "png", "jasc"}) {
+        for (const char* target : {"LEVEL.PAL", "LINK.PAL"}) {
+            const auto refused =
+                run({"export", "LEVEL.PAL", "-o", target, "--format", format, "--force"});
+            EXPECT_EQ(refused.exitCode, 1) << format << " " << target;
+            EXPECT_TRUE(refused.err.contains("which the paint program's palette would replace"))
+                << refused.err.toStdString();
+            EXPECT_EQ(readBytes("LEVEL.PAL"), game) << format << " " << target;
+        }
+    }
+
     const auto forced = run({"export", "IN.PAL", "-o", "LEVEL.PAL", "--force"});
     ASSERT_EQ(forced.exitCode, 0) << forced.err.toStdString();
     EXPECT_TRUE(readBytes("LEVEL.PAL").startsWith("JASC-PAL\r\n"));
@@ -161,9 +173,31 @@ TEST_F(InterchangeCommands, ExportKeepsAGamePaletteFromTextUnlessForced) {
     EXPECT_EQ(readBytes("BACK.PAL"), game);
 }
 
+// A paint program's .pal handed to a command that reads a game palette (or a
+// colour map) is refused with the advice to import it; nothing is written.
+TEST_F(InterchangeCommands, ATextPaletteIsNoGamePaletteToAnyCommand) {
+    writeBytes("ASEPRITE.pal", "JASC-PAL\r\n0100\r\n1\r\n8 16 255\r\n");
+    writeBytes("C.CMP", PseudoRandomBytes(8320, 3));
+    const QString advice =
+        "ASEPRITE.pal is a JASC palette, not a game palette: use Import palette (tintory-cli "
+        "import)";
+    const QStringList cases[] = {
+        {"render", "ASEPRITE.pal", "-o", "OUT.png"},
+        {"check", "ASEPRITE.pal", "C.CMP"},
+        {"calc", "ASEPRITE.pal", "-o", "OUT.CMP"},
+        {"desaturate", "ASEPRITE.pal", "-o", "OUT.PAL"},
+        {"export", "ASEPRITE.pal", "-o", "OUT.gpl"},
+        {"check", "IN.PAL", "C.CMP", "--against", "ASEPRITE.pal"},
+    };
+    for (const QStringList& arguments : cases)
+        expectFileFailure(arguments, "ASEPRITE.pal", advice);
+    expectFileFailure({"diff", "C.CMP", "ASEPRITE.pal"}, "ASEPRITE.pal",
+                      "is a JASC palette, not a colour map");
+}
+
 TEST_F(InterchangeCommands, TheFormatOptionWinsOverTheExtension) {
     ASSERT_EQ(run({"export", "IN.PAL", "-o", "table.gpl", "--format", "act"}).exitCode, 0);
-    EXPECT_EQ(readBytes("table.gpl").size(), 768);
+    EXPECT_EQ(readBytes("table.gpl").size(), 772);
     ASSERT_EQ(run({"export", "IN.PAL", "-o", "swatches.bin", "--format", "png"}).exitCode, 0);
     EXPECT_TRUE(readBytes("swatches.bin").startsWith("\x89PNG"));
 }

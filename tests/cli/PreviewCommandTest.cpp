@@ -164,6 +164,10 @@ TEST_F(PreviewCommand, DrawsTheChosenFrameOfATextureKnownByItsBytesClearPixelsCl
     // No .BM in the name: the texture is known by its first bytes.
     writeBytes("SWITCH.DAT", testing::MakeMultiFrameBm({first, second}, 4, testing::kBmSeeThrough));
     writeBytes("WALL.BM", testing::MakeBm(first, testing::kBmOpaque, testing::BmCompression::Rle));
+    // The runs of zeros of an opaque RLE0 texture are index 0, not see-through.
+    writeBytes("DOOR.BM", testing::MakeBm(first, testing::kBmOpaque, testing::BmCompression::Rle0));
+    // A weapon's transparency byte is 0x08.
+    writeBytes("GUN.BM", testing::MakeBm(second, 0x08, testing::BmCompression::Rle0));
     const struct {
         const char* file;
         QStringList frame;
@@ -173,6 +177,8 @@ TEST_F(PreviewCommand, DrawsTheChosenFrameOfATextureKnownByItsBytesClearPixelsCl
         {"SWITCH.DAT", {}, first, true},
         {"SWITCH.DAT", {"--frame", "1"}, second, true},
         {"WALL.BM", {"--frame", "0"}, first, false},
+        {"DOOR.BM", {}, first, false},
+        {"GUN.BM", {}, second, true},
     };
     for (const auto& c : cases) {
         const std::string name = std::string(c.file) + " " + c.frame.join(' ').toStdString();

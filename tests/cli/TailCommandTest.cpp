@@ -2,8 +2,10 @@
 // map or a text of values, the cells kept byte for byte, and its refusals.
 
 #include "cli/CliTestSupport.h"
+#include "support/FileSystemTraps.h"
 
 #include "document/formats/DocumentFiles.h"
+#include "document/formats/GobArchive.h"
 #include "tools/picture/HeadlightRampEdit.h"
 
 namespace tintory {
@@ -90,6 +92,33 @@ TEST_F(TailCommand, RefusesValuesThatMakeNoUsableRamp) {
         EXPECT_TRUE(result.err.contains("--values bad.txt")) << result.err.toStdString();
     }
     expectFailure({"tail", "IN.CMP", "--values", "missing.txt", "-o", "OUT.CMP"}, 1, "missing.txt");
+}
+
+// The values file is read as every other file: an archive entry is one, a
+// FIFO or a device is refused without waiting, a huge file is refused
+// without being read whole, and a bad word is quoted only in part.
+TEST_F(TailCommand, ReadsTheValuesAsAnyOtherFileIsRead) {
+    writeBytes("RAMPS.GOB", GobArchiveBytes({{{"OWN.TXT", RampText(OwnRamp(), " ").toUtf8()}}}));
+    const auto fromArchive =
+        run({"tail", "IN.CMP", "--values", "RAMPS.GOB:own.txt", "-o", "OUT.CMP"});
+    ASSERT_EQ(fromArchive.exitCode, 0) << fromArchive.err.toStdString();
+    EXPECT_EQ(readBytes("OUT.CMP"), cells_ + RampBytes(OwnRamp()));
+    QFile::remove(file("OUT.CMP"));
+
+    ASSERT_TRUE(testing::MakeFifo(file("FIFO")));
+    for (const QString source : {"--values", "--from"})
+        for (const QString& special : {file("FIFO"), QString("/dev/zero")})
+            expectFailure({"tail", "IN.CMP", source, special, "-o", "OUT.CMP"}, 1,
+                          "not an ordinary file");
+
+    writeBytes("HUGE.txt", QByteArray(300 * 1024, '7'));
+    const auto huge =
+        expectFailure({"tail", "IN.CMP", "--values", "HUGE.txt", "-o", "OUT.CMP"}, 1, "64 KiB");
+    EXPECT_LT(huge.err.size(), 300);
+    writeBytes("WORD.txt", QByteArray(60 * 1024, 'x'));
+    const auto word = expectFailure({"tail", "IN.CMP", "--values", "WORD.txt", "-o", "OUT.CMP"}, 1,
+                                    "\"xxxxxxxxxxxxxxxx...\" is not a whole number");
+    EXPECT_LT(word.err.size(), 300);
 }
 
 TEST_F(TailCommand, RefusesFilesOfTheWrongSize) {

@@ -1,10 +1,12 @@
 #include "document/formats/SettingsFile.h"
 #include "document/DocumentTestSupport.h"
 #include "document/RecentPairs.h"
+#include "document/formats/FileSystemCalls.h"
 #include "document/model/DocumentState.h"
 #include "support/FileSystemTraps.h"
 
 #include <QFileInfo>
+#include <cerrno>
 #include <climits>
 #include <optional>
 #include <unistd.h>
@@ -312,6 +314,32 @@ TEST_F(SettingsFile, AReadOnlyFileOrFolderKeepsTheOldFile) {
     QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     expectRefused(error, "Permission denied", "a read-only folder");
     EXPECT_EQ(readBytes(file("Tintory.DAT")), old);
+}
+
+// Refuses to open the settings file for reading, as its permissions refuse
+// anyone but the superuser; every other file opens.
+int SettingsRefusedToReaders(const char* path, int flags) {
+    if (QByteArray(path).endsWith("Tintory.DAT")) {
+        errno = EACCES;
+        return -1;
+    }
+    return ::open(path, flags);
+}
+
+// The same as an unreadable file above, for the superuser too (as tests run
+// in CI): what could not be read is never replaced by a shorter list.
+TEST_F(SettingsFile, AFileThatCouldNotBeReadIsNeverWrittenOver) {
+    const QByteArray old = "0\r\n1\r\nA.PAL\r\nA.CMP\r\n";
+    writeBytes(file("Tintory.DAT"), old);
+    FileSystemCalls& calls = ActiveFileSystemCalls();
+    const auto realOpen = calls.openForReading;
+    calls.openForReading = SettingsRefusedToReaders;
+    GlobalModule unreadable = startState();
+    const FileError error = OpenedAndWritten(unreadable);
+    calls.openForReading = realOpen;
+    ExpectRefused(error, file("Tintory.DAT"), "could not be read", "an unreadable file");
+    EXPECT_EQ(readBytes(file("Tintory.DAT")), old);
+    EXPECT_EQ(QDir(path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Tintory.DAT"});
 }
 
 TEST_F(SettingsFile, AFullDiskKeepsTheOldFile) {

@@ -9,9 +9,12 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <atomic>
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 
 namespace tintory::testing {
@@ -34,6 +37,49 @@ inline bool IsSpecialFile(const QString& path) {
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 &&
            (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode));
 }
+
+// A FIFO at `path` that tells whether the program opened it: a writer in a
+// thread of its own waits for each reader and leaves at once, so a reader gets
+// an empty read instead of waiting for ever, and the test goes on to say so.
+class WatchedFifo {
+public:
+    explicit WatchedFifo(const QString& path) : path_(QFile::encodeName(path)) {
+        if (!MakeFifo(path))
+            return;
+        writer_ = std::thread([this] {
+            while (!releasing_) {
+                const int end = ::open(path_.constData(), O_WRONLY); // waits for a reader
+                if (end >= 0)
+                    ::close(end);
+                if (!releasing_)
+                    opened_ = true;
+            }
+        });
+    }
+    ~WatchedFifo() { release(); }
+    WatchedFifo(const WatchedFifo&) = delete;
+    WatchedFifo& operator=(const WatchedFifo&) = delete;
+
+    bool made() const { return writer_.joinable(); }
+    bool opened() const { return opened_; }
+
+private:
+    void release() {
+        if (!writer_.joinable())
+            return;
+        releasing_ = true;
+        // The writer's last wait ends with this reader, which stays until it has left.
+        const int end = ::open(path_.constData(), O_RDONLY | O_NONBLOCK);
+        writer_.join();
+        if (end >= 0)
+            ::close(end);
+    }
+
+    QByteArray path_;
+    std::atomic<bool> releasing_{false};
+    std::atomic<bool> opened_{false};
+    std::thread writer_;
+};
 
 // A 24 KiB tmpfs mounted in a temporary folder, to be filled to the brim once
 // the files a test needs on it are in place. Mounting takes the superuser;

@@ -107,6 +107,7 @@ private slots:
     void aPaletteChangeRedrawsAndMapsAgain();
     void aColorMapCellChangeRedraws();
     void aLargePictureIsMappedAwayFromTheWindowAndTheLatestChangeWins();
+    void aPictureIsReadAwayFromTheWindowAndTheLatestOpenedWins();
     void theRampIsTheFilesOrTheStandardOne();
     void anUnreadablePictureIsRefusedAndTheShownOneStays();
     void theOpenButtonOpensThePictureChosenInTheFileDialog();
@@ -119,9 +120,16 @@ private:
     LightPreview* openPreview();
     QString savePicture(const QImage& image, const QString& name);
     DrawingSurface* view() { return Control<DrawingSurface>(preview_, "PictureView"); }
-    // Waits until the preview shows the latest state: it maps and draws on a worker thread.
+    // Waits until the preview shows the latest state: it reads, maps and draws on worker threads.
     bool settled() {
-        return QTest::qWaitFor([this] { return !preview_->rendering(); }, 10000);
+        return QTest::qWaitFor([this] { return !preview_->reading() && !preview_->rendering(); },
+                               10000);
+    }
+    // Opens a picture and waits until it is read and drawn: whether it is shown.
+    bool open(const QString& path) {
+        QSignalSpy opened(preview_, &LightPreview::pictureOpened);
+        preview_->openPicture(path);
+        return opened.wait(10000) && opened.first().first().toBool() && settled();
     }
     void setLight(int light) {
         Control<QSlider>(preview_, "LightSlider")->setValue(light);
@@ -211,7 +219,7 @@ void LightPreviewTest::f6OpensOneWindowBesideTheMainWindow() {
     QCOMPARE(text("LightValue"), QString("31"));
 
     // Again: the same window, brought back with its picture after a close.
-    QVERIFY(preview_->openPicture(savePicture(IndexedSign(), "sign.png")));
+    QVERIFY(open(savePicture(IndexedSign(), "sign.png")));
     QVERIFY(settled());
     preview_->close();
     QVERIFY(!preview_->isVisible());
@@ -260,8 +268,7 @@ void LightPreviewTest::itOpensWhereTheScreenHasRoomAndKeepsItsPlaceForTheRun() {
 
 void LightPreviewTest::itStaysUsableWhileADialogHoldsTheMainWindowAndNeverKeepsTheProgramOpen() {
     openPreview();
-    preview_->openPicture(savePicture(IndexedSign(), "sign.png"));
-    QVERIFY(settled());
+    QVERIFY(open(savePicture(IndexedSign(), "sign.png")));
     setZoom(1);
     QVERIFY(OpenFromMenu(main(), "colormap_haze"));
     QVERIFY(!main().isEnabled());
@@ -284,7 +291,7 @@ void LightPreviewTest::itStaysUsableWhileADialogHoldsTheMainWindowAndNeverKeepsT
 void LightPreviewTest::aColourPictureIsMappedToEntries32To255() {
     const QImage source = ColourWall();
     openPreview();
-    QVERIFY(preview_->openPicture(savePicture(source, "wall.png")));
+    QVERIFY(open(savePicture(source, "wall.png")));
     QVERIFY(settled());
     QVERIFY(text("PictureInfo").contains("5 \u00d7 3"));
     QVERIFY(text("PictureInfo").contains("entries 32"));
@@ -303,7 +310,7 @@ void LightPreviewTest::aColourPictureIsMappedToEntries32To255() {
 
 void LightPreviewTest::anIndexedPictureIsUsedByItsIndices() {
     openPreview();
-    QVERIFY(preview_->openPicture(savePicture(IndexedSign(), "sign.png")));
+    QVERIFY(open(savePicture(IndexedSign(), "sign.png")));
     QVERIFY(settled());
     QVERIFY(text("PictureInfo").contains("own indices"));
     setZoom(1);
@@ -322,7 +329,7 @@ void LightPreviewTest::aPixelAtSeveralLights_data() {
 void LightPreviewTest::aPixelAtSeveralLights() {
     QFETCH(int, light);
     openPreview();
-    QVERIFY(preview_->openPicture(savePicture(IndexedSign(), "sign.png")));
+    QVERIFY(open(savePicture(IndexedSign(), "sign.png")));
     QVERIFY(settled());
     setZoom(1);
     setLight(light);
@@ -360,7 +367,7 @@ void LightPreviewTest::aPixelAtSeveralLights() {
 
 void LightPreviewTest::zoomEnlargesByWholeFactorsAndThePointerFindsThePixel() {
     openPreview();
-    QVERIFY(preview_->openPicture(savePicture(IndexedSign(), "sign.png")));
+    QVERIFY(open(savePicture(IndexedSign(), "sign.png")));
     QVERIFY(settled());
     setZoom(3);
     QCOMPARE(view()->size(), QSize(12, 6));
@@ -383,7 +390,7 @@ void LightPreviewTest::zoomEnlargesByWholeFactorsAndThePointerFindsThePixel() {
 void LightPreviewTest::aPaletteChangeRedrawsAndMapsAgain() {
     const QImage source = ColourWall();
     openPreview();
-    QVERIFY(preview_->openPicture(savePicture(source, "wall.png")));
+    QVERIFY(open(savePicture(source, "wall.png")));
     QVERIFY(settled());
     setZoom(1);
     // Entry 77 becomes exactly the colour of pixel (3, 2): that pixel maps to it now.
@@ -411,7 +418,7 @@ void LightPreviewTest::aPaletteChangeRedrawsAndMapsAgain() {
     main().document().history().undo();
 
     // An indexed picture keeps its indices and takes the new colours.
-    QVERIFY(preview_->openPicture(savePicture(IndexedSign(), "sign.png")));
+    QVERIFY(open(savePicture(IndexedSign(), "sign.png")));
     QVERIFY(settled());
     setZoom(1);
     const int entry = state().ColorMap(31, 100); // pixel (0, 1)
@@ -427,7 +434,7 @@ void LightPreviewTest::aPaletteChangeRedrawsAndMapsAgain() {
 
 void LightPreviewTest::aColorMapCellChangeRedraws() {
     openPreview();
-    QVERIFY(preview_->openPicture(savePicture(IndexedSign(), "sign.png")));
+    QVERIFY(open(savePicture(IndexedSign(), "sign.png")));
     QVERIFY(settled());
     setZoom(1);
     setLight(20);
@@ -452,7 +459,7 @@ void LightPreviewTest::aLargePictureIsMappedAwayFromTheWindowAndTheLatestChangeW
         for (int x = 0; x < source.width(); ++x)
             source.setPixel(x, y, qRgb(x % 256, (x / 4 + y) % 256, (y * 3) % 256));
     openPreview();
-    QVERIFY(preview_->openPicture(savePicture(source, "large.png")));
+    QVERIFY(open(savePicture(source, "large.png")));
     QVERIFY(settled());
     setZoom(1);
     QSignalSpy ready(preview_, &LightPreview::pictureReady);
@@ -488,6 +495,43 @@ void LightPreviewTest::aLargePictureIsMappedAwayFromTheWindowAndTheLatestChangeW
         QCOMPARE(stripPixel(31, at.x() / 16, at.y() / 16),
                  Shown(state(), 31, nearestAt(QPoint(at.x() / 16 * 16, at.y() / 16 * 16))));
     }
+}
+
+void LightPreviewTest::aPictureIsReadAwayFromTheWindowAndTheLatestOpenedWins() {
+    QImage source(1024, 1024, QImage::Format_RGB32); // a moment to decode
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, qRgb(x % 256, (x * 7 + y) % 256, (y * 3) % 256));
+    const QString large = savePicture(source, "large.png");
+    const QString sign = savePicture(IndexedSign(), "sign.png");
+    openPreview();
+    QVERIFY(open(sign));
+    setZoom(1);
+    const QImage signShown = view()->image();
+    QSignalSpy opened(preview_, &LightPreview::pictureOpened);
+
+    // The open returns at once: the window says it is reading, and still shows the sign.
+    preview_->openPicture(large);
+    QVERIFY(preview_->reading());
+    QVERIFY(Control<QLabel>(preview_, "Progress")->isVisible());
+    QCOMPARE(text("Progress"), QString("Reading..."));
+    QVERIFY(text("PictureInfo").contains("sign.png"));
+    QCOMPARE(view()->image(), signShown);
+    QVERIFY(settled());
+    QCOMPARE(opened.count(), 1);
+    QVERIFY(text("PictureInfo").contains("large.png"));
+    QVERIFY(text("PictureInfo").contains("1024 \u00d7 1024"));
+    QVERIFY(!Control<QLabel>(preview_, "Progress")->isVisible());
+
+    // A picture opened while the large one is read wins; the large one is dropped.
+    preview_->openPicture(sign);
+    preview_->openPicture(large);
+    preview_->openPicture(sign);
+    QVERIFY(settled());
+    QCOMPARE(opened.count(), 2);
+    QVERIFY(text("PictureInfo").contains("sign.png"));
+    setZoom(1);
+    checkPicture(SignIndex, 4, 2, 31);
 }
 
 void LightPreviewTest::theRampIsTheFilesOrTheStandardOne() {
@@ -528,10 +572,10 @@ void LightPreviewTest::theRampIsTheFilesOrTheStandardOne() {
 void LightPreviewTest::anUnreadablePictureIsRefusedAndTheShownOneStays() {
     ScriptedToolkit toolkit;
     openPreview();
-    QVERIFY(preview_->openPicture(savePicture(IndexedSign(), "sign.png")));
+    QVERIFY(open(savePicture(IndexedSign(), "sign.png")));
     QVERIFY(settled());
     folder_->write("notes.png", "not a picture");
-    QVERIFY(!preview_->openPicture(folder_->path() + "/notes.png"));
+    QVERIFY(!open(folder_->path() + "/notes.png"));
     QCOMPARE(toolkit.messages().size(), 1);
     QCOMPARE(toolkit.messages().at(0).title, QString("Light preview"));
     QVERIFY(toolkit.messages().at(0).text.contains("notes.png"));
@@ -545,7 +589,9 @@ void LightPreviewTest::theOpenButtonOpensThePictureChosenInTheFileDialog() {
     openPreview();
     const QString sign = savePicture(IndexedSign(), "sign.png");
     toolkit.chooseFileNext(sign);
+    QSignalSpy opened(preview_, &LightPreview::pictureOpened);
     QTest::mouseClick(Control<QPushButton>(preview_, "OpenPicture"), Qt::LeftButton);
+    QVERIFY(opened.wait(10000));
     QCOMPARE(toolkit.fileRequests().size(), 1);
     const FileChooserRequest& request = toolkit.fileRequests().at(0);
     QCOMPARE(request.mode, FileChooserMode::Read);
@@ -574,6 +620,9 @@ void LightPreviewTest::aTextureOfEachKindIsShownFrameByFrame_data() {
                          << std::vector<BmPixels>{kTexture} << false;
     QTest::newRow("rle0") << MakeBm(kTexture, kBmSeeThrough, BmCompression::Rle0)
                           << std::vector<BmPixels>{kTexture} << true;
+    // Its runs of zeros are index 0 of an opaque texture, drawn as such.
+    QTest::newRow("opaque rle0") << MakeBm(kTexture, kBmOpaque, BmCompression::Rle0)
+                                 << std::vector<BmPixels>{kTexture} << false;
     QTest::newRow("frames") << MakeMultiFrameBm({kTexture, kSecondFrame}, 5)
                             << std::vector<BmPixels>{kTexture, kSecondFrame} << false;
     QTest::newRow("clear frames") << MakeMultiFrameBm({kSecondFrame, kTexture}, 5, kBmSeeThrough)
@@ -589,7 +638,7 @@ void LightPreviewTest::aTextureOfEachKindIsShownFrameByFrame() {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     file.close();
-    QVERIFY(preview_->openPicture(path));
+    QVERIFY(open(path));
     auto* chooser = Control<QSpinBox>(preview_, "FrameChooser");
     QCOMPARE(chooser->isVisibleTo(preview_), frames.size() > 1);
     const int light = 20;

@@ -29,12 +29,16 @@ std::optional<ColorList> ParseActPalette(const QByteArray& bytes, QString& reaso
 }
 
 QByteArray FormatActPalette(const ColorList& colors) {
-    QByteArray bytes(kActTableSize, '\0');
+    QByteArray bytes(kActCountedSize, '\0');
     for (size_t c = 0; c < colors.size() && c < size_t(kPaletteSize); ++c) {
         bytes[int(3 * c)] = char(colors[c].red);
         bytes[int(3 * c + 1)] = char(colors[c].green);
         bytes[int(3 * c + 2)] = char(colors[c].blue);
     }
+    bytes[kActTableSize] = char(kPaletteSize >> 8);
+    bytes[kActTableSize + 1] = char(kPaletteSize & 0xFF);
+    bytes[kActTableSize + 2] = char(0xFF); // no transparent index
+    bytes[kActTableSize + 3] = char(0xFF);
     return bytes;
 }
 

@@ -17,7 +17,10 @@ constexpr int kActCountedSize = 772;
 // The colours of an .act file (all 256, or as many as its count says); on
 // refusal nothing, and `reason` says why.
 std::optional<ColorList> ParseActPalette(const QByteArray& bytes, QString& reason);
-// The 768-byte table of `colors` (at most 256), padded with black.
+// The 772-byte file of `colors` (at most 256): the table padded with black,
+// then its number of colours (256) and no transparent index (0xFFFF). The
+// count tells it from a game palette file, whose 768 bytes are all 0..63, as a
+// table of dark colours is too.
 QByteArray FormatActPalette(const ColorList& colors);
 
 } // namespace tintory

@@ -15,16 +15,21 @@ constexpr int kRle0 = 2;
 int Byte(const QByteArray& bytes, qint64 at) {
     return uint8_t(bytes[at]);
 }
-int Int16(const QByteArray& bytes, qint64 at) {
-    return int16_t(uint16_t(Byte(bytes, at) | Byte(bytes, at + 1) << 8));
+// Sizes, counts and the compression are unsigned: a texture may be 40000
+// pixels wide.
+int Uint16(const QByteArray& bytes, qint64 at) {
+    return Byte(bytes, at) | Byte(bytes, at + 1) << 8;
 }
 qint64 Uint32(const QByteArray& bytes, qint64 at) {
     return qint64(uint32_t(Byte(bytes, at)) | uint32_t(Byte(bytes, at + 1)) << 8 |
                   uint32_t(Byte(bytes, at + 2)) << 16 | uint32_t(Byte(bytes, at + 3)) << 24);
 }
 
+// Index 0 shows what lies behind only when the transparency byte has the bit
+// 0x08 (0x3E for walls, 0x08 for weapons), whatever the compression: a run of
+// zeros of an RLE0 column is index 0 like any other.
 bool IsSeeThrough(int transparency) {
-    return transparency == 0x3E || transparency == 0x08;
+    return (transparency & 0x08) != 0;
 }
 
 // Reads one texture's pixels, keeping the count of pixels read so far for the
@@ -40,8 +45,8 @@ public:
             return refuse(QString("it is cut short: %1 bytes, fewer than the %2 of its header")
                               .arg(bytes_.size())
                               .arg(kHeaderSize));
-        const int width = Int16(bytes_, 4);
-        const int height = Int16(bytes_, 6);
+        const int width = Uint16(bytes_, 4);
+        const int height = Uint16(bytes_, 6);
         if (width == 1 && height != 1)
             return frames();
         std::optional<IndexedPicture> picture = plainOrCompressed(width, height);
@@ -77,13 +82,13 @@ private:
         if (!checkSize(width, height, "the texture"))
             return std::nullopt;
         const bool seeThrough = IsSeeThrough(Byte(bytes_, 12));
-        const int compression = Int16(bytes_, 14);
+        const int compression = Uint16(bytes_, 14);
         if (compression == kPlain)
             return columns(kHeaderSize, width, height, seeThrough, "the texture");
         if (compression != kRle && compression != kRle0)
             return refuse(QString("its compression is %1, neither 0 (none), 1 (RLE) nor 2 (RLE0)")
                               .arg(compression));
-        return compressed(width, height, compression == kRle0 || seeThrough, compression == kRle0);
+        return compressed(width, height, seeThrough, compression == kRle0);
     }
 
     // Pixels not compressed: width columns of height bytes from `start`.
@@ -166,7 +171,7 @@ private:
     }
 
     std::optional<BmTexture> frames() {
-        const int count = Int16(bytes_, 10);
+        const int count = Uint16(bytes_, 10);
         if (count <= 0)
             return refuse(QString("it holds %1 frames").arg(count));
         if (kFrameTableStart + qint64(count) * 4 > bytes_.size())
@@ -187,8 +192,8 @@ private:
                                   .arg(start)
                                   .arg(bytes_.size()));
             const QString what = QString("frame %1").arg(frame);
-            const int width = Int16(bytes_, start);
-            const int height = Int16(bytes_, start + 2);
+            const int width = Uint16(bytes_, start);
+            const int height = Uint16(bytes_, start + 2);
             if (!checkSize(width, height, what))
                 return std::nullopt;
             const bool seeThrough = IsSeeThrough(Byte(bytes_, start + 24));

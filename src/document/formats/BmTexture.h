@@ -1,10 +1,11 @@
 #pragma once
 // The game's wall, floor and sign textures (.BM). A 32-byte header: "BM" 0x20
 // 0x1E, the width and height as 16-bit numbers, two more 16-bit numbers, a
-// transparency byte (0x36 opaque, 0x3E or 0x08 see-through: index 0 shows what
-// lies behind), the base-2 logarithm of the height, a 16-bit compression (0
-// none, 1 RLE, 2 RLE0) and the 32-bit length of the compressed data. All numbers
-// are little-endian. The pixels are stored column by column from the left, each
+// transparency byte (0x36 opaque; with the bit 0x08, as 0x3E or 0x08,
+// see-through: index 0 shows what lies behind, whatever the compression), the
+// base-2 logarithm of the height, a 16-bit compression (0 none, 1 RLE, 2 RLE0)
+// and the 32-bit length of the compressed data. All numbers are little-endian
+// and unsigned. The pixels are stored column by column from the left, each
 // column from the bottom up.
 //
 // A compressed texture ends with one 32-bit offset per column into its data.

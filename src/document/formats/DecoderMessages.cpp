@@ -1,33 +1,54 @@
 #include "document/formats/DecoderMessages.h"
 
-#include <QStringList>
+#include <QMutex>
+#include <QMutexLocker>
 
 namespace tintory {
 
 namespace {
 
-QStringList& Collected() {
-    static QStringList messages;
-    return messages;
-}
+// The collection of the thread's innermost DecoderMessages, if any: a picture
+// read on a worker collects its own messages and no other thread's.
+thread_local QStringList* tCollecting = nullptr;
 
-void Collect(QtMsgType, const QMessageLogContext&, const QString& message) {
-    Collected() << message;
+// The handler in place before the first of the living DecoderMessages, and how
+// many live: the collecting handler stays installed while any does.
+QMutex gHandlerLock;
+QtMessageHandler gOutsideHandler = nullptr;
+int gLiving = 0;
+
+void Collect(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (tCollecting) {
+        tCollecting->append(message);
+        return;
+    }
+    QtMessageHandler outside = nullptr;
+    {
+        const QMutexLocker lock(&gHandlerLock);
+        outside = gOutsideHandler;
+    }
+    if (outside) // Qt gives its own handler when none was installed
+        outside(type, context, message);
 }
 
 } // namespace
 
-DecoderMessages::DecoderMessages() {
-    Collected().clear();
-    previous_ = qInstallMessageHandler(&Collect);
+DecoderMessages::DecoderMessages() : outer_(tCollecting) {
+    tCollecting = &messages_;
+    const QMutexLocker lock(&gHandlerLock);
+    if (gLiving++ == 0)
+        gOutsideHandler = qInstallMessageHandler(&Collect);
 }
 
 DecoderMessages::~DecoderMessages() {
-    qInstallMessageHandler(previous_);
+    tCollecting = outer_;
+    const QMutexLocker lock(&gHandlerLock);
+    if (--gLiving == 0)
+        qInstallMessageHandler(gOutsideHandler);
 }
 
 QString DecoderMessages::text() const {
-    return Collected().join("; ");
+    return messages_.join("; ");
 }
 
 } // namespace tintory

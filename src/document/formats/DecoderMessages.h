@@ -3,9 +3,12 @@
 // warning: iCCP: ...", a picture over Qt's allocation limit), which would reach
 // the terminal beside the program's own message. While a DecoderMessages
 // lives, they are collected instead, so that a refusal can give them as part
-// of its reason. The program has one thread, so swapping the handler is safe.
+// of its reason. The collection is the thread's own: a picture read on a
+// worker collects its messages, and those of other threads go on as before.
+// DecoderMessages nest on a thread; the innermost collects.
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace tintory {
@@ -21,7 +24,8 @@ public:
     QString text() const;
 
 private:
-    QtMessageHandler previous_;
+    QStringList messages_;
+    QStringList* outer_; // the collection this one hides on its thread, if any
 };
 
 } // namespace tintory

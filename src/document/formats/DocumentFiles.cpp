@@ -2,7 +2,9 @@
 
 #include "document/formats/FileBytes.h"
 #include "document/formats/FileIdentity.h"
+#include "document/formats/ForeignFormats.h"
 #include "document/formats/GobArchive.h"
+#include "document/formats/PairJournal.h"
 #include "document/model/DocumentState.h"
 #include "tools/Numbers.h"
 
@@ -46,7 +48,8 @@ QString HeldBack(const QString& path) {
 
 PaletteRead ReadPaletteFile(const QString& path) {
     PaletteRead result;
-    const auto bytes = ReadFilePrefix(path, kPaletteFileSize, kPaletteFileSize, result.error);
+    const auto bytes = ReadGameFilePrefix(path, GameFileKind::Palette, kPaletteFileSize,
+                                          kPaletteFileSize, result.error);
     if (!bytes)
         return result;
     result.palette = PaletteFromBytes(*bytes);
@@ -71,7 +74,8 @@ bool IsGamePaletteFile(const QByteArray& bytes) {
 
 ColorMapRead ReadColorMapFile(const QString& path) {
     ColorMapRead result;
-    const auto bytes = ReadFilePrefix(path, kColorMapRowsSize, kColorMapFileSize, result.error);
+    const auto bytes = ReadGameFilePrefix(path, GameFileKind::ColorMap, kColorMapRowsSize,
+                                          kColorMapFileSize, result.error);
     if (!bytes)
         return result;
     return ColorMapFromBytes(*bytes);
@@ -168,16 +172,24 @@ QString SaveResult::message() const {
 
 SaveResult CommitPair(PreparedWrite& palette, PreparedWrite& colorMap) {
     SaveResult result;
-    if ((result.palette = palette.commit())) {
+    if (!palette.prepared() || !colorMap.prepared()) {
+        result.palette = WriteFailure(palette.path(), "nothing was prepared");
         result.colorMap = HeldBack(colorMap.path());
         return result;
     }
-    const bool colorMapExisted = QFileInfo(WhereNameLeads(colorMap.path())).isFile();
-    if (FileError error = colorMap.commit())
-        result.colorMap = *error + QString(" \"%1\" now holds the new palette; \"%2\" %3.")
-                                       .arg(palette.path(), colorMap.path(),
-                                            colorMapExisted ? "still holds the old colour map"
-                                                            : "was not created");
+    const bool colorMapExisted = QFileInfo(colorMap.prepared()->target()).isFile();
+    const PairCommitResult commit = CommitPreparedPair(*palette.prepared(), *colorMap.prepared());
+    if (commit.first) {
+        result.palette = WriteFailure(palette.path(), *commit.first);
+        result.colorMap = HeldBack(colorMap.path());
+        return result;
+    }
+    if (commit.second)
+        result.colorMap =
+            WriteFailure(colorMap.path(), *commit.second) +
+            QString(" \"%1\" now holds the new palette; \"%2\" %3.")
+                .arg(palette.path(), colorMap.path(),
+                     colorMapExisted ? "still holds the old colour map" : "was not created");
     return result;
 }
 

@@ -27,6 +27,9 @@ struct ColorMapRead {
     QString error;
 };
 
+// A file plainly of another format (a text palette, a PNG picture, a GOB
+// archive, a BM texture) is refused with advice (ForeignFormatRefusal); any
+// other file gives its first 768 bytes, each as it is.
 PaletteRead ReadPaletteFile(const QString& path);
 // The palette held by the first 768 bytes of a palette file, each byte b as
 // 4 x b, as ReadPaletteFile reads it; nothing for fewer bytes.
@@ -37,6 +40,7 @@ constexpr int kLargestGameByte = 63;
 // Whether the bytes are a palette file as the game has them: exactly 768
 // bytes, none above 63.
 bool IsGamePaletteFile(const QByteArray& bytes);
+// A file plainly of another format is refused as ReadPaletteFile refuses it.
 ColorMapRead ReadColorMapFile(const QString& path);
 // The colour map held by the bytes of a colour map file: the rows of its first
 // 8,192 bytes and, when all 8,320 are there, its tail. Fewer than 8,192 bytes

@@ -1,14 +1,15 @@
 #include "document/formats/FileBytes.h"
 
 #include "document/formats/FileIdentity.h"
+#include "document/formats/FileSystemCalls.h"
 #include "document/formats/GobArchive.h"
+#include "document/formats/PairJournal.h"
+#include "document/formats/PreparedFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,10 +17,6 @@
 namespace tintory {
 
 namespace {
-
-QString SystemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 QString ReadFailure(const QString& path, const QString& reason) {
     return QString("Cannot read \"%1\": %2.").arg(path, reason);
@@ -38,8 +35,8 @@ const char* const kNotOrdinary = "it is not an ordinary file";
 // Opens an ordinary file for reading without ever waiting: a FIFO put in the
 // file's place between the check and the open is refused too, not waited on.
 int OpenOrdinaryFile(const QString& path, QString& reason) {
-    const int descriptor =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = ActiveFileSystemCalls().openForReading(
+        QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         reason = SystemReason(errno);
         return -1;
@@ -51,20 +48,6 @@ int OpenOrdinaryFile(const QString& path, QString& reason) {
         return -1;
     }
     return descriptor;
-}
-
-// Writes every byte, going on after a partial write; 0, or the system's error.
-int WriteAll(int descriptor, const QByteArray& bytes) {
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(descriptor, bytes.constData() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return written < 0 ? errno : EIO;
-        done += written;
-    }
-    return 0;
 }
 
 // At most `limit` bytes from the file's start. QIODevice::read(n) sets aside n
@@ -115,6 +98,7 @@ std::optional<QByteArray> ReadFilePrefix(const QString& path, qint64 minimumSize
 
 std::optional<QByteArray> ReadOrdinaryFilePrefix(const QString& path, qint64 minimumSize,
                                                  qint64 readLimit, QString& error) {
+    SettleInterruptedPairCommit(WhereNameLeads(path));
     const QFileInfo info(path);
     if (!info.exists()) {
         error = ReadFailure(path, "the file does not exist");
@@ -148,16 +132,17 @@ std::optional<QByteArray> ReadOrdinaryFilePrefix(const QString& path, qint64 min
     return bytes;
 }
 
+QString WriteFailure(const QString& path, const QString& reason) {
+    return QString("Cannot write \"%1\": %2.").arg(path, reason);
+}
+
 PreparedWrite::PreparedWrite(const QString& path) : path_(path) {}
 
 PreparedWrite::~PreparedWrite() = default;
 
 FileError PreparedWrite::failure(const QString& reason) {
-    if (file_) {
-        file_->cancelWriting();
-        file_.reset(); // removes the temporary file
-    }
-    return QString("Cannot write \"%1\": %2.").arg(path_, reason);
+    file_.reset(); // removes the temporary file
+    return WriteFailure(path_, reason);
 }
 
 FileError PreparedWrite::prepare(const QByteArray& bytes) {
@@ -182,31 +167,29 @@ FileError PreparedWrite::prepareArchive(const QString& archivePath, const Archiv
 }
 
 FileError PreparedWrite::prepareFile(const QString& path, const QByteArray& bytes) {
-    // The file a link leads to is replaced, not the link.
+    // The file a link leads to is replaced, not the link; a link still there
+    // after the longest chain the system follows is a loop.
     const QString target = WhereNameLeads(path);
+    if (QFileInfo(target).isSymLink())
+        return failure(SystemReason(ELOOP));
     const QFileInfo existing(target);
     if (existing.isDir())
         return failure("it is a folder, not a file");
     if (existing.exists() && !existing.isFile())
         return failure(kNotOrdinary);
-    // Unbuffered, and written here with the system's own calls: every byte has
-    // reached the disk, and a full disk or a size limit is told with the
-    // system's reason, before anything is committed.
-    file_ = std::make_unique<QSaveFile>(target);
-    if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failure(file_->errorString());
-    if (const int error = WriteAll(file_->handle(), bytes))
-        return failure(SystemReason(error));
-    if (::fsync(file_->handle()) != 0 && errno != EINVAL)
-        return failure(SystemReason(errno));
+    SettleInterruptedPairCommit(target);
+    RemoveLeftPreparedFiles(target);
+    file_ = std::make_unique<PreparedFile>(target);
+    if (const FileReason reason = file_->prepare(bytes))
+        return failure(*reason);
     return std::nullopt;
 }
 
 FileError PreparedWrite::commit() {
     if (!file_)
         return failure("nothing was prepared");
-    if (!file_->commit())
-        return failure(file_->errorString());
+    if (const FileReason reason = file_->commit())
+        return failure(*reason);
     file_.reset();
     return std::nullopt;
 }

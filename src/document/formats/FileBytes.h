@@ -12,12 +12,15 @@
 #include <optional>
 #include <utility>
 
-class QSaveFile;
-
 namespace tintory {
+
+class PreparedFile;
 
 // The outcome of one file operation: empty on success, else the error text.
 using FileError = std::optional<QString>;
+
+// "Cannot write "PATH": REASON."
+QString WriteFailure(const QString& path, const QString& reason);
 
 // Reads at most `readLimit` bytes from the start of a file; refuses a missing
 // file, a folder, anything that is not an ordinary file, an unreadable file and
@@ -33,6 +36,9 @@ std::optional<QByteArray> ReadOrdinaryFilePrefix(const QString& path, qint64 min
 // the bytes to a temporary file beside the target, flushed to the disk and
 // checked; commit() then puts it in place with one rename. A write that is
 // never committed leaves the old file byte for byte and no temporary file.
+// Before it prepares, a write settles a pair's commit that a kill cut short
+// (PairJournal.h) and removes the temporary files killed writes to the same
+// name left. A name that leads round a loop of links is refused.
 // A path "ARCHIVE:NAME" whose ARCHIVE is a GOB archive puts the bytes into the
 // entry NAME (replaced in place, without regard to case, or appended): the
 // whole archive is prepared anew, every other entry byte for byte.
@@ -53,6 +59,8 @@ public:
     FileError prepareEntries(const ArchiveEntries& entries);
     // Only after a successful prepare().
     FileError commit();
+    // The file prepared, for a pair's commit; null before a successful prepare().
+    PreparedFile* prepared() { return file_.get(); }
 
 private:
     FileError failure(const QString& reason);
@@ -61,7 +69,7 @@ private:
     FileError prepareFile(const QString& path, const QByteArray& bytes);
 
     QString path_;
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<PreparedFile> file_;
 };
 
 // Writes `bytes` as the whole new content of a file: either the complete new

@@ -157,6 +157,10 @@ bool IsGobArchive(const QString& path) {
     return start && *start == kMagic;
 }
 
+bool HasGobMagic(const QByteArray& bytes) {
+    return bytes.startsWith(kMagic);
+}
+
 std::optional<ArchiveEntryPath> SplitArchiveEntryPath(const QString& text) {
     const int colon = int(text.lastIndexOf(':'));
     if (colon <= 0 || colon == text.size() - 1)

@@ -54,6 +54,8 @@ FileError WriteGobArchive(const QString& path, const GobArchive& archive);
 
 // Whether `path` is an existing ordinary file that starts with the GOB magic.
 bool IsGobArchive(const QString& path);
+// Whether `bytes` start with the GOB magic.
+bool HasGobMagic(const QByteArray& bytes);
 
 // "ARCHIVE:NAME": an entry of an archive, where ARCHIVE is an existing GOB
 // archive (IsGobArchive); nothing for any other text, so that loose file

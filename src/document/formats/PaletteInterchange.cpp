@@ -81,10 +81,10 @@ QString UnknownExtensionReason() {
 
 const std::array<PaletteFormatInfo, 5>& ImportFormats() {
     static const std::array<PaletteFormatInfo, 5> formats = {{
-        {PaletteFormat::Jasc, "jasc", ".pal", "JASC-PAL palette", "JASC text palette"},
-        {PaletteFormat::Gimp, "gpl", ".gpl", "GIMP palette", "GIMP text palette"},
-        {PaletteFormat::Act, "act", ".act", "Adobe colour table"},
-        {PaletteFormat::Png, "png", ".png", "indexed PNG picture"},
+        {PaletteFormat::Jasc, "jasc", ".pal", "JASC-PAL palette", "a JASC text palette"},
+        {PaletteFormat::Gimp, "gpl", ".gpl", "GIMP palette", "a GIMP text palette"},
+        {PaletteFormat::Act, "act", ".act", "Adobe colour table", "an Adobe colour table"},
+        {PaletteFormat::Png, "png", ".png", "indexed PNG picture", "an indexed PNG picture"},
         {PaletteFormat::Game, "pal", ".pal", "game palette file"},
     }};
     return formats;
@@ -172,7 +172,7 @@ ExportResult ExportPalette(const QString& path, const Palette& palette,
 }
 
 bool ExportReplacesGamePalette(const QString& path, PaletteFormat format) {
-    if (!PaletteFormatDetails(format).textName)
+    if (!PaletteFormatDetails(format).replacingName)
         return false;
     QString error;
     const auto bytes = ReadFilePrefix(path, 0, kPaletteFileSize + 1, error);
@@ -180,8 +180,8 @@ bool ExportReplacesGamePalette(const QString& path, PaletteFormat format) {
 }
 
 QString ReplaceGamePaletteQuestion(const QString& path, PaletteFormat format) {
-    return QString("%1 holds a game palette: replace it with a %2?")
-        .arg(QFileInfo(path).fileName(), PaletteFormatDetails(format).textName);
+    return QString("%1 holds a game palette: replace it with %2?")
+        .arg(QFileInfo(path).fileName(), PaletteFormatDetails(format).replacingName);
 }
 
 QString ClippedChannelsWarning(int count, PaletteFormat format) {

@@ -26,9 +26,9 @@ struct PaletteFormatInfo {
     const char* name;        // as --format takes it: "jasc", "gpl", "act", "png", "pal"
     const char* extension;   // with the dot, lower case: ".pal", ".gpl", ".act", ".png"
     const char* description; // "JASC-PAL palette", ...
-    // For a text format, what it is called where it would replace a game
-    // palette file ("JASC text palette"); nullptr for the others.
-    const char* textName = nullptr;
+    // For a paint program's format, what it is called where it would replace
+    // a game palette file ("a JASC text palette"); nullptr for the game's own.
+    const char* replacingName = nullptr;
 };
 
 // The formats of paint programs, which a palette is exported to, in the order
@@ -73,9 +73,10 @@ struct ExportResult {
 ExportResult ExportPalette(const QString& path, const Palette& palette,
                            std::optional<PaletteFormat> format = std::nullopt);
 
-// Whether writing `format` to `path` would turn a game palette into text:
-// `format` is a text format and the file at `path` is a game palette file
-// (IsGamePaletteFile). A missing or unreadable file holds none.
+// Whether writing `format` to `path` would replace a game palette with a
+// paint program's file: `format` is not the game's own and the file at `path`
+// is a game palette file (IsGamePaletteFile). A missing or unreadable file
+// holds none.
 bool ExportReplacesGamePalette(const QString& path, PaletteFormat format);
 // "NAME holds a game palette: replace it with a JASC text palette?", NAME the
 // file's name without its folder; the question asked before such an export.

@@ -55,6 +55,22 @@ RampPoint RampPointAt(double x, double y, double width, double height, int top) 
             std::clamp(int(std::lround(lightAt)), 0, top)};
 }
 
+namespace {
+
+// A word of the text as a message shows it: at most its first 16 characters,
+// each byte that is not printable as '?', so a file of one huge word or of
+// binary bytes is never echoed whole.
+std::string ShownWord(const std::string& word) {
+    constexpr size_t kLongestShown = 16;
+    std::string shown = word.substr(0, kLongestShown);
+    for (char& c : shown)
+        if (!std::isprint(uint8_t(c)))
+            c = '?';
+    return word.size() > kLongestShown ? shown + "..." : shown;
+}
+
+} // namespace
+
 RampText ParseRampText(const std::string& text) {
     HeadlightRamp ramp{};
     int count = 0;
@@ -70,13 +86,13 @@ RampText ParseRampText(const std::string& text) {
             ++end;
         const std::string word = text.substr(at, end - at);
         if (!std::all_of(word.begin(), word.end(), [](char c) { return std::isdigit(uint8_t(c)); }))
-            return {std::nullopt, "\"" + word + "\" is not a whole number of 0..31"};
+            return {std::nullopt, "\"" + ShownWord(word) + "\" is not a whole number of 0..31"};
         if (count == kHeadlightRampSize)
             return {std::nullopt, "more than 128 values"};
         const long value = word.size() > 3 ? 1000 : std::stol(word);
         if (value > kRampLightTop)
-            return {std::nullopt,
-                    "value " + std::to_string(count + 1) + " (" + word + ") is above 31"};
+            return {std::nullopt, "value " + std::to_string(count + 1) + " (" + ShownWord(word) +
+                                      ") is above 31"};
         ramp[count++] = uint8_t(value);
         at = end;
     }

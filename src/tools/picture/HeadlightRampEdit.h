@@ -42,6 +42,7 @@ struct RampText {
     std::string error; // set when ramp is empty
 };
 // 128 whole numbers separated by white space or commas, making a usable ramp.
+// An error quotes at most the first 16 characters of a bad word.
 RampText ParseRampText(const std::string& text);
 
 } // namespace tintory

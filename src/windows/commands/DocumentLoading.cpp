@@ -3,6 +3,8 @@
 #include "windows/context/EditorContext.h"
 
 #include "document/formats/DocumentFiles.h"
+#include "document/formats/GobArchive.h"
+#include "document/formats/PairJournal.h"
 #include "document/model/DocumentState.h"
 #include "toolkit/MessageBox.h"
 #include "windows/commands/RecentEntries.h"
@@ -41,6 +43,12 @@ std::optional<SplitResult> ResolvePairFile(QWidget* over, const PairFile& file) 
 
 } // namespace
 
+void ReportPairCommitNotices(QWidget* over) {
+    const QStringList notices = TakePairCommitNotices();
+    if (!notices.isEmpty())
+        ShowMessage(over, {notices.join('\n'), "Tintory", MessageButtons::Ok});
+}
+
 bool LoadDocumentStep(EditorContext& editor, QWidget* over, const QString& stepName,
                       const QString& paletteFolder, const QString& paletteFileName,
                       const QString& colorMapFolder, const QString& colorMapFileName) {
@@ -52,6 +60,7 @@ bool LoadDocumentStep(EditorContext& editor, QWidget* over, const QString& stepN
         failure = LoadDocument(document, paletteFolder, paletteFileName, colorMapFolder,
                                colorMapFileName);
     });
+    ReportPairCommitNotices(over);
     if (failure) {
         ReportFileError(over, *failure);
         return false;

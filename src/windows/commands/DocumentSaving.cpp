@@ -3,6 +3,7 @@
 
 #include "document/formats/DocumentFiles.h"
 #include "toolkit/MessageBox.h"
+#include "windows/commands/DocumentLoading.h"
 #include "windows/commands/FileForms.h"
 #include "windows/commands/RecentEntries.h"
 #include "windows/context/EditorContext.h"
@@ -31,6 +32,7 @@ void SaveDocumentThen(EditorContext& editor, const GlobalModule& state,
     }
     const SaveResult saved = SaveDocument(state);
     editor.Regen();
+    ReportPairCommitNotices(&editor.window());
     if (!saved.ok()) {
         ReportFileError(&editor.window(), saved.message());
         return;

@@ -38,6 +38,7 @@ void SaveUnder(EditorContext& editor, SaveAs* form, const SaveAsNames& names,
     GlobalModule renamed = editor.document().state();
     rename(renamed);
     const SaveResult saved = SaveDocument(renamed);
+    ReportPairCommitNotices(form);
     if (!saved.ok()) {
         ReportFileError(form, saved.message());
         return;

@@ -1,12 +1,12 @@
 #include "windows/parts/DialogMemory.h"
 
+#include "document/formats/DialogSettingsFile.h"
 #include "tools/Numbers.h"
 #include "windows/parts/ColorSliderPanel.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSlider>
 #include <cmath>
 
@@ -81,18 +81,18 @@ void DialogMemory::remember(const QString& key, ColorSliderPanel* panel) {
 }
 
 void DialogMemory::recall() {
-    QSettings settings;
-    settings.beginGroup(group_);
+    const DialogValues kept = ReadDialogSettings(group_);
     for (const Value& value : values_)
-        if (settings.contains(value.key))
-            value.show(settings.value(value.key));
+        if (kept.contains(value.key))
+            value.show(kept.value(value.key));
 }
 
 void DialogMemory::keep() const {
-    QSettings settings;
-    settings.beginGroup(group_);
+    DialogValues present;
     for (const Value& value : values_)
-        settings.setValue(value.key, value.read());
+        present.insert(value.key, value.read());
+    // Said nowhere: the values are a convenience, and a run never fails for them.
+    WriteDialogSettings(group_, present);
 }
 
 void DialogMemory::restoreFirstRun() {

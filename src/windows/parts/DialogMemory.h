@@ -1,11 +1,12 @@
 #pragma once
 // What a tool dialog remembers between openings: the values its controls had
-// when it was last accepted, kept in the user's settings (QSettings, under the
-// application's organisation and name) in a group named after the dialog,
-// for example "PaletteTone/amount". A dialog registers each control with a
-// key; recall() puts the kept values back, keep() stores the present ones
-// (only when the dialog runs: Cancel keeps nothing), restoreFirstRun() puts
-// back the values the controls had when they were registered.
+// when it was last accepted, kept in the user's settings (DialogSettingsFile.h:
+// QSettings' file under the application's organisation and name) in a group
+// named after the dialog, for example "PaletteTone/amount". Settings that
+// cannot be read leave the dialog at its defaults, without a word. A dialog registers each control
+// with a key; recall() puts the kept values back, keep() stores the present ones (only when the
+// dialog runs: Cancel keeps nothing), restoreFirstRun() puts back the values the controls had when
+// they were registered.
 //
 // A value read back is taken the way a typed value is: a slider's value is
 // held to its range, a number field shows the number its text reads as, and a

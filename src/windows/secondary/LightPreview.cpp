@@ -128,6 +128,7 @@ LightPreview::LightPreview(QWidget& owner, const Document& document)
     connect(&document, &Document::changed, this, &LightPreview::followDocument);
 
     workers_.setMaxThreadCount(1);
+    readers_.setMaxThreadCount(1); // one large picture in memory at a time, not several
     resize(1000, 660);
     followDocument();
 }
@@ -136,7 +137,9 @@ LightPreview::~LightPreview() {
     // The work under way stops at its next step; the pool waits for it.
     ++generation_;
     pending_.cancel();
+    pendingRead_.cancel();
     workers_.waitForDone();
+    readers_.waitForDone();
 }
 
 QWidget* LightPreview::buildTopRow() {
@@ -356,11 +359,32 @@ void LightPreview::showFrame(int frame) {
     followDocument();
 }
 
-bool LightPreview::openPicture(const QString& path) {
-    PictureRead read = ReadPictureFile(path);
+void LightPreview::openPicture(const QString& path) {
+    const int generation = ++readGeneration_;
+    reading_ = true;
+    auto* watcher = new QFutureWatcher<PictureRead>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path, generation] {
+        watcher->deleteLater();
+        if (generation != readGeneration_)
+            return; // a picture opened later supersedes this one
+        reading_ = false;
+        takePicture(path, watcher->future().result());
+    });
+    pendingRead_.cancel(); // a read not begun yet is not begun at all
+    pendingRead_ = QtConcurrent::run(&readers_, [path] { return ReadPictureFile(path); });
+    watcher->setFuture(pendingRead_);
+    showProgress(0);
+}
+
+void LightPreview::takePicture(const QString& path, PictureRead read) {
     if (read.frames.empty()) {
+        if (rendering_)
+            showProgress(0);
+        else
+            progress_->hide();
         ShowMessage(this, {read.error, kTitle, MessageButtons::Ok, MessageIcon::Error});
-        return false;
+        emit pictureOpened(false);
+        return;
     }
     const QFileInfo file(path);
     takeFrames(std::move(read.frames));
@@ -386,7 +410,7 @@ bool LightPreview::openPicture(const QString& path) {
     }
     followDocument();
     strip_->scrollToItem(strip_->currentItem());
-    return true;
+    emit pictureOpened(true);
 }
 
 void LightPreview::showBesideMain() {
@@ -399,6 +423,10 @@ void LightPreview::showBesideMain() {
 
 bool LightPreview::rendering() const {
     return rendering_;
+}
+
+bool LightPreview::reading() const {
+    return reading_;
 }
 
 void LightPreview::choosePicture() {
@@ -462,16 +490,20 @@ void LightPreview::showRendering(const PreviewResult& result) {
         icon.addPixmap(pixels, QIcon::Selected);
         strip_->item(light)->setIcon(icon);
     }
-    progress_->hide();
+    progress_->setVisible(reading_); // still saying "Reading..."
     showReadout();
     emit pictureReady();
 }
 
 void LightPreview::showProgress(int percent) {
+    progress_->show();
+    if (reading_) { // the picture's own progress is not known
+        progress_->setText("Reading...");
+        return;
+    }
     const bool mapping = FollowsPalette(*known_.source) &&
                          (!known_.answers || known_.answers->palette != state_.Palette);
     progress_->setText(QString("%1 %2%").arg(mapping ? "Mapping..." : "Drawing...").arg(percent));
-    progress_->show();
 }
 
 void LightPreview::showLight(int light) {

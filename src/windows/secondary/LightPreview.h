@@ -15,6 +15,7 @@
 // window: Color map > "&Light preview..." (F6) opens it or brings it to the
 // front; closing it hides it and keeps its picture for the next opening.
 
+#include "document/formats/PictureFile.h"
 #include "document/model/GlobalModule.h"
 #include "tools/picture/HeadlightRampCurve.h"
 #include "tools/picture/PictureScale.h"
@@ -47,10 +48,13 @@ public:
     LightPreview(QWidget& owner, const Document& document);
     ~LightPreview() override;
 
-    // Reads the picture at `path` and shows it at the zoom that fits the window.
-    // When it cannot be read, a message box says why and the picture shown
-    // stays. Returns whether the picture was read.
-    bool openPicture(const QString& path);
+    // Reads the picture at `path` on a worker thread and then shows it at the
+    // zoom that fits the window; meanwhile the window says "Reading..." and
+    // keeps what it showed. A picture opened while another is still being read
+    // supersedes it: the older one is dropped when read. When it cannot be
+    // read, a message box says why and the picture shown stays.
+    // pictureOpened() tells the outcome.
+    void openPicture(const QString& path);
 
     // Shows the window and brings it to the front: where it was left when
     // closed, or the first time beside the main window where the screen has
@@ -61,10 +65,14 @@ public:
     // Whether the picture shown is still being mapped or drawn for the latest
     // state of the document, light and zoom.
     bool rendering() const;
+    // Whether a picture opened is still being read.
+    bool reading() const;
 
 signals:
     // The picture, the strip and the readout show the latest state.
     void pictureReady();
+    // The latest picture opened was read and is shown, or it was refused.
+    void pictureOpened(bool shown);
     // The headlight ramp as the user has edited it, for the document to take.
     void rampEdited(const HeadlightRamp& ramp);
 
@@ -82,6 +90,7 @@ private:
     QWidget* buildReadout();
 
     void choosePicture();
+    void takePicture(const QString& path, PictureRead read);
     void followDocument();
     void render();
     void showRendering(const PreviewResult& result);
@@ -115,6 +124,12 @@ private:
     QFuture<std::optional<PreviewResult>> pending_;
     int generation_ = 0;
     bool rendering_ = false;
+    // Pictures are read here, away from the window; only the latest one opened
+    // is taken, known by its number.
+    QThreadPool readers_;
+    QFuture<PictureRead> pendingRead_;
+    int readGeneration_ = 0;
+    bool reading_ = false;
     std::optional<PicturePixel> pointed_;
 
     std::vector<QWidget*> pictureControls_; // usable only with a picture

@@ -22,6 +22,7 @@ using testing::MakeMultiFrameBm;
 // 3 x 5: runs of equal indices and of zeros in every column, for both RLEs.
 const BmPixels kWall{3, 5, {0, 9, 9, 0, 9, 9, 7, 9, 9, 7, 0, 0, 7, 0, 200}};
 const BmPixels kSecond{2, 2, {1, 0, 3, 4}};
+const BmPixels kWide{40000, 1, std::vector<uint8_t>(40000, 3)};
 
 TEST(ParseBmTexture, EachKindGivesItsFramesFromTheTopLeft) {
     struct Case {
@@ -36,6 +37,11 @@ TEST(ParseBmTexture, EachKindGivesItsFramesFromTheTopLeft) {
         {"transparent", MakeBm(kWall, kBmSeeThrough), {kWall}, true, 0},
         {"rle", MakeBm(kWall, kBmOpaque, BmCompression::Rle), {kWall}, false, 0},
         {"rle0", MakeBm(kWall, kBmSeeThrough, BmCompression::Rle0), {kWall}, true, 0},
+        // Its runs of zeros are index 0; only the transparency byte makes it clear.
+        {"opaque rle0", MakeBm(kWall, kBmOpaque, BmCompression::Rle0), {kWall}, false, 0},
+        {"weapon", MakeBm(kSecond, 0x08, BmCompression::Rle0), {kSecond}, true, 0},
+        // Sizes are unsigned 16-bit numbers.
+        {"40000 wide", MakeBm(kWide), {kWide}, false, 0},
         {"two frames", MakeMultiFrameBm({kWall, kSecond}, 6), {kWall, kSecond}, false, 6},
         {"two clear frames",
          MakeMultiFrameBm({kSecond, kWall}, 10, kBmSeeThrough),
@@ -72,6 +78,8 @@ TEST(ParseBmTexture, RefusesBrokenTexturesSayingWhy) {
     const QByteArray rle0 = MakeBm(kWall, kBmSeeThrough, BmCompression::Rle0);
     const int rleData = int(rle.size()) - 32 - 3 * 4; // before its column offsets
     const QByteArray frames = MakeMultiFrameBm({kWall, kSecond}, 6);
+    // After the header, the rate, the table of two and the first frame.
+    const int secondFrame = 32 + 2 + 2 * 4 + 28 + 3 * 5;
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -92,10 +100,16 @@ TEST(ParseBmTexture, RefusesBrokenTexturesSayingWhy) {
         {"unknown compression", Patched(plain, 14, QByteArray("\x03\x00", 2)),
          "its compression is 3"},
         {"no width", Patched(plain, 4, QByteArray(2, '\0')), "the texture is 0 x 5 pixels"},
+        {"widest and tallest", Patched(plain, 4, QByteArray("\xff\xff\xff\xff", 4)),
+         "would bring the texture to more than 16777216 pixels"},
         {"too large", Patched(plain, 4, QByteArray("\x00\x10\x01\x10", 4)),
          "more than 16777216 pixels"},
         {"frame table cut short", Patched(frames, 10, QByteArray("\x00\x01", 2)),
          "its table of 256 frames"},
+        {"most frames", Patched(frames, 10, QByteArray("\x00\x80", 2)),
+         "its table of 32768 frames"},
+        {"widest frame", Patched(frames, secondFrame, QByteArray("\xff\xff\x01\x00", 4)),
+         "frame 1 needs 65535 bytes"},
         {"frame outside the file", Patched(frames, 38, Le32(frames.size())),
          "the table points frame 1 to byte"},
         {"frame pixels cut short", frames.chopped(1), "frame 1 needs 4 bytes"},

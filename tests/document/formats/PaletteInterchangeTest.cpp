@@ -91,36 +91,51 @@ protected:
     }
 };
 
+// A dark palette: every byte 0..15, so its 8-bit table holds only bytes up
+// to 60 and could pass for a game palette file were it not for its length.
+QByteArray DarkPaletteBytes() {
+    QByteArray bytes(kPaletteFileSize, '\0');
+    for (int i = 0; i < kPaletteFileSize; ++i)
+        bytes[i] = char((7 * i + 3) % 16);
+    return bytes;
+}
+
 // Each format is written as the call says whatever the name's extension, and
-// read back by its content.
+// read back by its content, byte for byte, bright palettes and dark ones.
 TEST_F(PaletteInterchange, ExportThenImportGivesBackEveryByteInEveryFormatUnderAnyName) {
-    writeBytes(file("IN.PAL"), EveryFileValuePaletteBytes());
-    const PaletteRead original = ReadPaletteFile(file("IN.PAL"));
-    ASSERT_TRUE(original.palette);
-    const struct {
-        PaletteFormat format;
-        const char* name;
-        QByteArray starts;
-        int size; // 0: any
-    } cases[] = {
-        {PaletteFormat::Jasc, "jasc.txt", "JASC-PAL\r\n", 0},
-        {PaletteFormat::Jasc, "jasc.pal", "JASC-PAL\r\n", 0},
-        {PaletteFormat::Gimp, "gimp.act", "GIMP Palette\n", 0},
-        {PaletteFormat::Act, "table.png", {}, 768},
-        {PaletteFormat::Png, "picture.pal", "\x89PNG", 0},
-        {PaletteFormat::Game, "game.gpl", EveryFileValuePaletteBytes(), 768},
-    };
-    for (const auto& c : cases) {
-        const ExportResult exported = ExportPalette(file(c.name), *original.palette, c.format);
-        ASSERT_FALSE(exported.error) << c.name;
-        EXPECT_EQ(exported.clippedChannels, 0) << c.name;
-        const QByteArray written = readBytes(file(c.name));
-        EXPECT_TRUE(written.startsWith(c.starts)) << c.name;
-        if (c.size) {
-            EXPECT_EQ(written.size(), c.size) << c.name;
+    const QByteArray palettes[] = {EveryFileValuePaletteBytes(), DarkPaletteBytes(),
+                                   QByteArray(kPaletteFileSize, '\0')};
+    for (const QByteArray& bytes : palettes) {
+        writeBytes(file("IN.PAL"), bytes);
+        const PaletteRead original = ReadPaletteFile(file("IN.PAL"));
+        ASSERT_TRUE(original.palette);
+        const struct {
+            PaletteFormat format;
+            const char* name;
+            QByteArray starts;
+            int size; // 0: any
+        } cases[] = {
+            {PaletteFormat::Jasc, "jasc.txt", "JASC-PAL\r\n", 0},
+            {PaletteFormat::Jasc, "jasc.pal", "JASC-PAL\r\n", 0},
+            {PaletteFormat::Gimp, "gimp.act", "GIMP Palette\n", 0},
+            {PaletteFormat::Act, "table.png", {}, 772},
+            {PaletteFormat::Png, "picture.pal", "\x89PNG", 0},
+            {PaletteFormat::Game, "game.gpl", bytes, 768},
+        };
+        for (const auto& c : cases) {
+            const std::string shown =
+                c.name + std::string(" of palette ") + std::to_string(&bytes - palettes);
+            const ExportResult exported = ExportPalette(file(c.name), *original.palette, c.format);
+            ASSERT_FALSE(exported.error) << shown;
+            EXPECT_EQ(exported.clippedChannels, 0) << shown;
+            const QByteArray written = readBytes(file(c.name));
+            EXPECT_TRUE(written.startsWith(c.starts)) << shown;
+            if (c.size) {
+                EXPECT_EQ(written.size(), c.size) << shown;
+            }
+            ASSERT_FALSE(WritePaletteFile(file("BACK.PAL"), imported(c.name)));
+            EXPECT_EQ(readBytes(file("BACK.PAL")), bytes) << shown;
         }
-        ASSERT_FALSE(WritePaletteFile(file("BACK.PAL"), imported(c.name)));
-        EXPECT_EQ(readBytes(file("BACK.PAL")), readBytes(file("IN.PAL"))) << c.name;
     }
 }
 
@@ -249,8 +264,10 @@ TEST_F(PaletteInterchange, SixBitValuesAreWidenedSoThatSixtyThreeBecomes255) {
 
     ASSERT_FALSE(ExportPalette(file("w.act"), palette).error);
     const QByteArray act = readBytes(file("w.act"));
-    ASSERT_EQ(act.size(), 768);
+    ASSERT_EQ(act.size(), 772);
     EXPECT_EQ(act.left(9), QByteArray("\x00\x04\xff\x82\x41\xfb\xff\xff\x08", 9));
+    // 256 colours, no transparent index.
+    EXPECT_EQ(act.right(4), QByteArray("\x01\x00\xff\xff", 4));
 
     ASSERT_FALSE(ExportPalette(file("w.png"), palette).error);
     const QImage png(file("w.png"));
@@ -509,29 +526,30 @@ TEST_F(PaletteInterchange, AFailedExportSaysWhyAndWritesNothing) {
 
     // A format given outright wins over the extension.
     ASSERT_FALSE(ExportPalette(file("x.bmp"), Palette{}, PaletteFormat::Act).error);
-    EXPECT_EQ(readBytes(file("x.bmp")), QByteArray(768, '\0'));
+    EXPECT_EQ(readBytes(file("x.bmp")), QByteArray(768, '\0') + QByteArray("\x01\x00\xff\xff", 4));
 }
 
-// Only a text format over a game palette file is asked about: the binary
-// formats are no text, and a file that is not exactly a game palette is no
-// game palette.
-TEST_F(PaletteInterchange, ATextPaletteOverAGamePaletteIsFoundBeforeTheExport) {
+// Every paint program's format over a game palette file is asked about, the
+// binary ones too (an Adobe table or a PNG loses the palette as surely as a
+// text); a file that is not exactly a game palette is no game palette.
+TEST_F(PaletteInterchange, AnExportOverAGamePaletteIsFoundBeforeTheExport) {
     QByteArray high(768, '\x3f');
     high[767] = char(64);
     writeBytes(file("GAME.PAL"), EveryFileValuePaletteBytes());
     writeBytes(file("HIGH.PAL"), high);
     writeBytes(file("LONG.PAL"), EveryFileValuePaletteBytes() + '\0');
     writeBytes(file("JASC.PAL"), "JASC-PAL\r\n0100\r\n0\r\n");
+    ASSERT_TRUE(QFile::link(file("GAME.PAL"), file("LINK.PAL")));
     const struct {
         const char* name;
         PaletteFormat format;
         bool replaces;
     } cases[] = {
         {"GAME.PAL", PaletteFormat::Jasc, true},  {"GAME.PAL", PaletteFormat::Gimp, true},
-        {"GAME.PAL", PaletteFormat::Act, false},  {"GAME.PAL", PaletteFormat::Png, false},
-        {"GAME.PAL", PaletteFormat::Game, false}, {"HIGH.PAL", PaletteFormat::Jasc, false},
-        {"LONG.PAL", PaletteFormat::Jasc, false}, {"JASC.PAL", PaletteFormat::Jasc, false},
-        {"NONE.PAL", PaletteFormat::Jasc, false},
+        {"GAME.PAL", PaletteFormat::Act, true},   {"GAME.PAL", PaletteFormat::Png, true},
+        {"LINK.PAL", PaletteFormat::Act, true},   {"GAME.PAL", PaletteFormat::Game, false},
+        {"HIGH.PAL", PaletteFormat::Jasc, false}, {"LONG.PAL", PaletteFormat::Jasc, false},
+        {"JASC.PAL", PaletteFormat::Jasc, false}, {"NONE.PAL", PaletteFormat::Jasc, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ExportReplacesGamePalette(file(c.name), c.format), c.replaces)
@@ -540,6 +558,10 @@ TEST_F(PaletteInterchange, ATextPaletteOverAGamePaletteIsFoundBeforeTheExport) {
               "GAME.PAL holds a game palette: replace it with a JASC text palette?");
     EXPECT_EQ(ReplaceGamePaletteQuestion(file("GAME.PAL"), PaletteFormat::Gimp),
               "GAME.PAL holds a game palette: replace it with a GIMP text palette?");
+    EXPECT_EQ(ReplaceGamePaletteQuestion(file("GAME.PAL"), PaletteFormat::Act),
+              "GAME.PAL holds a game palette: replace it with an Adobe colour table?");
+    EXPECT_EQ(ReplaceGamePaletteQuestion(file("GAME.PAL"), PaletteFormat::Png),
+              "GAME.PAL holds a game palette: replace it with an indexed PNG picture?");
 }
 
 TEST_F(PaletteInterchange, ExtensionsIgnoreCase) {

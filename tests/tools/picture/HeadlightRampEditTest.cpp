@@ -118,7 +118,13 @@ TEST(ParseRampText, RefusesTextsThatAreNoUsableRamp) {
         {"0 32 " + RampAsText(Flat(31), " "), "value 2 (32) is above 31"},
         {"0 -1", "\"-1\" is not a whole number of 0..31"},
         {"0 1.5", "\"1.5\" is not a whole number of 0..31"},
-        {"99999999999999999999", "value 1 (99999999999999999999) is above 31"},
+        // A message quotes at most 16 characters of a word, none unprintable.
+        {"99999999999999999999", "value 1 (9999999999999999...) is above 31"},
+        {std::string(300000, 'x'), "\"xxxxxxxxxxxxxxxx...\" is not a whole number of 0..31"},
+        {std::string("0 \0\x01\x7f"
+                     "ab",
+                     7),
+         "\"???ab\" is not a whole number of 0..31"},
         {RampAsText(dip, ","), "step 50: 0 is below step 49's 12"},
     };
     for (const Case& c : cases) {

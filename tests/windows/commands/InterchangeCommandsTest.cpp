@@ -41,8 +41,8 @@ private slots:
     void exportSaysHowManyBytesAbove63WereWrittenAs255();
     void exportPictureWritesTheRenderedDocument();
     void aFailedExportIsReported();
-    void aTextPaletteOverAGamePaletteIsAskedAbout_data();
-    void aTextPaletteOverAGamePaletteIsAskedAbout();
+    void anExportOverAGamePaletteIsAskedAbout_data();
+    void anExportOverAGamePaletteIsAskedAbout();
 };
 
 void InterchangeCommandsTest::theEntriesStandAfterRevert() {
@@ -132,7 +132,7 @@ void InterchangeCommandsTest::exportTakesTheFormatOfTheExtensionElseOfTheFilter_
     QTest::addColumn<int>("size"); // 0: any
     QTest::newRow("JASC by extension") << "OUT.pal" << 1 << QByteArray("JASC-PAL") << 0;
     QTest::newRow("GIMP by extension") << "OUT.GPL" << 0 << QByteArray("GIMP Palette") << 0;
-    QTest::newRow("Adobe by extension") << "OUT.act" << 0 << QByteArray() << 768;
+    QTest::newRow("Adobe by extension") << "OUT.act" << 0 << QByteArray() << 772;
     QTest::newRow("PNG by extension") << "OUT.png" << 0 << QByteArray("\x89PNG") << 0;
     QTest::newRow("no extension: the filter's") << "OUT" << 1 << QByteArray("GIMP Palette") << 0;
 }
@@ -235,10 +235,10 @@ void InterchangeCommandsTest::aFailedExportIsReported() {
     }
 }
 
-void InterchangeCommandsTest::aTextPaletteOverAGamePaletteIsAskedAbout_data() {
+void InterchangeCommandsTest::anExportOverAGamePaletteIsAskedAbout_data() {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("filter");       // as the dialog lists them
-    QTest::addColumn<QString>("question"); // empty: none is asked
+    QTest::addColumn<int>("filter"); // as the dialog lists them
+    QTest::addColumn<QString>("question");
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QByteArray>("starts"); // of the file afterwards
     const QString jasc = "LEVEL.PAL holds a game palette: replace it with a JASC text palette?";
@@ -249,11 +249,18 @@ void InterchangeCommandsTest::aTextPaletteOverAGamePaletteIsAskedAbout_data() {
     QTest::newRow("GIMP, No keeps it")
         << "GAME.gpl" << 1 << "GAME.gpl holds a game palette: replace it with a GIMP text palette?"
         << false << PaletteFileBytes(1).left(12);
-    QTest::newRow("Adobe table: no text, not asked")
-        << "LEVEL.act" << 2 << QString() << true << QByteArray();
+    const QString act = "LEVEL.act holds a game palette: replace it with an Adobe colour table?";
+    QTest::newRow("Adobe table, No keeps it")
+        << "LEVEL.act" << 2 << act << false << PaletteFileBytes(1).left(12);
+    QTest::newRow("Adobe table, Yes replaces it")
+        << "LEVEL.act" << 2 << act << true << QByteArray();
+    QTest::newRow("PNG, Yes replaces it")
+        << "LEVEL.png" << 3
+        << "LEVEL.png holds a game palette: replace it with an indexed PNG picture?" << true
+        << QByteArray("\x89PNG");
 }
 
-void InterchangeCommandsTest::aTextPaletteOverAGamePaletteIsAskedAbout() {
+void InterchangeCommandsTest::anExportOverAGamePaletteIsAskedAbout() {
     QFETCH(QString, file);
     QFETCH(int, filter);
     QFETCH(QString, question);
@@ -268,12 +275,6 @@ void InterchangeCommandsTest::aTextPaletteOverAGamePaletteIsAskedAbout() {
     toolkit.answerNext(yes ? MessageAnswer::Yes : MessageAnswer::No);
     toolkit.chooseFileNext(Here(file), filter);
     MenuEntry(editor.main(), "file_export_palette")->trigger();
-    if (question.isEmpty()) {
-        QVERIFY(toolkit.messages().isEmpty());
-        QCOMPARE(FileBytes(Here(file))->size(), 768);
-        QVERIFY(*FileBytes(Here(file)) != PaletteFileBytes(1));
-        return;
-    }
     QCOMPARE(toolkit.messages().size(), 1);
     QCOMPARE(toolkit.messages()[0].text, question);
     QCOMPARE(toolkit.messages()[0].title, QString("Export palette"));

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QUndoStack>
@@ -196,7 +197,9 @@ void ToolPreviewTest::init() {
         picture.scanLine(i / 8)[i % 8] = indices[i];
     const QString path = QDir::current().filePath("sign.png");
     QVERIFY(picture.save(path, "PNG"));
-    QVERIFY(lightPreview_->openPicture(path));
+    QSignalSpy opened(lightPreview_, &LightPreview::pictureOpened);
+    lightPreview_->openPicture(path);
+    QVERIFY(opened.wait(10000) && opened.first().first().toBool());
 }
 
 void ToolPreviewTest::cleanup() {

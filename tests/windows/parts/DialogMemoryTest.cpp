@@ -2,10 +2,13 @@
 // Cancel keeps nothing, "Defaults" puts back the first opening's values, and
 // values read back from the settings are taken as typed values are.
 #include "document/Document.h"
+#include "document/formats/DialogSettingsFile.h"
+#include "support/FileSystemTraps.h"
 #include "windows/support/ToolDialogs.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -54,6 +57,8 @@ private slots:
     void aDialogOpensWithTheValuesOfItsLastRun();
     void keptValuesAreTakenAsTypedValuesAre_data();
     void keptValuesAreTakenAsTypedValuesAre();
+    void settingsThatAreNoOrdinaryFileAreNeitherReadNorReplaced_data();
+    void settingsThatAreNoOrdinaryFileAreNeitherReadNorReplaced();
 
 private:
     DialogWindow* open(const QString& entry) {
@@ -75,6 +80,8 @@ void DialogMemoryTest::theTestsKeepTheirSettingsApart() {
     const QString path = QSettings().fileName();
     QVERIFY2(path.startsWith(QDir::tempPath()), qPrintable(path));
     QVERIFY(QSettings().allKeys().isEmpty());
+    // The dialogs read and write the file QSettings does.
+    QCOMPARE(DialogSettingsPath(), path);
 }
 
 void DialogMemoryTest::aDialogOpensWithTheValuesOfItsLastRun_data() {
@@ -226,6 +233,55 @@ void DialogMemoryTest::keptValuesAreTakenAsTypedValuesAre() {
     DialogWindow* dialog = open(entry);
     QVERIFY(dialog);
     QCOMPARE(ValueOf(Control<QWidget>(dialog, control.toUtf8().constData())), shown);
+}
+
+void DialogMemoryTest::settingsThatAreNoOrdinaryFileAreNeitherReadNorReplaced_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("oversized file") << "large";
+}
+
+void DialogMemoryTest::settingsThatAreNoOrdinaryFileAreNeitherReadNorReplaced() {
+    QFETCH(QString, kind);
+    const QString path = DialogSettingsPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    std::unique_ptr<WatchedFifo> fifo;
+    // A kept amount of 80, beyond the 64 KiB read.
+    const QByteArray large = "[PaletteTone]\namount=80\n" + QByteArray(70 * 1024, ';') + "\n";
+    if (kind == "fifo") {
+        fifo = std::make_unique<WatchedFifo>(path);
+        QVERIFY(fifo->made());
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(large) == large.size());
+    }
+    const auto amountShown = [this] {
+        QPointer<DialogWindow> dialog = open("palette_tone");
+        return dialog ? ValueOf(Control<QWidget>(dialog, "Slider1")) : QString();
+    };
+
+    // The dialog opens with its defaults and runs, keeping nothing.
+    QCOMPARE(amountShown(), QString("50"));
+    QPointer<DialogWindow> dialog = DialogWindow::current();
+    SetValue(Control<QWidget>(dialog, "Slider1"), "70");
+    QTest::mouseClick(Control<QPushButton>(dialog, "Command3"), Qt::LeftButton);
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(amountShown(), QString("50"));
+    DialogWindow::current()->close();
+
+    if (fifo) {
+        QVERIFY(!fifo->opened());
+        QVERIFY(IsSpecialFile(path));
+    } else if (kind == "folder") {
+        QVERIFY(QFileInfo(path).isDir());
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), large);
+    }
 }
 
 QTEST_MAIN(DialogMemoryTest)

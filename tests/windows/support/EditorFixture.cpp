@@ -20,6 +20,9 @@ ScratchSettings::ScratchSettings() {
             QSettings::setPath(format, scope,
                                folder_.path() +
                                    (scope == QSettings::UserScope ? "/user" : "/system"));
+    // The dialogs' settings file is found as QSettings finds it, from the
+    // user's configuration folder.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_.path() + "/user"));
 }
 
 WorkFolder::WorkFolder() : previous_(QDir::currentPath()) {

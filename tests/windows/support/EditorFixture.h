@@ -15,8 +15,9 @@
 
 namespace tintory::testing {
 
-// Points every QSettings of the program, user and system scope alike, at an
-// empty folder of its own for its lifetime, so that no test reads or changes
+// Points every QSettings of the program, user and system scope alike, and the
+// user's configuration folder ($XDG_CONFIG_HOME), at an empty folder of its
+// own for its lifetime, so that no test reads or changes
 // the user's real settings and each starts with nothing kept.
 class ScratchSettings {
 public:

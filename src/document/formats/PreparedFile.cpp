@@ -1,0 +1,151 @@
+#include "document/formats/PreparedFile.h"
+
+#include "document/formats/FileSystemCalls.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tintory {
+
+namespace {
+
+QString PreparedPrefix(const QString& target) {
+    const QFileInfo info(target);
+    return QDir(info.path()).filePath("." + info.fileName() + ".tintory-");
+}
+
+// Writes every byte, going on after a partial write; 0, or the system's error.
+int WriteAll(int descriptor, const QByteArray& bytes) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(descriptor, bytes.constData() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? errno : EIO;
+        done += written;
+    }
+    return 0;
+}
+
+// A new file of a name not taken yet, made with the permissions a new file
+// gets (0666 less the umask); -1 with errno set when none can be made.
+int CreateUniqueFile(const QString& prefix, QString& name) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = prefix + QString::number(::getpid()) + "-" +
+               QString::number(QRandomGenerator::global()->generate(), 36);
+        const int descriptor = ::open(QFile::encodeName(name).constData(),
+                                      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
+
+// Whether a prepared file's name says it was left by a write that ended
+// without putting it in place: one of this process (whose writes run one at a
+// time) or of a process no longer running.
+bool IsLeftBehind(const QString& rest) {
+    const int dash = int(rest.indexOf('-'));
+    bool ok = false;
+    const qint64 pid = rest.left(dash).toLongLong(&ok);
+    if (dash <= 0 || !ok || pid <= 0)
+        return false;
+    return pid == ::getpid() || (::kill(pid_t(pid), 0) != 0 && errno == ESRCH);
+}
+
+} // namespace
+
+QString SystemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+PreparedFile::PreparedFile(const QString& target, const QString& namedAfter)
+    : target_(target), namedAfter_(namedAfter.isEmpty() ? target : namedAfter) {}
+
+PreparedFile::~PreparedFile() {
+    if (!prepared_.isEmpty())
+        ::unlink(QFile::encodeName(prepared_).constData());
+}
+
+FileReason PreparedFile::prepare(const QByteArray& bytes) {
+    // A write beyond the file size limit is to fail with the system's reason
+    // ("File too large"), not end the program with the signal the system
+    // sends by default, losing what it was saving.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const QByteArray targetName = QFile::encodeName(target_);
+    struct stat existing {};
+    const bool exists = ::stat(targetName.constData(), &existing) == 0;
+    if (exists && ::access(targetName.constData(), W_OK) != 0)
+        return QString("the file is not writable");
+    const int descriptor = CreateUniqueFile(PreparedPrefix(namedAfter_), prepared_);
+    if (descriptor < 0) {
+        const int error = errno;
+        prepared_.clear();
+        return SystemReason(error);
+    }
+    int error = 0;
+    if (exists && ::fchmod(descriptor, existing.st_mode & 07777) != 0)
+        error = errno;
+    if (!error)
+        error = WriteAll(descriptor, bytes);
+    // Every byte is on the disk before the file can replace another; a file
+    // system that cannot sync (EINVAL) has nothing more to give.
+    if (!error && ActiveFileSystemCalls().syncFile(descriptor) != 0 && errno != EINVAL)
+        error = errno;
+    if (::close(descriptor) != 0 && !error && errno != EINTR)
+        error = errno;
+    if (error) {
+        ::unlink(QFile::encodeName(prepared_).constData());
+        prepared_.clear();
+        return SystemReason(error);
+    }
+    return std::nullopt;
+}
+
+FileReason PreparedFile::commit() {
+    if (prepared_.isEmpty())
+        return QString("nothing was prepared");
+    if (FileReason reason = RenameFile(prepared_, target_))
+        return reason;
+    prepared_.clear();
+    SyncFolderOf(target_);
+    return std::nullopt;
+}
+
+FileReason RenameFile(const QString& from, const QString& to) {
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return SystemReason(errno);
+    return std::nullopt;
+}
+
+void SyncFolderOf(const QString& path) {
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).path()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    ActiveFileSystemCalls().syncFile(folder);
+    ::close(folder);
+}
+
+void RemoveLeftPreparedFiles(const QString& target) {
+    const QString prefix = PreparedPrefix(target);
+    const QFileInfo info(prefix);
+    const QString namePrefix = info.fileName();
+    const QStringList names =
+        QDir(info.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (name.startsWith(namePrefix) && IsLeftBehind(name.mid(namePrefix.size())))
+            ::unlink(QFile::encodeName(QDir(info.path()).filePath(name)).constData());
+    }
+}
+
+} // namespace tintory
