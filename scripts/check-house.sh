@@ -26,7 +26,7 @@ LAYERS = {
 # The folders of a layer from the bottom up; "." is the layer's top. A folder
 # may include its own files and those of the folders before it in the list.
 FOLDERS = {
-    "tools": [".", "search", "picture", "color", "fields"],
+    "tools": [".", "search", "picture", "color", "fields", "registry"],
     "document": ["model", "formats", "."],
     "windows": ["parts", "context", "dialogs", "secondary", "commands", "."],
 }

@@ -17,6 +17,7 @@
 #include "windows/commands/FileCommands.h"
 #include "windows/commands/LightPreviewCommand.h"
 #include "windows/commands/PaletteCommands.h"
+#include "windows/commands/ToolCommands.h"
 #include "windows/context/MainActions.h"
 #include "windows/parts/DialogControls.h"
 #include "windows/parts/DialogWindow.h"
@@ -95,6 +96,7 @@ Main::Main(GlobalModule& state, QWidget* parent)
     connect(&document_, &Document::changed, this, &Main::Regen);
     buildClientArea();
     installKeyPreview();
+    ConnectToolCommands(*this);
     ConnectPaletteCommands(*this, state_);
     ConnectColorMapCommands(*this, state_);
     ConnectCheckCommands(*this, state_);

@@ -6,57 +6,13 @@
 #include "toolkit/MessageBox.h"
 #include "tools/color/ReplaceColorMapCell.h"
 #include "windows/commands/DocumentLoading.h"
-#include "windows/commands/ToolPreview.h"
 #include "windows/context/EditorContext.h"
-#include "windows/dialogs/ColorCalc.h"
-#include "windows/dialogs/Filter.h"
-#include "windows/dialogs/Haze.h"
 
 #include <QAction>
 
 namespace tintory {
 
 namespace {
-
-void CalculateCommand(EditorContext& editor, const GlobalModule& state) {
-    if (PaletteIsEmpty(state.Palette)) {
-        ShowMessage(&editor.window(), {"The palette is empty!", "Calculation cancelled",
-                                       MessageButtons::Ok, MessageIcon::None});
-        return;
-    }
-    auto* dialog = OpenDialog<ColorCalc>(editor.window(), state);
-    if (!dialog)
-        return;
-    PreviewWhileOpen<CalculationParameters>(
-        editor, dialog, "Calculate color map",
-        [](GlobalModule& document, const CalculationParameters& parameters,
-           const ProgressCallback& progress) {
-            CalculateColorMap(document.Palette, document.ColorMap, parameters, progress);
-        });
-}
-
-void HazeCommand(EditorContext& editor, const GlobalModule& state) {
-    auto* dialog = OpenDialog<Haze>(editor.window(), state);
-    if (!dialog)
-        return;
-    PreviewWhileOpen<HazeParameters>(editor, dialog, "Distance haze",
-                                     [](GlobalModule& document, const HazeParameters& parameters,
-                                        const ProgressCallback& progress) {
-                                         AddDistanceHaze(document.Palette, document.ColorMap,
-                                                         parameters, progress);
-                                     });
-}
-
-void FilterCommand(EditorContext& editor, const GlobalModule& state) {
-    auto* dialog = OpenDialog<Filter>(editor.window(), state);
-    if (!dialog)
-        return;
-    PreviewWhileOpen<FilterParameters>(
-        editor, dialog, "Zero-light filter",
-        [](GlobalModule& document, const FilterParameters& parameters, const ProgressCallback&) {
-            ApplyZeroLightFilter(document.Palette, document.ColorMap, parameters);
-        });
-}
 
 void CompareCommand(EditorContext& editor, const GlobalModule& state) {
     QAction* entry = editor.actions().colorMapCompare;
@@ -84,10 +40,6 @@ void CompareCommand(EditorContext& editor, const GlobalModule& state) {
 } // namespace
 
 void ConnectColorMapCommands(EditorContext& editor, const GlobalModule& state) {
-    OnMenuEntry(editor, editor.actions().colorMapCalculate,
-                [&] { CalculateCommand(editor, state); });
-    OnMenuEntry(editor, editor.actions().colorMapHaze, [&] { HazeCommand(editor, state); });
-    OnMenuEntry(editor, editor.actions().colorMapFilter, [&] { FilterCommand(editor, state); });
     editor.actions().colorMapCompare->setCheckable(true);
     OnMenuEntry(editor, editor.actions().colorMapCompare, [&] { CompareCommand(editor, state); });
 }

@@ -1,5 +1,6 @@
 #include "windows/context/MainActions.h"
 
+#include "tools/registry/ToolRegistry.h"
 #include "windows/parts/HistoryKeys.h"
 
 #include <QAction>
@@ -12,7 +13,7 @@ namespace tintory {
 
 namespace {
 
-enum class EntryKind { Command, Separator, Undo, Redo };
+enum class EntryKind { Command, Separator, Undo, Redo, Tool };
 
 // One entry of a menu: its name, caption and keys, and the member it fills.
 struct MenuEntry {
@@ -21,6 +22,7 @@ struct MenuEntry {
     QList<QKeySequence> keys;
     QAction* MainActions::*member = nullptr;
     EntryKind kind = EntryKind::Command;
+    const char* tool = nullptr; // the registered tool of a Tool entry
 };
 
 struct Menu {
@@ -35,6 +37,20 @@ MenuEntry Separator(const char* name) {
 
 QKeySequence Key(QKeyCombination combination) {
     return QKeySequence(combination);
+}
+
+// The entries of the registered tools of `menu`, in the order of their rows.
+QList<MenuEntry> ToolEntries(ToolMenu menu) {
+    QList<MenuEntry> entries;
+    for (const ToolRow& row : ToolRows()) {
+        if (row.menu != menu)
+            continue;
+        QList<QKeySequence> keys;
+        if (*row.menuKey)
+            keys << QKeySequence::fromString(row.menuKey);
+        entries.append({row.menuName, row.menuCaption, keys, nullptr, EntryKind::Tool, row.name});
+    }
+    return entries;
 }
 
 // The menu bar, top to bottom, left to right.
@@ -74,31 +90,21 @@ QList<Menu> MenuTable() {
              {"edit_copy", "&Copy", {Key(Qt::CTRL | Qt::Key_C)}, &A::copy},
              {"edit_paste", "&Paste", {Key(Qt::CTRL | Qt::Key_V)}, &A::paste},
          }},
-        {"menupalette",
-         "&Palette",
-         {
-             {"palette_tone", "Add &tone...", {Key(Qt::Key_F3)}, &A::paletteTone},
-             {"palette_desaturate", "&Desaturate", {}, &A::paletteDesaturate},
-             {"palette_ramp", "&Ramp...", {}, &A::paletteRamp},
-             {"palette_swap", "&Swap entries...", {}, &A::paletteSwap},
-             {"palette_check", "&Check...", {}, &A::paletteCheck},
-         }},
-        {"menucolormap",
-         "&Color map",
-         {
-             {"colormap_calculate",
-              "&Calculate color map...",
-              {Key(Qt::Key_F2)},
-              &A::colorMapCalculate},
-             {"colormap_haze", "Add distance &haze...", {Key(Qt::Key_F4)}, &A::colorMapHaze},
-             {"colormap_filter", "&Zero-light filter...", {Key(Qt::Key_F5)}, &A::colorMapFilter},
-             {"colormap_compare", "Compare &with...", {}, &A::colorMapCompare},
-             Separator("csep1"),
-             {"colormap_light_preview",
-              "&Light preview...",
-              {Key(Qt::Key_F6)},
-              &A::colorMapLightPreview},
-         }},
+        {"menupalette", "&Palette",
+         ToolEntries(ToolMenu::Palette) +
+             QList<MenuEntry>{
+                 {"palette_check", "&Check...", {}, &A::paletteCheck},
+             }},
+        {"menucolormap", "&Color map",
+         ToolEntries(ToolMenu::ColorMap) +
+             QList<MenuEntry>{
+                 {"colormap_compare", "Compare &with...", {}, &A::colorMapCompare},
+                 Separator("csep1"),
+                 {"colormap_light_preview",
+                  "&Light preview...",
+                  {Key(Qt::Key_F6)},
+                  &A::colorMapLightPreview},
+             }},
     };
 }
 
@@ -111,6 +117,7 @@ QAction* MakeEntry(QMenu* menu, const MenuEntry& entry, QUndoStack& history) {
     case EntryKind::Redo:
         return history.createRedoAction(menu, entry.caption);
     case EntryKind::Command:
+    case EntryKind::Tool:
         break;
     }
     return new QAction(entry.caption, menu);
@@ -131,7 +138,9 @@ MainActions BuildMainActions(QMainWindow& window, QUndoStack& history) {
                 menu->addAction(action);
             action->setObjectName(entry.name);
             action->setShortcuts(entry.keys);
-            if (entry.member)
+            if (entry.kind == EntryKind::Tool)
+                actions.tools[entry.tool] = action;
+            else if (entry.member)
                 actions.*entry.member = action;
             else if (entry.kind == EntryKind::Command)
                 actions.recent[recent++] = action; // the four recent entries
@@ -140,6 +149,11 @@ MainActions BuildMainActions(QMainWindow& window, QUndoStack& history) {
             actions.fileMenu = menu;
     }
     return actions;
+}
+
+QAction* MainActions::tool(std::string_view name) const {
+    const auto found = tools.find(name);
+    return found == tools.end() ? nullptr : found->second;
 }
 
 } // namespace tintory

@@ -1,12 +1,16 @@
 #pragma once
-// The menu bar of the main window, built from one table, and its entries as
-// typed members: the commands connect to `actions.fileSave`, not to an entry
-// found by its name. Every menu and entry still carries its name as its
-// objectName (tests find them so).
+// The menu bar of the main window, built from one table (and the tools' entries
+// from their registry rows), and its entries as typed members: the commands connect to
+// `actions.fileSave`, not to an entry found by its name. Every menu and entry still carries its
+// name as its objectName (tests find them so).
 
 #include "document/model/GlobalModule.h"
 
 #include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
 
 class QAbstractButton;
 class QAction;
@@ -34,18 +38,17 @@ struct MainActions {
     QAction* redo = nullptr;
     QAction* copy = nullptr;  // the selected palette entries to the clipboard
     QAction* paste = nullptr; // entries from the clipboard at the selection
-    QAction* paletteTone = nullptr;
-    QAction* paletteDesaturate = nullptr;
-    QAction* paletteRamp = nullptr;
-    QAction* paletteSwap = nullptr; // two entries exchange places, the colour map following
+    // The entry of each registered tool (ToolRows), by the tool's name, in the
+    // Palette or the Color map menu above the entries that follow here.
+    std::map<std::string, QAction*, std::less<>> tools;
     QAction* paletteCheck = nullptr;
-    QAction* colorMapCalculate = nullptr;
-    QAction* colorMapHaze = nullptr;
-    QAction* colorMapFilter = nullptr;
     QAction* colorMapCompare = nullptr; // checked while the compare view is shown
     QAction* colorMapLightPreview = nullptr;
     // "Save and &Quit" (Command2) in the main window's fixed column.
     QAbstractButton* saveAndQuit = nullptr;
+
+    // The entry of the registered tool `name`.
+    QAction* tool(std::string_view name) const;
 };
 
 // Builds the File, Edit, Palette and Color map menus of `window`; Undo and
