@@ -14,7 +14,7 @@ namespace {
 // The buttons end at 321 x 105, 8 pixels from the right and the bottom.
 constexpr int kClientHeight = 113;
 
-constexpr SliderSettings kAmountSlider{0, 100, 100, 10, 1, 5};
+const SliderSettings kAmountSlider = SettingSlider(Tool("desaturate").setting("amount"), 10, 1, 5);
 
 } // namespace
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kClientHeight = 269;
 
-constexpr SliderSettings kAmountSlider{0, 100, 25, 5, 1, 5};
+const SliderSettings kAmountSlider = SettingSlider(Tool("haze").setting("amount"), 5, 1, 5);
 
 } // namespace
 

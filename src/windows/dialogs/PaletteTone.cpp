@@ -19,7 +19,7 @@ namespace {
 // margin at the bottom as on the right (335 x 257 is about its outer size).
 constexpr int kClientHeight = 257;
 
-constexpr SliderSettings kAmountSlider{0, 100, 50, 10, 1, 5};
+const SliderSettings kAmountSlider = SettingSlider(Tool("tone").setting("amount"), 10, 1, 5);
 
 } // namespace
 
