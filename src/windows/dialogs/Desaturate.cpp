@@ -22,7 +22,8 @@ Desaturate::Desaturate(QWidget& owner, const GlobalModule& state,
                        std::optional<ColorRange> selection)
     : ToolDialog(owner, state, "Desaturate", "Desaturate") {
     // The range row of "Add tone".
-    const EntryRangeFields range = AddEntryRangeRow(this, 8, "Label1", "Label2", {32, 255});
+    const EntryRangeFields range =
+        AddEntryRangeRow(this, 8, "Label1", "Label2", Tool("desaturate").initialRange);
     AddEntryRangePresets(this, 8, range);
     firstField_ = range.first;
     lastField_ = range.last;

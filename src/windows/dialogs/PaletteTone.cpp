@@ -40,7 +40,8 @@ PaletteTone::PaletteTone(QWidget& owner, const GlobalModule& state,
     FitCaptionBefore(subtractOption_, amountValue);
     FitCaptionBefore(blendOption, amountSlider_);
 
-    const EntryRangeFields range = AddEntryRangeRow(this, 72, "Label2", "Label3", {32, 255});
+    const EntryRangeFields range =
+        AddEntryRangeRow(this, 72, "Label2", "Label3", Tool("tone").initialRange);
     AddEntryRangePresets(this, 72, range);
     firstField_ = range.first;
     lastField_ = range.last;
