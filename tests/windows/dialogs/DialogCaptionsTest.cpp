@@ -30,6 +30,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <functional>
 #include <optional>
 
 using namespace tintory;
@@ -187,11 +188,8 @@ void DialogCaptionsTest::theFaceStandingInForTahomaIsTheOneAskedFor() {
 
 void DialogCaptionsTest::theToolDialogsCaptionsFit_data() {
     QTest::addColumn<QString>("entry");
-    QTest::newRow("Add tone") << "palette_tone";
-    QTest::newRow("Desaturate") << "palette_desaturate";
-    QTest::newRow("Add haze") << "colormap_haze";
-    QTest::newRow("Zero-light filter") << "colormap_filter";
-    QTest::newRow("Calculate color map") << "colormap_calculate";
+    for (const ToolRow& row : ToolRows())
+        QTest::newRow(row.formTitle) << row.menuName;
 }
 
 void DialogCaptionsTest::theToolDialogsCaptionsFit() {
@@ -279,7 +277,7 @@ void DialogCaptionsTest::theLightPreviewsReadoutFits() {
 namespace {
 
 // The window a case looks at, opened as the user opens it.
-using WindowOpener = QWidget* (*)(ToolDialogEditor& editor, ScriptedToolkit& toolkit);
+using WindowOpener = std::function<QWidget*(ToolDialogEditor& editor, ScriptedToolkit& toolkit)>;
 
 QWidget* OpenThroughMenu(ToolDialogEditor& editor, const char* entry) {
     Control<QAction>(&editor.main(), entry)->trigger();
@@ -293,14 +291,7 @@ template <const char* kEntry> QWidget* MenuWindow(ToolDialogEditor& editor, Scri
     return OpenThroughMenu(editor, kEntry);
 }
 
-constexpr char kTone[] = "palette_tone";
-constexpr char kDesaturate[] = "palette_desaturate";
-constexpr char kRamp[] = "palette_ramp";
-constexpr char kSwap[] = "palette_swap";
 constexpr char kCheck[] = "palette_check";
-constexpr char kCalculate[] = "colormap_calculate";
-constexpr char kHaze[] = "colormap_haze";
-constexpr char kFilter[] = "colormap_filter";
 constexpr char kLightPreview[] = "colormap_light_preview";
 constexpr char kOpen[] = "file_open";
 constexpr char kSaveAs[] = "file_save_as";
@@ -335,14 +326,13 @@ Q_DECLARE_METATYPE(WindowOpener)
 
 void DialogCaptionsTest::everyWindowsCaptionsFit_data() {
     QTest::addColumn<WindowOpener>("open");
-    QTest::newRow("Add tone") << WindowOpener(MenuWindow<kTone>);
-    QTest::newRow("Desaturate") << WindowOpener(MenuWindow<kDesaturate>);
-    QTest::newRow("Ramp") << WindowOpener(MenuWindow<kRamp>);
-    QTest::newRow("Swap entries") << WindowOpener(MenuWindow<kSwap>);
+    // Every registered tool's form.
+    for (const ToolRow& row : ToolRows())
+        QTest::newRow(row.formTitle)
+            << WindowOpener([entry = row.menuName](ToolDialogEditor& editor, ScriptedToolkit&) {
+                   return OpenThroughMenu(editor, entry);
+               });
     QTest::newRow("Check palette and colour map") << WindowOpener(MenuWindow<kCheck>);
-    QTest::newRow("Calculate color map") << WindowOpener(MenuWindow<kCalculate>);
-    QTest::newRow("Add haze") << WindowOpener(MenuWindow<kHaze>);
-    QTest::newRow("Zero-light filter") << WindowOpener(MenuWindow<kFilter>);
     QTest::newRow("Light preview") << WindowOpener(MenuWindow<kLightPreview>);
     QTest::newRow("Color selection") << WindowOpener(ColorSelection);
     QTest::newRow("Open file") << WindowOpener(MenuWindow<kOpen>);

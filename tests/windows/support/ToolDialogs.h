@@ -4,6 +4,7 @@
 
 #include "document/model/GlobalModule.h"
 #include "tools/color/SliderPanelColor.h"
+#include "tools/registry/ToolRegistry.h"
 #include "windows/Main.h"
 #include "windows/parts/DialogWindow.h"
 #include "windows/support/EditorFixture.h"
