@@ -5,7 +5,6 @@
 #include "tools/color/DesaturatePalette.h"
 #include "windows/support/ToolDialogs.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>

@@ -7,7 +7,6 @@
 #include "windows/support/ToolDialogs.h"
 
 #include <QAbstractButton>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>

@@ -9,7 +9,6 @@
 #include "windows/support/ToolDialogs.h"
 
 #include <QAbstractButton>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The inspector's texts and the one-cell Replace.
-#include "tools/color/ReplaceColorMapCell.h"
 #include "tools/fields/InspectionCaptions.h"
+#include "tools/color/ReplaceColorMapCell.h"
 
 #include <gtest/gtest.h>
 
