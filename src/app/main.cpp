@@ -27,6 +27,6 @@ int main(int argc, char** argv) {
     tintory::GlobalModule state;
     tintory::Intro intro(state);
     intro.load();
-    tintory::OpenCommandLineFiles(*intro.mainWindow(), state, commandLine.files);
+    tintory::OpenCommandLineFiles(*intro.mainWindow(), commandLine.files);
     return app.exec();
 }

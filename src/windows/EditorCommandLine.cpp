@@ -45,11 +45,10 @@ EditorCommandLine ParseEditorCommandLine(const QStringList& arguments, QTextStre
     return result;
 }
 
-void OpenCommandLineFiles(EditorContext& editor, GlobalModule& state, const QStringList& files) {
+void OpenCommandLineFiles(EditorContext& editor, const QStringList& files) {
     if (files.isEmpty())
         return;
-    QTimer::singleShot(0, &editor.window(),
-                       [&editor, &state, files] { OpenDocumentFiles(editor, state, files); });
+    QTimer::singleShot(0, &editor.window(), [&editor, files] { OpenDocumentFiles(editor, files); });
 }
 
 } // namespace tintory

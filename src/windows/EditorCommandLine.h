@@ -38,6 +38,6 @@ EditorCommandLine ParseEditorCommandLine(const QStringList& arguments, QTextStre
 
 // Opens `files` on the main window once the event loop runs, so that the window
 // is on the screen before any question or error about them.
-void OpenCommandLineFiles(EditorContext& editor, GlobalModule& state, const QStringList& files);
+void OpenCommandLineFiles(EditorContext& editor, const QStringList& files);
 
 } // namespace tintory

@@ -97,9 +97,9 @@ Main::Main(GlobalModule& state, QWidget* parent)
     buildClientArea();
     installKeyPreview();
     ConnectToolCommands(*this);
-    ConnectPaletteCommands(*this, state_);
-    ConnectColorMapCommands(*this, state_);
-    ConnectCheckCommands(*this, state_);
+    ConnectPaletteCommands(*this);
+    ConnectColorMapCommands(*this);
+    ConnectCheckCommands(*this);
     ConnectLightPreviewCommand(*this);
 
     // The load step.
@@ -109,7 +109,7 @@ Main::Main(GlobalModule& state, QWidget* parent)
     ResetDocument(state_);
     state_.DigitGlyphs = StandardDigitGlyphs();
     setRecentEntries();
-    ConnectFileCommands(*this, state_);
+    ConnectFileCommands(*this);
 }
 
 void Main::buildClientArea() {
@@ -325,7 +325,7 @@ void Main::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    ProceedPastUnsavedChanges(*this, state_, EndProgram);
+    ProceedPastUnsavedChanges(*this, EndProgram);
 }
 
 bool Main::eventFilter(QObject* watched, QEvent* event) {
@@ -351,7 +351,7 @@ bool Main::eventFilter(QObject* watched, QEvent* event) {
 
 bool Main::previewKey(QKeyEvent* key) {
     if (key->key() == Qt::Key_Escape) {
-        ProceedPastUnsavedChanges(*this, state_, EndProgram);
+        ProceedPastUnsavedChanges(*this, EndProgram);
         return true;
     }
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

@@ -66,7 +66,7 @@ struct EditorWithArguments {
         const Parsed parsed = Parse(arguments);
         if (parsed.commandLine.exitStatus)
             qFatal("the command line ends the program: %s", qPrintable(parsed.err));
-        OpenCommandLineFiles(editor.main(), editor.state, parsed.commandLine.files);
+        OpenCommandLineFiles(editor.main(), parsed.commandLine.files);
     }
     LevelFolder folder;
     StartedEditor editor;

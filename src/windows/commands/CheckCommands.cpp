@@ -20,7 +20,7 @@ void ShowFindingEntry(EditorContext& editor, int entry) {
     editor.showPaletteEntry(entry);
 }
 
-HealthCheck* OpenHealthCheck(EditorContext& editor, const GlobalModule& state) {
+HealthCheck* OpenHealthCheck(EditorContext& editor) {
     auto* window = new HealthCheck(editor.window(), editor.document());
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &HealthCheck::entryChosen, &editor.window(),
@@ -32,12 +32,12 @@ HealthCheck* OpenHealthCheck(EditorContext& editor, const GlobalModule& state) {
 
 } // namespace
 
-void ConnectCheckCommands(EditorContext& editor, const GlobalModule& state) {
+void ConnectCheckCommands(EditorContext& editor) {
     // The window open now, if any; it deletes itself when it closes.
     auto open = std::make_shared<QPointer<HealthCheck>>();
-    OnMenuEntry(editor, editor.actions().paletteCheck, [&editor, &state, open] {
+    OnMenuEntry(editor, editor.actions().paletteCheck, [&editor, open] {
         if (!*open) {
-            *open = OpenHealthCheck(editor, state);
+            *open = OpenHealthCheck(editor);
             PlaceBeside(*open, &editor.window());
         }
         (*open)->show();

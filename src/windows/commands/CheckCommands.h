@@ -13,6 +13,6 @@ class EditorContext;
 // (Main::showColorMapCell), or its palette entry (Main::showPaletteEntry).
 // The window is made afresh at each opening, without a reference palette, and
 // discarded when it closes; it is no step of the history.
-void ConnectCheckCommands(EditorContext& editor, const GlobalModule& state);
+void ConnectCheckCommands(EditorContext& editor);
 
 } // namespace tintory

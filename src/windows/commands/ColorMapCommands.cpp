@@ -14,7 +14,7 @@ namespace tintory {
 
 namespace {
 
-void CompareCommand(EditorContext& editor, const GlobalModule& state) {
+void CompareCommand(EditorContext& editor) {
     QAction* entry = editor.actions().colorMapCompare;
     if (editor.comparing()) {
         editor.endComparison();
@@ -24,7 +24,7 @@ void CompareCommand(EditorContext& editor, const GlobalModule& state) {
     entry->setChecked(false); // until a colour map has been read
     const auto choice = ChooseFile(&editor.window(), {FileChooserMode::Read,
                                                       "Compare with color map",
-                                                      state.ColorMapFolder,
+                                                      editor.document().state().ColorMapFolder,
                                                       {"Color maps (*.cmp *.CMP)"}});
     if (!choice)
         return;
@@ -39,9 +39,9 @@ void CompareCommand(EditorContext& editor, const GlobalModule& state) {
 
 } // namespace
 
-void ConnectColorMapCommands(EditorContext& editor, const GlobalModule& state) {
+void ConnectColorMapCommands(EditorContext& editor) {
     editor.actions().colorMapCompare->setCheckable(true);
-    OnMenuEntry(editor, editor.actions().colorMapCompare, [&] { CompareCommand(editor, state); });
+    OnMenuEntry(editor, editor.actions().colorMapCompare, [&] { CompareCommand(editor); });
 }
 
 void ReplaceCellCommand(EditorContext& editor, const QString& colour, const QString& light,

@@ -71,8 +71,8 @@ QString NothingToOpen(const QStringList& paths) {
 // take drops themselves.
 class DocumentDropTarget : public QObject {
 public:
-    DocumentDropTarget(EditorContext& editor, GlobalModule& state)
-        : QObject(&editor.window()), editor_(editor), state_(state) {}
+    explicit DocumentDropTarget(EditorContext& editor)
+        : QObject(&editor.window()), editor_(editor) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -92,21 +92,19 @@ protected:
         if (type == QEvent::Drop) {
             // The questions and messages wait for the user; the drop itself
             // ends first, so the program the files came from is not held up.
-            QTimer::singleShot(0, &editor_.window(), [this, paths = *dropped] {
-                OpenDocumentFiles(editor_, state_, paths);
-            });
+            QTimer::singleShot(0, &editor_.window(),
+                               [this, paths = *dropped] { OpenDocumentFiles(editor_, paths); });
         }
         return true;
     }
 
 private:
     EditorContext& editor_;
-    GlobalModule& state_;
 };
 
 } // namespace
 
-void OpenDocumentFiles(EditorContext& editor, GlobalModule& state, const QStringList& paths) {
+void OpenDocumentFiles(EditorContext& editor, const QStringList& paths) {
     if (const FileError unreadable = FirstUnreadableFile(paths)) {
         ReportFileError(&editor.window(), *unreadable);
         return;
@@ -117,7 +115,7 @@ void OpenDocumentFiles(EditorContext& editor, GlobalModule& state, const QString
         return;
     }
     // Unsaved changes are asked about before the files replace them.
-    ProceedPastUnsavedChanges(editor, state, [&editor, &state, files] {
+    ProceedPastUnsavedChanges(editor, [&editor, files] {
         if (!files->archive.isEmpty())
             OpenArchiveForm(editor, files->archive);
         else
@@ -125,8 +123,8 @@ void OpenDocumentFiles(EditorContext& editor, GlobalModule& state, const QString
     });
 }
 
-void AcceptDocumentDrops(EditorContext& editor, GlobalModule& state) {
-    editor.watchDrops(new DocumentDropTarget(editor, state));
+void AcceptDocumentDrops(EditorContext& editor) {
+    editor.watchDrops(new DocumentDropTarget(editor));
 }
 
 } // namespace tintory

@@ -19,7 +19,7 @@ namespace tintory {
 
 class EditorContext;
 
-void AcceptDocumentDrops(EditorContext& editor, GlobalModule& state);
+void AcceptDocumentDrops(EditorContext& editor);
 
 // Opens the files `paths` as a drop of them does: the first GOB archive among
 // them opens the archive's dialog, else the first palette and the first colour
@@ -28,6 +28,6 @@ void AcceptDocumentDrops(EditorContext& editor, GlobalModule& state);
 // unreadable), or a set without a palette, a colour map or an archive, is
 // reported under "Error" over the main window and opens nothing. Runs the
 // questions and the dialog at once: call it from the event loop.
-void OpenDocumentFiles(EditorContext& editor, GlobalModule& state, const QStringList& paths);
+void OpenDocumentFiles(EditorContext& editor, const QStringList& paths);
 
 } // namespace tintory

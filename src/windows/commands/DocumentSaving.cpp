@@ -24,8 +24,8 @@ bool IsUntitled(const GlobalModule& state) {
 
 } // namespace
 
-void SaveDocumentThen(EditorContext& editor, const GlobalModule& state,
-                      const std::function<void()>& afterSaved) {
+void SaveDocumentThen(EditorContext& editor, const std::function<void()>& afterSaved) {
+    const GlobalModule& state = editor.document().state();
     if (IsUntitled(state)) {
         OpenSaveAsForm(editor, afterSaved);
         return;
@@ -43,8 +43,8 @@ void SaveDocumentThen(EditorContext& editor, const GlobalModule& state,
         afterSaved();
 }
 
-void ProceedPastUnsavedChanges(EditorContext& editor, const GlobalModule& state,
-                               const std::function<void()>& proceed) {
+void ProceedPastUnsavedChanges(EditorContext& editor, const std::function<void()>& proceed) {
+    const GlobalModule& state = editor.document().state();
     if (!editor.document().hasUnsavedChanges()) {
         proceed();
         return;
@@ -53,7 +53,7 @@ void ProceedPastUnsavedChanges(EditorContext& editor, const GlobalModule& state,
         "Save changes to " + state.PaletteFileName + " & " + state.ColorMapFileName + "?";
     switch (ShowMessage(&editor.window(), {text, "Tintory", MessageButtons::SaveDiscardCancel})) {
     case MessageAnswer::Save:
-        SaveDocumentThen(editor, state, proceed);
+        SaveDocumentThen(editor, proceed);
         break;
     case MessageAnswer::Discard:
         proceed();

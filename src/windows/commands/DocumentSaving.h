@@ -19,15 +19,13 @@ class EditorContext;
 // files are written (for an untitled document once the dialog has saved; its
 // Cancel runs nothing). A failed write is shown under "Error" and runs nothing.
 // The saved pair comes first among the recent entries (RememberDocumentPair).
-void SaveDocumentThen(EditorContext& editor, const GlobalModule& state,
-                      const std::function<void()>& afterSaved);
+void SaveDocumentThen(EditorContext& editor, const std::function<void()>& afterSaved);
 
 // Runs `proceed` (a command that replaces the document or ends the program)
 // at once when nothing is unsaved; otherwise asks "Save changes to NAME.PAL &
 // NAME.CMP?" under "Tintory" with Save, Discard and Cancel. Save runs
 // `proceed` once saved (SaveDocumentThen), Discard runs it at once, Cancel
 // (and closing the box) does not run it.
-void ProceedPastUnsavedChanges(EditorContext& editor, const GlobalModule& state,
-                               const std::function<void()>& proceed);
+void ProceedPastUnsavedChanges(EditorContext& editor, const std::function<void()>& proceed);
 
 } // namespace tintory

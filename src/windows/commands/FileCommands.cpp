@@ -19,7 +19,8 @@ namespace tintory {
 
 namespace {
 
-void Revert(EditorContext& editor, GlobalModule& state) {
+void Revert(EditorContext& editor) {
+    const GlobalModule& state = editor.document().state();
     const QString paletteFolder = state.PaletteFolder;
     const QString paletteFileName = state.PaletteFileName;
     const QString colorMapFolder = state.ColorMapFolder;
@@ -29,11 +30,11 @@ void Revert(EditorContext& editor, GlobalModule& state) {
 }
 
 // Asks for a GOB archive, then shows its palettes and colour maps to open.
-void OpenFromArchive(EditorContext& editor, const GlobalModule& state) {
+void OpenFromArchive(EditorContext& editor) {
     const auto choice =
         ChooseFile(&editor.window(), {FileChooserMode::Read,
                                       "Open from archive",
-                                      state.PaletteFolder,
+                                      editor.document().state().PaletteFolder,
                                       {"GOB archives (*.gob *.GOB)", "All files (*)"}});
     if (choice)
         OpenArchiveForm(editor, choice->path);
@@ -41,11 +42,11 @@ void OpenFromArchive(EditorContext& editor, const GlobalModule& state) {
 
 } // namespace
 
-void ConnectFileCommands(EditorContext& editor, GlobalModule& state) {
+void ConnectFileCommands(EditorContext& editor) {
     // The commands that would replace the document or end the program ask
     // first when it has unsaved changes.
-    const auto askingFirst = [&editor, &state](std::function<void()> command) {
-        return [&editor, &state, command] { ProceedPastUnsavedChanges(editor, state, command); };
+    const auto askingFirst = [&editor](std::function<void()> command) {
+        return [&editor, command] { ProceedPastUnsavedChanges(editor, command); };
     };
     OnMenuEntry(editor, editor.actions().fileNew, askingFirst([&] {
                     editor.document().apply(
@@ -55,19 +56,19 @@ void ConnectFileCommands(EditorContext& editor, GlobalModule& state) {
                 }));
     OnMenuEntry(editor, editor.actions().fileOpen, askingFirst([&] { OpenFileOpenForm(editor); }));
     OnMenuEntry(editor, editor.actions().fileOpenArchive,
-                askingFirst([&] { OpenFromArchive(editor, state); }));
-    OnMenuEntry(editor, editor.actions().fileSave, [&] { SaveDocumentThen(editor, state, {}); });
+                askingFirst([&] { OpenFromArchive(editor); }));
+    OnMenuEntry(editor, editor.actions().fileSave, [&] { SaveDocumentThen(editor, {}); });
     OnMenuEntry(editor, editor.actions().fileSaveAs, [&] { OpenSaveAsForm(editor); });
-    OnMenuEntry(editor, editor.actions().fileRevert, [&] { Revert(editor, state); });
+    OnMenuEntry(editor, editor.actions().fileRevert, [&] { Revert(editor); });
     for (int k = 1; k <= kRecentMenuCount; ++k)
         OnMenuEntry(editor, editor.actions().recent[k - 1],
-                    [&editor, &state, k] { OpenRecentEntry(editor, state, k); });
+                    [&editor, k] { OpenRecentEntry(editor, k); });
     OnMenuEntry(editor, editor.actions().fileExit, askingFirst(EndProgram));
     QObject::connect(editor.actions().saveAndQuit, &QAbstractButton::clicked, &editor.window(),
-                     [&] { SaveDocumentThen(editor, state, EndProgram); });
+                     [&] { SaveDocumentThen(editor, EndProgram); });
 
-    AddInterchangeCommands(editor, state);
-    AcceptDocumentDrops(editor, state);
+    AddInterchangeCommands(editor);
+    AcceptDocumentDrops(editor);
 }
 
 } // namespace tintory

@@ -29,6 +29,6 @@ namespace tintory {
 
 class EditorContext;
 
-void ConnectFileCommands(EditorContext& editor, GlobalModule& state);
+void ConnectFileCommands(EditorContext& editor);
 
 } // namespace tintory

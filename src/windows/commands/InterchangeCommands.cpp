@@ -38,7 +38,8 @@ QStringList ImportFilters() {
            QStringList{"All files (*)"};
 }
 
-void ImportPaletteCommand(EditorContext& editor, GlobalModule& state) {
+void ImportPaletteCommand(EditorContext& editor) {
+    const GlobalModule& state = editor.document().state();
     const auto choice = ChooseFile(&editor.window(), {FileChooserMode::Read, "Import palette",
                                                       state.PaletteFolder, ImportFilters()});
     if (!choice)
@@ -52,7 +53,8 @@ void ImportPaletteCommand(EditorContext& editor, GlobalModule& state) {
                             [&](GlobalModule& document) { document.Palette = *read.palette; });
 }
 
-void ExportPaletteCommand(EditorContext& editor, const GlobalModule& state) {
+void ExportPaletteCommand(EditorContext& editor) {
+    const GlobalModule& state = editor.document().state();
     const QStringList filters = ExportFilters();
     const auto choice = ChooseFile(
         &editor.window(), {FileChooserMode::Write, "Export palette", state.PaletteFolder, filters});
@@ -76,7 +78,8 @@ void ExportPaletteCommand(EditorContext& editor, const GlobalModule& state) {
                     {ClippedChannelsWarning(result.clippedChannels, *format), "Export palette"});
 }
 
-void ExportPictureCommand(EditorContext& editor, const GlobalModule& state) {
+void ExportPictureCommand(EditorContext& editor) {
+    const GlobalModule& state = editor.document().state();
     const QString proposed =
         JoinPath(state.PaletteFolder, QFileInfo(state.PaletteFileName).completeBaseName() + ".png");
     const auto choice =
@@ -90,13 +93,10 @@ void ExportPictureCommand(EditorContext& editor, const GlobalModule& state) {
 
 } // namespace
 
-void AddInterchangeCommands(EditorContext& editor, GlobalModule& state) {
-    OnMenuEntry(editor, editor.actions().importPalette,
-                [&] { ImportPaletteCommand(editor, state); });
-    OnMenuEntry(editor, editor.actions().exportPalette,
-                [&] { ExportPaletteCommand(editor, state); });
-    OnMenuEntry(editor, editor.actions().exportPicture,
-                [&] { ExportPictureCommand(editor, state); });
+void AddInterchangeCommands(EditorContext& editor) {
+    OnMenuEntry(editor, editor.actions().importPalette, [&] { ImportPaletteCommand(editor); });
+    OnMenuEntry(editor, editor.actions().exportPalette, [&] { ExportPaletteCommand(editor); });
+    OnMenuEntry(editor, editor.actions().exportPicture, [&] { ExportPictureCommand(editor); });
 }
 
 } // namespace tintory

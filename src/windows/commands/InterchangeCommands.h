@@ -25,6 +25,6 @@ namespace tintory {
 
 class EditorContext;
 
-void AddInterchangeCommands(EditorContext& editor, GlobalModule& state);
+void AddInterchangeCommands(EditorContext& editor);
 
 } // namespace tintory

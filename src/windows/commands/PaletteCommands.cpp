@@ -9,10 +9,10 @@ namespace tintory {
 
 namespace {
 
-void EditColorCommand(EditorContext& editor, GlobalModule& state, int entry) {
+void EditColorCommand(EditorContext& editor, int entry) {
     if (DialogWindow::current())
         return;
-    state.EditIndex = int16_t(entry);
+    editor.settings().EditIndex = int16_t(entry);
     auto* dialog = OpenDialog<Laboratory>(editor.window(), editor.document().state(), entry);
     QObject::connect(dialog, &Laboratory::accepted, dialog,
                      [&editor, dialog](const EntryColor& edit) {
@@ -26,11 +26,11 @@ void EditColorCommand(EditorContext& editor, GlobalModule& state, int entry) {
 
 } // namespace
 
-void ConnectPaletteCommands(EditorContext& editor, GlobalModule& state) {
+void ConnectPaletteCommands(EditorContext& editor) {
     ConnectPaletteClipboard(editor);
     // The window selects the pressed entry first; Shift and a press only
     // extends the selection.
-    editor.onPaletteEntryPressed([&](int entry) { EditColorCommand(editor, state, entry); });
+    editor.onPaletteEntryPressed([&](int entry) { EditColorCommand(editor, entry); });
 }
 
 } // namespace tintory

@@ -18,7 +18,7 @@ void RecentListChanged(EditorContext& editor, GlobalModule& state) {
         editor.tellSettingsNotWritten(*error);
 }
 
-void OpenRecentPair(EditorContext& editor, GlobalModule& state, const RecentPair& pair) {
+void OpenRecentPair(EditorContext& editor, const RecentPair& pair) {
     const SplitResult palette = SplitPath(pair.palette);
     const SplitResult colorMap = SplitPath(pair.colorMap);
     if (LoadDocumentStep(editor, &editor.window(), "Open recent", palette.folder, palette.fileName,
@@ -28,8 +28,8 @@ void OpenRecentPair(EditorContext& editor, GlobalModule& state, const RecentPair
     }
     // The user has been told why the load failed; a pair whose file is gone
     // would fail the same way every time.
-    if (RecentPairIsGone(pair) && RemoveRecentPair(state, pair))
-        RecentListChanged(editor, state);
+    if (RecentPairIsGone(pair) && RemoveRecentPair(editor.settings(), pair))
+        RecentListChanged(editor, editor.settings());
 }
 
 } // namespace
@@ -40,12 +40,12 @@ void RememberDocumentPair(EditorContext& editor) {
         RecentListChanged(editor, state);
 }
 
-void OpenRecentEntry(EditorContext& editor, GlobalModule& state, int entry) {
+void OpenRecentEntry(EditorContext& editor, int entry) {
+    const GlobalModule& settings = editor.settings();
     // Taken now: saving the document first, when the question asks to, puts
     // the saved pair on top and moves this one down the list.
-    const RecentPair pair{state.RecentPalettes[entry], state.RecentColorMaps[entry]};
-    ProceedPastUnsavedChanges(editor, state,
-                              [&editor, &state, pair] { OpenRecentPair(editor, state, pair); });
+    const RecentPair pair{settings.RecentPalettes[entry], settings.RecentColorMaps[entry]};
+    ProceedPastUnsavedChanges(editor, [&editor, pair] { OpenRecentPair(editor, pair); });
 }
 
 } // namespace tintory

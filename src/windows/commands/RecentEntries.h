@@ -19,6 +19,6 @@ void RememberDocumentPair(EditorContext& editor);
 // (ProceedPastUnsavedChanges), the pair the entry showed when chosen becomes
 // the document (step "Open recent"). When a file of it is gone, the load's
 // error says so and the pair then leaves the list.
-void OpenRecentEntry(EditorContext& editor, GlobalModule& state, int entry);
+void OpenRecentEntry(EditorContext& editor, int entry);
 
 } // namespace tintory

@@ -1,7 +1,7 @@
 #pragma once
 // The frame of the tool dialogs, forms that collect the parameters of one
-// operation and hand them back (Add tone, Desaturate, Add haze, Zero-light
-// filter, the colour selection, the colour map calculation): texts in Tahoma
+// operation and hand them back (the form of every registered tool, ToolRows,
+// and the colour selection): texts in Tahoma
 // 8.25 pt, no close box, and at the bottom right "Cancel" (Escape), which
 // closes without a change, beside the button that runs the operation (Enter).
 // Enter always clicks the run button, whichever button has the focus.

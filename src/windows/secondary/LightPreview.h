@@ -11,7 +11,9 @@
 // changes. A BM texture is indexed; of one with several frames, a frame chooser
 // picks the frame shown. See-through pixels are drawn over a checkerboard.
 // Unlike the dialogs the window does not disable the main window: it
-// stays open beside it and redraws after every Regen. There is one per main
+// stays open beside it and redraws after every change of the document (its
+// changed() signal); an edit of the ramp goes to the document as the command
+// that opened the window records it (rampEdited). There is one per main
 // window: Color map > "&Light preview..." (F6) opens it or brings it to the
 // front; closing it hides it and keeps its picture for the next opening.
 
