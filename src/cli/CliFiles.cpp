@@ -1,6 +1,7 @@
 #include "cli/CliFiles.h"
 
 #include "cli/OutputOverInput.h"
+#include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/model/DocumentState.h"
 
@@ -10,6 +11,18 @@ int FileFailure(const QString& command, const QString& message, CliIo& io) {
     io.err << "tintory-cli " << command << ": " << message << "\n";
     io.err.flush();
     return kExitFileError;
+}
+
+std::optional<int> RefuseEntryOfMissingArchive(const QString& command, const QString& path,
+                                               CliIo& io) {
+    const PathMeaning meaning = MeaningOfPath(path);
+    if (meaning.kind != PathMeaning::Kind::MissingArchive)
+        return std::nullopt;
+    return FileFailure(command,
+                       QString("Cannot write \"%1\": %2; make it first with tintory-cli gob "
+                               "create, or name a loose file.")
+                           .arg(path, meaning.problem()),
+                       io);
 }
 
 std::optional<Palette> ReadPaletteInput(const QString& command, const QString& path, CliIo& io) {
@@ -65,6 +78,9 @@ int TransformColorMapFile(const QString& command, const QString& palettePath,
 
 int TransformDocumentPair(const QString& command, const QStringList& paths,
                           const std::function<void(GlobalModule&)>& change, CliIo& io) {
+    for (const QString& output : paths.mid(2))
+        if (auto refused = RefuseEntryOfMissingArchive(command, output, io))
+            return *refused;
     if (auto refused = RefuseOutputOverInput(
             command, {{paths[0], FileKind::Palette}, {paths[1], FileKind::ColorMap}},
             {{paths[2], FileKind::Palette}, {paths[3], FileKind::ColorMap}}, io))

@@ -17,6 +17,12 @@ namespace tintory::cli {
 // Prints "tintory-cli COMMAND: message" on stderr; returns the file error status.
 int FileFailure(const QString& command, const QString& message, CliIo& io);
 
+// Refuses a file to write that is an entry of an archive that does not exist
+// (see MeaningOfPath), printing why and naming the command that makes an
+// archive: the file error status. Nothing when `path` names no such entry.
+std::optional<int> RefuseEntryOfMissingArchive(const QString& command, const QString& path,
+                                               CliIo& io);
+
 // The palette or colour map file at `path`; nothing, with the failure
 // printed, when it cannot be read.
 std::optional<Palette> ReadPaletteInput(const QString& command, const QString& path, CliIo& io);

@@ -1,5 +1,7 @@
 #include "cli/CliParsing.h"
 
+#include "cli/CliFiles.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -108,11 +110,14 @@ std::optional<int> ParseWholeSetting(const WholeSetting& setting, const QString&
 std::optional<int> ParseCommandWithOutput(QCommandLineParser& parser, const QString& command,
                                           const QStringList& arguments,
                                           const QList<FileArgument>& files,
-                                          const QCommandLineOption& output, CliIo& io) {
+                                          const QCommandLineOption& output, CliIo& io,
+                                          OutputKind kind) {
     if (auto stop = ParseCommandArguments(parser, command, arguments, files, io))
         return stop;
     if (parser.isSet(output))
-        return std::nullopt;
+        return kind == OutputKind::File
+                   ? RefuseEntryOfMissingArchive(command, parser.value(output), io)
+                   : std::nullopt;
     return UsageError(parser, command,
                       QString("-o %1 is required: the file to write").arg(output.valueName()), io);
 }

@@ -50,12 +50,17 @@ QCommandLineOption EntryRangeOption(const ColorRange& initial);
 // and the default is told after it. Read by ParseWholeSetting.
 QCommandLineOption WholeSettingOption(const WholeSetting& setting, const QString& description,
                                       const QString& valueName);
+// What -o names: a file, which may be an entry ARCHIVE:NAME, or a folder,
+// which is always a folder whatever its name holds.
+enum class OutputKind { File, Folder };
 // ParseCommandArguments for a command that writes the file named by -o: also
-// a usage error when -o was not given.
+// a usage error when -o was not given, and a file error when it names an
+// entry of an archive that does not exist.
 std::optional<int> ParseCommandWithOutput(QCommandLineParser& parser, const QString& command,
                                           const QStringList& arguments,
                                           const QList<FileArgument>& files,
-                                          const QCommandLineOption& output, CliIo& io);
+                                          const QCommandLineOption& output, CliIo& io,
+                                          OutputKind kind = OutputKind::File);
 
 struct WholeRange {
     int first;

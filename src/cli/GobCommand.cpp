@@ -4,7 +4,8 @@
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
 #include "cli/GobCommands.h"
-#include "document/formats/GobArchive.h"
+#include "document/formats/EntryNames.h"
+#include "document/formats/GobDirectory.h"
 
 namespace tintory::cli {
 
@@ -56,12 +57,13 @@ int RunGobList(const QStringList& arguments, CliIo& io) {
     if (auto stop = ParseCommandArguments(parser, "gob list", arguments,
                                           {{"ARCHIVE", "The GOB archive to read."}}, io))
         return *stop;
-    const GobRead read = ReadGobArchive(parser.positionalArguments()[0]);
-    if (!read.archive)
-        return FileFailure("gob", read.error, io);
-    for (const GobEntry& entry : read.archive->entries)
-        io.out << ShownEntryName(entry.name).leftJustified(kLongestGobName) << "  "
-               << entry.bytes.size() << "\n";
+    QString error;
+    const auto archive = OpenGobArchive::Open(parser.positionalArguments()[0], error);
+    if (!archive)
+        return FileFailure("gob", error, io);
+    for (const GobPlace& entry : archive->directory().entries)
+        io.out << ShownEntryName(entry.name).leftJustified(kLongestGobName) << "  " << entry.length
+               << "\n";
     io.out.flush();
     return kExitOk;
 }

@@ -1,14 +1,13 @@
 // tintory-cli gob put: puts files into an archive as entries named like the
 // files, replacing an entry of the same name (without regard to case) in its
-// place or appending one, and rewrites the archive once; every other entry
-// keeps its bytes.
+// place or appending one, and rewrites the archive once, holding its lock from
+// the read to the commit; every other entry keeps its bytes.
 
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/GobCommands.h"
+#include "document/formats/ArchivePaths.h"
 #include "document/formats/GobArchive.h"
-
-#include <QFileInfo>
 
 namespace tintory::cli {
 
@@ -18,10 +17,12 @@ int RunGobPut(const QStringList& arguments, CliIo& io) {
         {"ARCHIVE", "The GOB archive to change."},
         {"FILE", "The files to put in, each as the entry named like the file.", false, true}};
     parser.setApplicationDescription(
-        "Put each FILE into ARCHIVE as the entry named like the file (without its folder): an "
-        "entry of that name, compared without regard to case, is replaced in its place, else "
-        "the entry is added at the end. The other entries stay byte for byte. Names longer "
-        "than 12 characters are refused, and then the archive is left as it was.");
+        "Put each FILE into ARCHIVE as the entry named like the file (without its folder; for "
+        "an entry OTHER.GOB:NAME of another archive, NAME): an entry of that name, compared "
+        "without regard to case, is replaced in its place, else the entry is added at the end. "
+        "The other entries stay byte for byte. Names longer than 12 characters are refused, "
+        "and then the archive is left as it was. Another program changing ARCHIVE is waited "
+        "for a few seconds (the lock ARCHIVE.lock).");
     if (auto stop = ParseCommandArguments(parser, "gob put", arguments, files, io))
         return *stop;
     const QString path = parser.positionalArguments()[0];
@@ -30,24 +31,26 @@ int RunGobPut(const QStringList& arguments, CliIo& io) {
     // Two files of one name would make one entry, the second silently winning.
     for (int i = 0; i < inputs.size(); ++i)
         for (int j = 0; j < i; ++j)
-            if (QFileInfo(inputs[i]).fileName().compare(QFileInfo(inputs[j]).fileName(),
-                                                        Qt::CaseInsensitive) == 0)
+            if (NameWithoutFolder(inputs[i]).compare(NameWithoutFolder(inputs[j]),
+                                                     Qt::CaseInsensitive) == 0)
                 return UsageError(parser, "gob put",
                                   QString("FILE \"%1\" and \"%2\" would be the same entry")
                                       .arg(inputs[j], inputs[i]),
                                   io);
 
-    GobRead read = ReadGobArchive(path);
-    if (!read.archive)
-        return FileFailure("gob", read.error, io);
+    PreparedWrite::ArchiveEntries entries;
     for (const QString& input : inputs) {
         QString error;
         const auto bytes = ReadFilePrefix(input, 0, kLargestGobFile, error);
         if (!bytes)
             return FileFailure("gob", error, io);
-        read.archive->put({QFileInfo(input).fileName(), *bytes});
+        entries.append({NameWithoutFolder(input), *bytes});
     }
-    if (FileError error = WriteGobArchive(path, *read.archive))
+    PreparedWrite write(path);
+    FileError error = write.prepareEntries(entries);
+    if (!error)
+        error = write.commit();
+    if (error)
         return FileFailure("gob", *error, io);
     return kExitOk;
 }

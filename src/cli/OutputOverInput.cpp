@@ -1,8 +1,8 @@
 #include "cli/OutputOverInput.h"
 
 #include "cli/CliFiles.h"
+#include "document/formats/ArchivePaths.h"
 #include "document/formats/FileIdentity.h"
-#include "document/formats/GobArchive.h"
 
 namespace tintory::cli {
 

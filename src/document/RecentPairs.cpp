@@ -1,7 +1,8 @@
 #include "document/RecentPairs.h"
 
+#include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
-#include "document/formats/GobArchive.h"
+#include "document/formats/GobDirectory.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -31,8 +32,9 @@ bool HoldsLineEnd(const QString& path) {
 
 bool FileIsGone(const QString& path) {
     if (const auto entry = SplitArchiveEntryPath(path)) {
-        const GobRead read = ReadGobArchive(entry->archive);
-        return read.archive && read.archive->find(entry->entry) < 0;
+        QString error;
+        const auto archive = OpenGobArchive::Open(entry->archive, error);
+        return archive && archive->directory().find(entry->entry) < 0;
     }
     return !QFileInfo::exists(path);
 }

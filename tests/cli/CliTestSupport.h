@@ -10,8 +10,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace tintory::testing {
 
@@ -24,14 +26,32 @@ struct CliRun {
 class CliFixture : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+    void TearDown() override {
+        if (folderDescriptor_ >= 0)
+            ::close(folderDescriptor_);
+    }
+
+    // From now on the tool runs with the temporary folder open as its
+    // descriptor 9: the absolute name /dev/fd/9/NAME then leads into the
+    // folder, so a test of absolute names never writes outside it.
+    void openFolderAsDescriptor9() {
+        folderDescriptor_ = ::open(QFile::encodeName(folder_.path()).constData(), O_RDONLY);
+        ASSERT_GE(folderDescriptor_, 0);
+    }
 
     // Runs the tool with `arguments`, in the temporary folder; `inChild`, when
     // given, runs in the child process before the tool starts (to set a limit).
     CliRun run(const QStringList& arguments, const std::function<void()>& inChild = {}) const {
         QProcess process;
         process.setWorkingDirectory(folder_.path());
-        if (inChild)
-            process.setChildProcessModifier(inChild);
+        const int descriptor = folderDescriptor_;
+        if (inChild || descriptor >= 0)
+            process.setChildProcessModifier([descriptor, inChild] {
+                if (descriptor >= 0)
+                    ::dup2(descriptor, 9);
+                if (inChild)
+                    inChild();
+            });
         process.start(TINTORY_CLI_PATH, arguments);
         CliRun result;
         if (!process.waitForFinished(120000))
@@ -77,6 +97,7 @@ protected:
 
 private:
     QTemporaryDir folder_;
+    int folderDescriptor_ = -1;
 };
 
 // Reproducible bytes for a test file: a small linear congruential sequence.

@@ -106,7 +106,7 @@ TEST_F(GobCommand, EntryNamesThatAreNotPlainFileNamesAreNeverWritten) {
     } hostile[] = {
         {"../EVIL.PAL", "../EVIL.PAL"},
         {"SUB/EVIL.PAL", "SUB/EVIL.PAL"},
-        {"/tmp/EVIL.P", "/tmp/EVIL.P"},
+        {"/dev/fd/9/EP", "/dev/fd/9/EP"}, // absolute: leads into the test's folder
         {"..\\EVIL.PAL", "..\\EVIL.PAL"},
         {"C:EVIL.PAL", "C:EVIL.PAL"},
         {"..", ".."},
@@ -115,6 +115,7 @@ TEST_F(GobCommand, EntryNamesThatAreNotPlainFileNamesAreNeverWritten) {
         {"EVIL\n.PAL", "EVIL\\x0a.PAL"},
         {"", ""},
     };
+    openFolderAsDescriptor9();
     for (const auto& [name, shownName] : hostile) {
         GobArchive archive = LevelArchive();
         archive.entries.insert(2, GobEntry{QString::fromLatin1(name), "hostile"});
@@ -131,7 +132,6 @@ TEST_F(GobCommand, EntryNamesThatAreNotPlainFileNamesAreNeverWritten) {
             EXPECT_TRUE(result.err.contains(shown)) << what << "\n" << result.err.toStdString();
             EXPECT_TRUE(extracted().isEmpty()) << what;
             EXPECT_EQ(files(), before) << what;
-            EXPECT_FALSE(QFileInfo::exists("/tmp/EVIL.P")) << what;
             EXPECT_FALSE(QFileInfo::exists(file("SUB"))) << what;
         }
     }
@@ -201,6 +201,70 @@ TEST_F(GobCommand, PutThatCannotBeDoneLeavesTheArchiveAsItWas) {
         expectFailure(QStringList{"gob", "put", "LEVEL.GOB"} + c.files, c.exitCode, c.named);
         EXPECT_EQ(readBytes("LEVEL.GOB"), before) << c.named;
     }
+}
+
+TEST_F(GobCommand, PutNamesEachEntryAfterTheNameOfItsOperand) {
+    // Z:TEXT.MSG is the entry TEXT.MSG of the archive Z; where Z is no
+    // archive it is a loose file whose name no entry can have.
+    writeBytes("Z", GobArchiveBytes({{{"TEXT.MSG", "from Z"}}}));
+    ASSERT_EQ(run({"gob", "put", "LEVEL.GOB", "Z:TEXT.MSG"}).exitCode, 0);
+    const GobArchive after = archiveRead();
+    ASSERT_EQ(after.entries.size(), 5);
+    EXPECT_EQ(after.entries[4].name, "TEXT.MSG");
+    EXPECT_EQ(after.entries[4].bytes, "from Z");
+
+    writeBytes("Y:TEXT.MSG", "loose");
+    const QByteArray before = readBytes("LEVEL.GOB");
+    expectFailure({"gob", "put", "LEVEL.GOB", "Y:TEXT.MSG"}, 1, "colon");
+    EXPECT_EQ(readBytes("LEVEL.GOB"), before);
+    ASSERT_EQ(run({"gob", "extract", "LEVEL.GOB", "-o", "out"}).exitCode, 0);
+}
+
+TEST_F(GobCommand, TwoPutsAtOnceKeepBothEntries) {
+    ASSERT_TRUE(QDir(file("")).mkpath("a") && QDir(file("")).mkpath("b"));
+    writeBytes("a/X1.PAL", PseudoRandomBytes(768, 7));
+    writeBytes("b/Y1.PAL", PseudoRandomBytes(768, 8));
+    for (int round = 0; round < 12; ++round) {
+        writeBytes("LEVEL.GOB", GobArchiveBytes(LevelArchive()));
+        QProcess first;
+        QProcess second;
+        for (QProcess* process : {&first, &second})
+            process->setWorkingDirectory(file(""));
+        first.start(TINTORY_CLI_PATH, {"gob", "put", "LEVEL.GOB", "a/X1.PAL"});
+        second.start(TINTORY_CLI_PATH, {"gob", "put", "LEVEL.GOB", "b/Y1.PAL"});
+        for (QProcess* process : {&first, &second}) {
+            ASSERT_TRUE(process->waitForFinished(60000));
+            EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+        }
+        const GobArchive after = archiveRead();
+        EXPECT_EQ(after.entries.size(), 6) << "round " << round;
+        EXPECT_GE(after.find("X1.PAL"), 0) << "round " << round;
+        EXPECT_GE(after.find("Y1.PAL"), 0) << "round " << round;
+    }
+}
+
+TEST_F(GobCommand, ExtractNeverReplacesItsOwnArchive) {
+    GobArchive archive = LevelArchive();
+    archive.entries.append(GobEntry{"LEVEL.GOB", "an entry named like its archive"});
+    writeBytes("LEVEL.GOB", GobArchiveBytes(archive));
+    ASSERT_TRUE(QFile::link(file(""), file("here")));
+    const QByteArray before = readBytes("LEVEL.GOB");
+    for (const char* folder : {".", "here"}) {
+        expectFailure({"gob", "extract", "LEVEL.GOB", "-o", folder}, 1, "the archive itself");
+        EXPECT_EQ(readBytes("LEVEL.GOB"), before) << folder;
+        EXPECT_TRUE(extracted().isEmpty()) << folder;
+    }
+}
+
+TEST_F(GobCommand, AFolderNamedLikeAnEntryIsAFolder) {
+    // -o 'A.GOB:d' is the folder of that name, never the entry d of A.GOB.
+    writeBytes("A.GOB", GobArchiveBytes({{{"KEEP.TXT", "kept"}}}));
+    ASSERT_TRUE(QDir(file("")).mkdir("A.GOB:d"));
+    const QByteArray before = readBytes("A.GOB");
+    const testing::CliRun result = run({"gob", "extract", "LEVEL.GOB", "WALL.BM", "-o", "A.GOB:d"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(readBytes("A.GOB:d/WALL.BM"), LevelArchive().entries[3].bytes);
+    EXPECT_EQ(readBytes("A.GOB"), before);
 }
 
 TEST_F(GobCommand, BadArgumentsAreUsageErrors) {

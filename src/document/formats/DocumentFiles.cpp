@@ -1,5 +1,6 @@
 #include "document/formats/DocumentFiles.h"
 
+#include "document/formats/ArchivePaths.h"
 #include "document/formats/FileBytes.h"
 #include "document/formats/FileIdentity.h"
 #include "document/formats/ForeignFormats.h"
@@ -193,7 +194,7 @@ SaveResult CommitPair(PreparedWrite& palette, PreparedWrite& colorMap) {
     return result;
 }
 
-SaveResult SaveDocument(const GlobalModule& state) {
+SaveResult SaveDocument(const GlobalModule& state, PreparedWrite::MissingArchive missingArchive) {
     SaveResult result;
     const QString palettePath = JoinPath(state.PaletteFolder, state.PaletteFileName);
     const QString colorMapPath = JoinPath(state.ColorMapFolder, state.ColorMapFileName);
@@ -208,11 +209,10 @@ SaveResult SaveDocument(const GlobalModule& state) {
     const QByteArray colorMapBytes = ColorMapFileBytes(state.ColorMap, state.ColorMapTail);
     if (InOneArchive(palettePath, colorMapPath)) {
         // Two entries of one archive: one rewrite of it holds both.
-        const auto paletteEntry = SplitArchiveEntryPath(palettePath);
-        PreparedWrite both(paletteEntry->archive);
-        FileError error =
-            both.prepareEntries({{paletteEntry->entry, paletteBytes},
-                                 {SplitArchiveEntryPath(colorMapPath)->entry, colorMapBytes}});
+        const PathMeaning paletteEntry = MeaningOfPath(palettePath);
+        PreparedWrite both(paletteEntry.archive, missingArchive);
+        FileError error = both.prepareEntries({{paletteEntry.entry, paletteBytes},
+                                               {MeaningOfPath(colorMapPath).entry, colorMapBytes}});
         if (!error)
             error = both.commit();
         if (error)
@@ -221,8 +221,8 @@ SaveResult SaveDocument(const GlobalModule& state) {
     }
     // Both files are made complete beside their targets before either replaces
     // its target, so that a pair is saved whole or not at all.
-    PreparedWrite palette(palettePath);
-    PreparedWrite colorMap(colorMapPath);
+    PreparedWrite palette(palettePath, missingArchive);
+    PreparedWrite colorMap(colorMapPath, missingArchive);
     result.palette = palette.prepare(paletteBytes);
     result.colorMap = colorMap.prepare(colorMapBytes);
     if (result.palette && !result.colorMap)

@@ -100,8 +100,11 @@ struct SaveResult {
 // files are prepared in full first and put in place only when both are ready;
 // when either cannot be written, neither file changes and the result names
 // both. Names that lead to one and the same file (through links too, files not
-// there yet included) write neither.
-SaveResult SaveDocument(const GlobalModule& state);
+// there yet included) write neither. A name in an archive that does not exist
+// is refused unless `missingArchive` says to make the archive.
+SaveResult
+SaveDocument(const GlobalModule& state,
+             PreparedWrite::MissingArchive missingArchive = PreparedWrite::MissingArchive::Refuse);
 
 // Puts two prepared files of a pair in place, the palette first. Should the
 // colour map's commit fail after the palette's, its error says which file now

@@ -1,8 +1,13 @@
 #include "document/formats/FileBytes.h"
 
+#include "document/formats/ArchiveLock.h"
+#include "document/formats/ArchivePaths.h"
+#include "document/formats/DescriptorIo.h"
+#include "document/formats/EntryNames.h"
 #include "document/formats/FileIdentity.h"
 #include "document/formats/FileSystemCalls.h"
 #include "document/formats/GobArchive.h"
+#include "document/formats/GobRewrite.h"
 #include "document/formats/PairJournal.h"
 #include "document/formats/PreparedFile.h"
 
@@ -75,49 +80,60 @@ QByteArray ReadUpTo(QFile& file, qint64 limit) {
 
 std::optional<QByteArray> ReadFilePrefix(const QString& path, qint64 minimumSize, qint64 readLimit,
                                          QString& error) {
-    const auto entry = SplitArchiveEntryPath(path);
-    if (!entry)
+    const PathMeaning meaning = MeaningOfPath(path);
+    if (meaning.kind == PathMeaning::Kind::File)
         return ReadOrdinaryFilePrefix(path, minimumSize, readLimit, error);
-    const GobRead read = ReadGobArchive(entry->archive);
-    if (!read.archive) {
-        error = read.error;
+    if (meaning.kind != PathMeaning::Kind::ArchiveEntry) {
+        error = ReadFailure(path, meaning.problem());
         return std::nullopt;
     }
-    const int at = read.archive->find(entry->entry);
+    const auto archive = OpenGobArchive::Open(meaning.archive, error);
+    if (!archive)
+        return std::nullopt;
+    const int at = archive->directory().find(meaning.entry);
     if (at < 0) {
-        error = ReadFailure(path, QString("the archive has no entry \"%1\"").arg(entry->entry));
+        error = ReadFailure(path, QString("the archive has no entry \"%1\"").arg(meaning.entry));
         return std::nullopt;
     }
-    const QByteArray& bytes = read.archive->entries[at].bytes;
-    if (bytes.size() < minimumSize) {
-        error = ShortFile(path, bytes.size(), minimumSize);
+    const qint64 size = archive->directory().entries[at].length;
+    if (size < minimumSize) {
+        error = ShortFile(path, size, minimumSize);
         return std::nullopt;
     }
-    return bytes.left(readLimit);
+    QString reason;
+    auto bytes = archive->entryBytes(at, readLimit, reason);
+    if (!bytes)
+        error = ReadFailure(path, reason);
+    return bytes;
 }
 
-std::optional<QByteArray> ReadOrdinaryFilePrefix(const QString& path, qint64 minimumSize,
-                                                 qint64 readLimit, QString& error) {
+int OpenOrdinaryFileForReading(const QString& path, QString& error) {
     SettleInterruptedPairCommit(WhereNameLeads(path));
     const QFileInfo info(path);
     if (!info.exists()) {
         error = ReadFailure(path, "the file does not exist");
-        return std::nullopt;
+        return -1;
     }
     if (info.isDir()) {
         error = ReadFailure(path, "it is a folder, not a file");
-        return std::nullopt;
+        return -1;
     }
     if (!info.isFile()) {
         error = ReadFailure(path, kNotOrdinary);
-        return std::nullopt;
+        return -1;
     }
     QString reason;
     const int descriptor = OpenOrdinaryFile(path, reason);
-    if (descriptor < 0) {
+    if (descriptor < 0)
         error = ReadFailure(path, reason);
+    return descriptor;
+}
+
+std::optional<QByteArray> ReadOrdinaryFilePrefix(const QString& path, qint64 minimumSize,
+                                                 qint64 readLimit, QString& error) {
+    const int descriptor = OpenOrdinaryFileForReading(path, error);
+    if (descriptor < 0)
         return std::nullopt;
-    }
     QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
@@ -136,19 +152,35 @@ QString WriteFailure(const QString& path, const QString& reason) {
     return QString("Cannot write \"%1\": %2.").arg(path, reason);
 }
 
-PreparedWrite::PreparedWrite(const QString& path) : path_(path) {}
+PreparedWrite::PreparedWrite(const QString& path, MissingArchive missingArchive)
+    : path_(path), missingArchive_(missingArchive) {}
 
 PreparedWrite::~PreparedWrite() = default;
 
 FileError PreparedWrite::failure(const QString& reason) {
     file_.reset(); // removes the temporary file
+    lock_.reset();
     return WriteFailure(path_, reason);
 }
 
 FileError PreparedWrite::prepare(const QByteArray& bytes) {
-    if (const auto entry = SplitArchiveEntryPath(path_))
-        return prepareArchive(entry->archive, {{entry->entry, bytes}});
-    return prepareFile(path_, bytes);
+    const PathMeaning meaning = MeaningOfPath(path_);
+    switch (meaning.kind) {
+    case PathMeaning::Kind::File:
+        return prepareFile(path_, [&bytes](int descriptor) -> FileReason {
+            if (const int error = WriteAll(descriptor, bytes))
+                return SystemReason(error);
+            return std::nullopt;
+        });
+    case PathMeaning::Kind::MissingArchive:
+        if (missingArchive_ == MissingArchive::Refuse)
+            return failure(meaning.problem());
+        [[fallthrough]];
+    case PathMeaning::Kind::ArchiveEntry:
+        return prepareArchive(meaning.archive, {{meaning.entry, bytes}});
+    default:
+        return failure(meaning.problem());
+    }
 }
 
 FileError PreparedWrite::prepareEntries(const ArchiveEntries& entries) {
@@ -156,17 +188,41 @@ FileError PreparedWrite::prepareEntries(const ArchiveEntries& entries) {
 }
 
 FileError PreparedWrite::prepareArchive(const QString& archivePath, const ArchiveEntries& entries) {
-    GobRead read = ReadGobArchive(archivePath);
-    if (!read.archive)
-        return QString("Cannot write \"%1\": %2").arg(path_, read.error);
+    // What can be refused without the lock is refused before it is taken:
+    // such a refusal leaves nothing behind, not even the lock file.
     for (const auto& [name, content] : entries)
-        read.archive->put({name, content});
-    if (const QString problem = GobArchiveProblem(*read.archive); !problem.isEmpty())
-        return QString("Cannot write \"%1\": %2.").arg(path_, problem);
-    return prepareFile(archivePath, GobArchiveBytes(*read.archive));
+        if (const QString problem = UnstorableEntry(name); !problem.isEmpty())
+            return failure(problem);
+    const bool missing = !QFileInfo::exists(archivePath);
+    if (missing && missingArchive_ == MissingArchive::Refuse)
+        return failure(PathMeaning{PathMeaning::Kind::MissingArchive, archivePath, {}}.problem());
+    if (!missing && !IsGobArchive(archivePath))
+        return QString("Cannot write \"%1\": %2").arg(path_, ReadGobArchive(archivePath).error);
+    // From the read to the commit: another writer's entry put in meanwhile
+    // would be lost.
+    QString reason;
+    lock_ = ArchiveLock::Take(archivePath, reason);
+    if (!lock_)
+        return failure(reason);
+    // Made meanwhile by another writer, the archive is read and added to.
+    const bool create = missing && !QFileInfo::exists(archivePath);
+    std::unique_ptr<OpenGobArchive> source;
+    if (!create) {
+        QString error;
+        source = OpenGobArchive::Open(archivePath, error);
+        if (!source) {
+            lock_.reset();
+            return QString("Cannot write \"%1\": %2").arg(path_, error);
+        }
+    }
+    const GobRewrite rewrite(source.get(), entries);
+    if (const QString problem = rewrite.problem(); !problem.isEmpty())
+        return failure(problem);
+    return prepareFile(archivePath,
+                       [&rewrite](int descriptor) { return rewrite.writeTo(descriptor); });
 }
 
-FileError PreparedWrite::prepareFile(const QString& path, const QByteArray& bytes) {
+FileError PreparedWrite::prepareFile(const QString& path, const ContentWriter& write) {
     // The file a link leads to is replaced, not the link; a link still there
     // after the longest chain the system follows is a loop.
     const QString target = WhereNameLeads(path);
@@ -180,7 +236,7 @@ FileError PreparedWrite::prepareFile(const QString& path, const QByteArray& byte
     SettleInterruptedPairCommit(target);
     RemoveLeftPreparedFiles(target);
     file_ = std::make_unique<PreparedFile>(target);
-    if (const FileReason reason = file_->prepare(bytes))
+    if (const FileReason reason = file_->prepare(write))
         return failure(*reason);
     return std::nullopt;
 }
@@ -191,6 +247,7 @@ FileError PreparedWrite::commit() {
     if (const FileReason reason = file_->commit())
         return failure(*reason);
     file_.reset();
+    lock_.reset();
     return std::nullopt;
 }
 

@@ -5,6 +5,8 @@
 // only when the new one is complete on disk; a target that exists and is not
 // an ordinary file is refused. Errors name the file and the reason.
 
+#include "document/formats/PreparedFile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -14,7 +16,7 @@
 
 namespace tintory {
 
-class PreparedFile;
+class ArchiveLock;
 
 // The outcome of one file operation: empty on success, else the error text.
 using FileError = std::optional<QString>;
@@ -32,6 +34,10 @@ std::optional<QByteArray> ReadFilePrefix(const QString& path, qint64 minimumSize
 std::optional<QByteArray> ReadOrdinaryFilePrefix(const QString& path, qint64 minimumSize,
                                                  qint64 readLimit, QString& error);
 
+// Opens an ordinary file for reading with the same refusals; the descriptor,
+// or -1 with `error` naming the file and the reason.
+int OpenOrdinaryFileForReading(const QString& path, QString& error);
+
 // A new file content waiting to replace the file at a path. prepare() writes
 // the bytes to a temporary file beside the target, flushed to the disk and
 // checked; commit() then puts it in place with one rename. A write that is
@@ -39,14 +45,22 @@ std::optional<QByteArray> ReadOrdinaryFilePrefix(const QString& path, qint64 min
 // Before it prepares, a write settles a pair's commit that a kill cut short
 // (PairJournal.h) and removes the temporary files killed writes to the same
 // name left. A name that leads round a loop of links is refused.
-// A path "ARCHIVE:NAME" whose ARCHIVE is a GOB archive puts the bytes into the
+// A path "ARCHIVE:NAME" (as MeaningOfPath reads it) puts the bytes into the
 // entry NAME (replaced in place, without regard to case, or appended): the
-// whole archive is prepared anew, every other entry byte for byte.
+// whole archive is prepared anew, every other entry byte for byte, copied
+// from the old archive in bounded pieces (GobRewrite.h). The
+// archive's lock (ArchiveLock) is held from its read until the commit, or
+// until the write is given up.
 class PreparedWrite {
 public:
+    // What a write into an archive that does not exist does: refuse, naming
+    // it, or make a new archive that holds the entries written.
+    enum class MissingArchive { Refuse, Create };
+
     // `path` is followed through links: the file the name leads to is replaced,
     // not the link.
-    explicit PreparedWrite(const QString& path);
+    explicit PreparedWrite(const QString& path,
+                           MissingArchive missingArchive = MissingArchive::Refuse);
     ~PreparedWrite();
     PreparedWrite(const PreparedWrite&) = delete;
     PreparedWrite& operator=(const PreparedWrite&) = delete;
@@ -55,7 +69,8 @@ public:
 
     const QString& path() const { return path_; }
     FileError prepare(const QByteArray& bytes);
-    // For a write to a GOB archive: puts several entries into it in one rewrite.
+    // For a write to a GOB archive, `path` naming the archive itself: puts
+    // several entries into it in one rewrite.
     FileError prepareEntries(const ArchiveEntries& entries);
     // Only after a successful prepare().
     FileError commit();
@@ -66,9 +81,11 @@ private:
     FileError failure(const QString& reason);
 
     FileError prepareArchive(const QString& archivePath, const ArchiveEntries& entries);
-    FileError prepareFile(const QString& path, const QByteArray& bytes);
+    FileError prepareFile(const QString& path, const ContentWriter& write);
 
     QString path_;
+    MissingArchive missingArchive_;
+    std::unique_ptr<ArchiveLock> lock_; // released after the temporary file is gone
     std::unique_ptr<PreparedFile> file_;
 };
 

@@ -1,6 +1,6 @@
 #include "document/formats/FileIdentity.h"
 
-#include "document/formats/GobArchive.h"
+#include "document/formats/ArchivePaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,18 +52,18 @@ bool FilesMeet(const QString& first, const QString& second) {
 }
 
 bool NamesMeet(const QString& first, const QString& second) {
-    const auto a = SplitArchiveEntryPath(first);
-    const auto b = SplitArchiveEntryPath(second);
-    if (a && b)
-        return FilesMeet(a->archive, b->archive) &&
-               a->entry.compare(b->entry, Qt::CaseInsensitive) == 0;
-    return FilesMeet(a ? a->archive : first, b ? b->archive : second);
+    const PathMeaning a = MeaningOfPath(first);
+    const PathMeaning b = MeaningOfPath(second);
+    if (a.namesEntry() && b.namesEntry())
+        return FilesMeet(a.archive, b.archive) &&
+               a.entry.compare(b.entry, Qt::CaseInsensitive) == 0;
+    return FilesMeet(a.namesEntry() ? a.archive : first, b.namesEntry() ? b.archive : second);
 }
 
 bool InOneArchive(const QString& first, const QString& second) {
-    const auto a = SplitArchiveEntryPath(first);
-    const auto b = SplitArchiveEntryPath(second);
-    return a && b && FilesMeet(a->archive, b->archive);
+    const PathMeaning a = MeaningOfPath(first);
+    const PathMeaning b = MeaningOfPath(second);
+    return a.namesEntry() && b.namesEntry() && FilesMeet(a.archive, b.archive);
 }
 
 } // namespace tintory

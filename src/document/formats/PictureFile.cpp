@@ -35,7 +35,10 @@ IndexedPicture IndicesOf(const QImage& image) {
 
 ColorPicture ColorsOf(const QImage& image) {
     // Not premultiplied: a transparent pixel keeps the colour it was stored with.
-    const QImage colors = image.convertToFormat(QImage::Format_ARGB32);
+    // A picture decoded as 32-bit colours is read as it stands, not copied.
+    const bool plain =
+        image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+    const QImage colors = plain ? image : image.convertToFormat(QImage::Format_ARGB32);
     ColorPicture picture{colors.width(), colors.height(), {}};
     picture.colors.reserve(size_t(colors.width()) * size_t(colors.height()));
     for (int y = 0; y < colors.height(); ++y) {

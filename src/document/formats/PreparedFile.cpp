@@ -1,5 +1,6 @@
 #include "document/formats/PreparedFile.h"
 
+#include "document/formats/DescriptorIo.h"
 #include "document/formats/FileSystemCalls.h"
 
 #include <QDir>
@@ -20,20 +21,6 @@ namespace {
 QString PreparedPrefix(const QString& target) {
     const QFileInfo info(target);
     return QDir(info.path()).filePath("." + info.fileName() + ".tintory-");
-}
-
-// Writes every byte, going on after a partial write; 0, or the system's error.
-int WriteAll(int descriptor, const QByteArray& bytes) {
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(descriptor, bytes.constData() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return written < 0 ? errno : EIO;
-        done += written;
-    }
-    return 0;
 }
 
 // A new file of a name not taken yet, made with the permissions a new file
@@ -77,6 +64,14 @@ PreparedFile::~PreparedFile() {
 }
 
 FileReason PreparedFile::prepare(const QByteArray& bytes) {
+    return prepare([&bytes](int descriptor) -> FileReason {
+        if (const int error = WriteAll(descriptor, bytes))
+            return SystemReason(error);
+        return std::nullopt;
+    });
+}
+
+FileReason PreparedFile::prepare(const ContentWriter& write) {
     // A write beyond the file size limit is to fail with the system's reason
     // ("File too large"), not end the program with the signal the system
     // sends by default, losing what it was saving.
@@ -92,23 +87,22 @@ FileReason PreparedFile::prepare(const QByteArray& bytes) {
         prepared_.clear();
         return SystemReason(error);
     }
-    int error = 0;
+    FileReason reason;
     if (exists && ::fchmod(descriptor, existing.st_mode & 07777) != 0)
-        error = errno;
-    if (!error)
-        error = WriteAll(descriptor, bytes);
+        reason = SystemReason(errno);
+    if (!reason)
+        reason = write(descriptor);
     // Every byte is on the disk before the file can replace another; a file
     // system that cannot sync (EINVAL) has nothing more to give.
-    if (!error && ActiveFileSystemCalls().syncFile(descriptor) != 0 && errno != EINVAL)
-        error = errno;
-    if (::close(descriptor) != 0 && !error && errno != EINTR)
-        error = errno;
-    if (error) {
+    if (!reason && ActiveFileSystemCalls().syncFile(descriptor) != 0 && errno != EINVAL)
+        reason = SystemReason(errno);
+    if (::close(descriptor) != 0 && !reason && errno != EINTR)
+        reason = SystemReason(errno);
+    if (reason) {
         ::unlink(QFile::encodeName(prepared_).constData());
         prepared_.clear();
-        return SystemReason(error);
     }
-    return std::nullopt;
+    return reason;
 }
 
 FileReason PreparedFile::commit() {

@@ -7,12 +7,15 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace tintory {
 
 // A reason in the system's words, empty on success.
 using FileReason = std::optional<QString>;
+// Writes a file's whole content to the open descriptor; the reason it could not.
+using ContentWriter = std::function<FileReason(int descriptor)>;
 
 class PreparedFile {
 public:
@@ -31,6 +34,8 @@ public:
     // Writes the bytes to a new prepared file, synced, with the old file's
     // permissions. A target that exists must be writable.
     FileReason prepare(const QByteArray& bytes);
+    // The same for a content that `write` puts into the prepared file.
+    FileReason prepare(const ContentWriter& write);
     // Renames the prepared file over the target and syncs the folder.
     FileReason commit();
     // The prepared file now belongs to whoever took its name (a pair's

@@ -19,7 +19,8 @@ Palette SixBitPalette(const Palette& palette);
 // the range hold their own index. The candidates are entries 0..255, or
 // 32..255 with `excludeLowColors`. The range is passed through
 // ClampCalculationRange as CalculateColorMap does, and `progress` is called as
-// it is called there. `method` chooses the sum-ordered search or the plain scan.
+// it is called there. `method` chooses the packed-key scan, which remembers the
+// cells of targets met before, or the plain scan.
 void CalculateEngineColorMap(const Palette& palette, ColorMap& colorMap,
                              const CalculationRange& range, bool excludeLowColors,
                              const ProgressCallback& progress = {},

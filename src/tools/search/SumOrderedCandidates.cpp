@@ -75,9 +75,9 @@ template <int Width> struct LaneBest {
     }
 };
 
-// The two distances the search measures. Each says how it measures four
-// slots and whether a slot whose channel sum lies `gap` from the target's may
-// still hold an entry as near as `bestDistance`.
+// The distance the search measures: how it measures four slots and whether a
+// slot whose channel sum lies `gap` from the target's may still hold an entry
+// as near as `bestDistance`.
 //
 // CityBlock: ColorDistance, |red difference| + |green difference|, then +
 // |blue difference|; it is at least the gap.
@@ -89,20 +89,6 @@ struct CityBlock {
     }
     static TINTORY_INLINE bool MayHoldRival(double gap, double bestDistance) {
         return gap <= bestDistance;
-    }
-};
-
-// Squares: SquaredDistance, red² + green² + blue² of the differences; it is
-// at least gap² / 3. With whole-number channels and targets every number is
-// exact; the margin taken off the gap for the city-block rounding only widens
-// the search.
-struct Squares {
-    template <typename Values>
-    static TINTORY_INLINE Values Measure(Values dr, Values dg, Values db) {
-        return (dr * dr + dg * dg) + db * db;
-    }
-    static TINTORY_INLINE bool MayHoldRival(double gap, double bestDistance) {
-        return gap * gap <= 3 * bestDistance;
     }
 };
 
@@ -176,24 +162,12 @@ SumOrderedCandidates::NearestWithAvx2(const SumOrderedCandidates& candidates, do
     return NearestInLanes<4, CityBlock>(candidates, red, green, blue);
 }
 
-int SumOrderedCandidates::NearestBySquaresWithSse2(const SumOrderedCandidates& candidates,
-                                                   double red, double green, double blue) {
-    return NearestInLanes<2, Squares>(candidates, red, green, blue);
-}
-
-__attribute__((target("avx2"))) int
-SumOrderedCandidates::NearestBySquaresWithAvx2(const SumOrderedCandidates& candidates, double red,
-                                               double green, double blue) {
-    return NearestInLanes<4, Squares>(candidates, red, green, blue);
-}
-
 bool SumOrderedCandidates::Avx2Available() {
     return __builtin_cpu_supports("avx2");
 }
 
 SumOrderedCandidates::SumOrderedCandidates(const Palette& palette, int firstCandidate)
-    : nearest_(Avx2Available() ? NearestWithAvx2 : NearestWithSse2),
-      nearestBySquares_(Avx2Available() ? NearestBySquaresWithAvx2 : NearestBySquaresWithSse2) {
+    : nearest_(Avx2Available() ? NearestWithAvx2 : NearestWithSse2) {
     // A counting sort by channel sum, ascending index within a sum. Its table
     // of where each sum starts is the table of the first candidate with a sum
     // at least s.

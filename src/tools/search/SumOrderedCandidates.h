@@ -1,8 +1,7 @@
 #pragma once
 // The candidates of a nearest-colour search sorted by channel sum, and the
-// exact searches over them: by FindNearestColor's city-block distance (the one
-// NearestColorSearch runs) and by FindNearestBySquares' squared distance (the
-// engine rule's, on whole-number channels and targets).
+// exact search over them by FindNearestColor's city-block distance (the one
+// NearestColorSearch runs).
 //
 // The distance to an entry is at least |sum of the target - sum of the entry|,
 // so the search measures the sixteen entries whose sums lie around the
@@ -11,9 +10,7 @@
 // (with a margin far larger than any rounding of the sums, so an entry that
 // could tie is never passed over). The distances are FindNearestColor's, in
 // the same double arithmetic, and among equal distances the lowest index
-// wins, so the answer is its answer. The squared distance is at least
-// (sum difference)² / 3, and the search by squares widens on that bound; on
-// whole numbers its sums and distances are exact.
+// wins, so the answer is its answer.
 //
 // Four entries are measured at once in vector lanes: with AVX2 where the
 // processor has it (checked when the program runs), else with SSE2, which
@@ -37,12 +34,6 @@ public:
         return nearest_(*this, red, green, blue);
     }
 
-    // FindNearestBySquares(palette, red, green, blue, firstCandidate), for
-    // whole-number channels and targets.
-    int NearestBySquares(double red, double green, double blue) const {
-        return nearestBySquares_(*this, red, green, blue);
-    }
-
     using SearchFunction = int (*)(const SumOrderedCandidates&, double, double, double);
     // The searches on the instruction sets themselves, for tests: AVX2 only
     // where Avx2Available().
@@ -50,10 +41,6 @@ public:
                                double blue);
     static int NearestWithAvx2(const SumOrderedCandidates& candidates, double red, double green,
                                double blue);
-    static int NearestBySquaresWithSse2(const SumOrderedCandidates& candidates, double red,
-                                        double green, double blue);
-    static int NearestBySquaresWithAvx2(const SumOrderedCandidates& candidates, double red,
-                                        double green, double blue);
     static bool Avx2Available();
 
     // Slots around the candidates hold entries that are never nearest and
@@ -74,7 +61,6 @@ public:
 
 private:
     SearchFunction nearest_;
-    SearchFunction nearestBySquares_;
     int count_ = 0;
     // firstWithSum_[s - lowestSum_]: the first candidate (counted from 0) whose
     // sum is at least s, for s from the lowest to one above the highest sum.

@@ -2,6 +2,7 @@
 #include "document/Document.h"
 #include "windows/context/EditorContext.h"
 
+#include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/GobArchive.h"
 #include "document/formats/PairJournal.h"

@@ -1,5 +1,6 @@
 #include "windows/commands/FileForms.h"
 
+#include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/GobArchive.h"
 #include "toolkit/MessageBox.h"
@@ -10,6 +11,7 @@
 #include "windows/dialogs/FileOpen.h"
 #include "windows/dialogs/SaveAs.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 namespace tintory {
@@ -27,6 +29,25 @@ template <typename Form> void OpenChosenPair(EditorContext& editor, Form* form) 
                      });
 }
 
+// Asks, for each archive the names put a file into that does not exist yet,
+// whether to make it; whether every answer was Yes (also when none was asked).
+bool AgreesToNewArchives(QWidget* over, const GlobalModule& state) {
+    QStringList asked;
+    for (const QString& path : {JoinPath(state.PaletteFolder, state.PaletteFileName),
+                                JoinPath(state.ColorMapFolder, state.ColorMapFileName)}) {
+        const PathMeaning meaning = MeaningOfPath(path);
+        if (meaning.kind != PathMeaning::Kind::MissingArchive || asked.contains(meaning.archive))
+            continue;
+        asked << meaning.archive;
+        const QString question =
+            QFileInfo(meaning.archive).fileName() + " does not exist. Create it?";
+        if (ShowMessage(over, {question, "Save as...", MessageButtons::YesNo}) !=
+            MessageAnswer::Yes)
+            return false;
+    }
+    return true;
+}
+
 void SaveUnder(EditorContext& editor, SaveAs* form, const SaveAsNames& names,
                const std::function<void()>& afterSaved) {
     const auto rename = [names](GlobalModule& document) {
@@ -37,7 +58,9 @@ void SaveUnder(EditorContext& editor, SaveAs* form, const SaveAsNames& names,
     };
     GlobalModule renamed = editor.document().state();
     rename(renamed);
-    const SaveResult saved = SaveDocument(renamed);
+    if (!AgreesToNewArchives(form, renamed))
+        return;
+    const SaveResult saved = SaveDocument(renamed, PreparedWrite::MissingArchive::Create);
     ReportPairCommitNotices(form);
     if (!saved.ok()) {
         ReportFileError(form, saved.message());

@@ -25,7 +25,10 @@ void OpenArchiveForm(EditorContext& editor, const QString& archivePath);
 // no undo or redo brings the old names back: Document::rename), the saved pair
 // comes first among the recent entries (RememberDocumentPair), the dialog
 // closes and `afterSaved` runs. A failed write is shown under "Error" over
-// the dialog, which stays open.
+// the dialog, which stays open. A name ARCHIVE:NAME whose archive (a name
+// ending in .GOB) does not exist asks "ARCHIVE does not exist. Create it?": Yes
+// makes the archive with the file in it, No writes nothing and leaves the
+// dialog open.
 void OpenSaveAsForm(EditorContext& editor, std::function<void()> afterSaved = {});
 
 } // namespace tintory

@@ -4,6 +4,7 @@
 #include "windows/parts/DialogControls.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

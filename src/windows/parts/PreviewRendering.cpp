@@ -21,8 +21,11 @@ std::optional<PictureMappingState> MapPreviewPicture(PictureMappingState known,
     }
     if (known.indices && known.answers && known.answers->palette == palette)
         return known;
+    const int width = colorPicture->width, height = colorPicture->height;
     if (!known.colors) {
         known.colors = std::make_shared<const PictureColors>(FindPictureColors(*colorPicture));
+        // The colours found say every pixel's colour: the picture's own are let go.
+        known.source = std::make_shared<const PreviewPicture>(ColorPicture{width, height, {}});
         progress.report(30);
         if (!progress.wanted())
             return std::nullopt;
@@ -30,7 +33,7 @@ std::optional<PictureMappingState> MapPreviewPicture(PictureMappingState known,
     known.answers = std::make_shared<const ColorAnswers>(
         NearestOfColors(*known.colors, palette, known.answers.get()));
     known.indices = std::make_shared<const IndexedPicture>(
-        IndicesOfColors(*known.colors, *known.answers, colorPicture->width, colorPicture->height));
+        IndicesOfColors(*known.colors, *known.answers, width, height));
     progress.report(60);
     return known;
 }

@@ -19,7 +19,9 @@
 namespace tintory {
 
 // What is known of the picture's indices from earlier work, carried from one
-// rendering to the next so that only what changed is done again.
+// rendering to the next so that only what changed is done again. A large
+// picture is held once: once a colour picture's colours are found, `source`
+// keeps only its size, its pixels' colours being those of `colors`.
 struct PictureMappingState {
     std::shared_ptr<const PreviewPicture> source;
     std::shared_ptr<const PictureColors> colors;   // a colour picture's, once found

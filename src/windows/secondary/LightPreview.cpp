@@ -38,6 +38,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <memory>
 
 namespace tintory {
@@ -339,17 +340,22 @@ QWidget* LightPreview::buildFrameChooser(QWidget* parent) {
 }
 
 void LightPreview::takeFrames(std::vector<PreviewPicture> frames) {
-    frames_ = std::move(frames);
+    frames_.clear();
+    for (PreviewPicture& frame : frames)
+        frames_.push_back(std::make_shared<const PreviewPicture>(std::move(frame)));
+    known_ = {frames_.front(), {}, {}, {}};
+    if (frames_.size() == 1)
+        frames_.clear();
     const QSignalBlocker quiet(frameChooser_);
-    frameChooser_->setRange(0, int(frames_.size()) - 1);
+    frameChooser_->setRange(0, std::max(int(frames_.size()) - 1, 0));
     frameChooser_->setValue(0);
-    frameRow_->setVisible(frames_.size() > 1);
+    frameRow_->setVisible(!frames_.empty());
 }
 
 void LightPreview::showFrame(int frame) {
     if (frame < 0 || std::size_t(frame) >= frames_.size())
         return;
-    known_ = {std::make_shared<const PreviewPicture>(frames_[std::size_t(frame)]), {}, {}, {}};
+    known_ = {frames_[std::size_t(frame)], {}, {}, {}};
     pointed_.reset();
     {
         const QSignalBlocker quiet(zoomBox_); // frames may differ in size
@@ -368,7 +374,10 @@ void LightPreview::openPicture(const QString& path) {
         if (generation != readGeneration_)
             return; // a picture opened later supersedes this one
         reading_ = false;
-        takePicture(path, watcher->future().result());
+        // Moved out, not copied: the future would otherwise keep the pixels too.
+        PictureRead read = watcher->future().takeResult();
+        pendingRead_ = {};
+        takePicture(path, std::move(read));
     });
     pendingRead_.cancel(); // a read not begun yet is not begun at all
     pendingRead_ = QtConcurrent::run(&readers_, [path] { return ReadPictureFile(path); });
@@ -388,7 +397,6 @@ void LightPreview::takePicture(const QString& path, PictureRead read) {
     }
     const QFileInfo file(path);
     takeFrames(std::move(read.frames));
-    known_ = {std::make_shared<const PreviewPicture>(frames_.front()), {}, {}, {}};
     pictureFolder_ = file.absolutePath();
     pointed_.reset();
     const int width = PictureWidth(*known_.source);

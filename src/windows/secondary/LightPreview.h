@@ -119,7 +119,9 @@ private:
     // The picture (none yet when known_.source is empty) and its indices as
     // far as the last shown rendering found them.
     PictureMappingState known_;
-    std::vector<PreviewPicture> frames_; // of the file open; known_.source is the one shown
+    // The frames of a texture of several; a picture of one frame is held by
+    // known_ alone, so that its pixels are not kept twice.
+    std::vector<std::shared_ptr<const PreviewPicture>> frames_;
     // Renderings run here, one at a time; each request supersedes the ones
     // before it: they are cancelled, and their results dropped by generation.
     QThreadPool workers_;

@@ -7,6 +7,7 @@
 namespace tintory {
 namespace {
 
+using testing::CliRun;
 using testing::PseudoRandomBytes;
 
 class ArchivePaths : public testing::CliFixture {
@@ -45,6 +46,30 @@ TEST_F(ArchivePaths, AMissingEntryIsAFileErrorNamingIt) {
     expectFailure({"desaturate", "LEVEL.GOB:NONE.PAL", "-o", "OUT.PAL"}, 1, "NONE.PAL");
     expectFailure({"desaturate", "SECBASE.PAL", "-o", "LEVEL.GOB:THIRTEEN_CHARS"}, 1,
                   "longer than the 12");
+    EXPECT_EQ(onDisk().entries.size(), 3);
+}
+
+TEST_F(ArchivePaths, ANameInAnArchiveThatDoesNotExistIsRefused) {
+    // A write names the command that makes an archive; a read says it is not there.
+    const CliRun written =
+        expectFailure({"calc", "SECBASE.PAL", "-o", "NEW.GOB:X.CMP"}, 1, "tintory-cli gob create");
+    EXPECT_TRUE(written.err.contains("the archive \"NEW.GOB\" does not exist"))
+        << written.err.toStdString();
+    expectFailure({"copy", "LEVEL.GOB:SECBASE.PAL", "LEVEL.GOB:SECBASE.CMP", "new.gob:X.PAL",
+                   "new.gob:X.CMP"},
+                  1, "tintory-cli gob create");
+    expectFailure({"desaturate", "NEW.GOB:X.PAL", "-o", "OUT.PAL"}, 1,
+                  "the archive \"NEW.GOB\" does not exist");
+    // Before a colon that is no archive's name, the name is a plain file's.
+    const CliRun loose = run({"desaturate", "SECBASE.PAL", "-o", "NOTES:X.PAL"});
+    ASSERT_EQ(loose.exitCode, 0) << loose.err.toStdString();
+    EXPECT_EQ(readBytes("NOTES:X.PAL").size(), 768);
+}
+
+TEST_F(ArchivePaths, AnEntryNameWithAColonOrSeparatorIsNeverStored) {
+    for (const char* output : {"LEVEL.GOB:", "LEVEL.GOB:A\\B.PAL", "LEVEL.GOB:\x01.PAL"})
+        expectFailure({"desaturate", "SECBASE.PAL", "-o", QString::fromLatin1(output)}, 1,
+                      "LEVEL.GOB");
     EXPECT_EQ(onDisk().entries.size(), 3);
 }
 

@@ -3,10 +3,15 @@
 // cannot hold refused; entries addressed as ARCHIVE:NAME.
 #include "document/formats/GobArchive.h"
 #include "document/DocumentTestSupport.h"
+#include "document/formats/ArchiveLock.h"
+#include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/model/DocumentState.h"
 
+#include <QDir>
+#include <QFile>
 #include <QtEndian>
+#include <unistd.h>
 
 namespace tintory {
 namespace {
@@ -119,6 +124,62 @@ TEST_F(GobArchiveFile, ArchiveEntryPathsNeedAnArchiveBeforeTheColon) {
     for (const QString& text : {file("plain.txt") + ":X.PAL", file("none.GOB") + ":X.PAL",
                                 file("LEVEL.GOB") + ":", QString("LEVEL.PAL"), file("LEVEL.GOB")})
         EXPECT_FALSE(SplitArchiveEntryPath(text)) << text.toStdString();
+}
+
+TEST_F(GobArchiveFile, OneRuleSaysWhatAColonMeans) {
+    using Kind = PathMeaning::Kind;
+    writeBytes(file("LEVEL.GOB"), GobArchiveBytes(ThreeEntries()));
+    writeBytes(file("plain.gob"), "not an archive");
+    ASSERT_TRUE(QDir(file("")).mkdir("LEVEL.GOB:d"));
+    ASSERT_TRUE(QFile::link(file("gone"), file("LINK.GOB")));
+    const struct {
+        QString text;
+        Kind kind;
+        QString archive;
+        QString entry;
+    } cases[] = {
+        {file("LEVEL.GOB:SECBASE.PAL"), Kind::ArchiveEntry, file("LEVEL.GOB"), "SECBASE.PAL"},
+        // A folder whose name holds the colon: a file in it, whatever the archive.
+        {file("LEVEL.GOB:d/X.PAL"), Kind::File, {}, {}},
+        {file("LEVEL.GOB:"), Kind::BadEntryName, file("LEVEL.GOB"), ""},
+        {file("LEVEL.GOB:A\\B"), Kind::BadEntryName, file("LEVEL.GOB"), "A\\B"},
+        // Several colons: only the last one can end an archive's name.
+        {file("X:LEVEL.GOB:SECBASE.PAL"), Kind::MissingArchive, file("X:LEVEL.GOB"), "SECBASE.PAL"},
+        {file("NEW.gob:X.PAL"), Kind::MissingArchive, file("NEW.gob"), "X.PAL"},
+        {file("LINK.GOB:X.PAL"), Kind::MissingArchive, file("LINK.GOB"), "X.PAL"},
+        {file("plain.gob:X.PAL"), Kind::File, {}, {}},
+        {file("NOTES:X.PAL"), Kind::File, {}, {}},
+        {"C:X.PAL", Kind::File, {}, {}},
+        {file("LEVEL.GOB"), Kind::File, {}, {}},
+    };
+    for (const auto& c : cases) {
+        const PathMeaning meaning = MeaningOfPath(c.text);
+        EXPECT_EQ(meaning.kind, c.kind) << c.text.toStdString();
+        EXPECT_EQ(meaning.archive, c.archive) << c.text.toStdString();
+        EXPECT_EQ(meaning.entry, c.entry) << c.text.toStdString();
+    }
+}
+
+TEST_F(GobArchiveFile, AWriterWaitsForTheLockAndThenSaysWhoHoldsIt) {
+    writeBytes(file("LEVEL.GOB"), GobArchiveBytes(ThreeEntries()));
+    const QByteArray before = readBytes(file("LEVEL.GOB"));
+    const auto wait = ArchiveLockWait();
+    SetArchiveLockWait(std::chrono::milliseconds(300));
+    {
+        QString reason;
+        const auto held = ArchiveLock::Take(file("LEVEL.GOB"), reason);
+        ASSERT_TRUE(held) << reason.toStdString();
+        const FileError error = WriteWholeFile(file("LEVEL.GOB:NEW.PAL"), "x");
+        ASSERT_TRUE(error);
+        for (const QString& named :
+             {file("LEVEL.GOB.lock"), QString("process %1").arg(::getpid()), QString("0.3")})
+            EXPECT_TRUE(error->contains(named)) << error->toStdString();
+        EXPECT_EQ(readBytes(file("LEVEL.GOB")), before);
+    }
+    // Released, the lock is there for the next writer.
+    EXPECT_FALSE(WriteWholeFile(file("LEVEL.GOB:NEW.PAL"), "x"));
+    EXPECT_EQ(ReadGobArchive(file("LEVEL.GOB")).archive->entries.size(), 4);
+    SetArchiveLockWait(wait);
 }
 
 // The document's files as entries of an archive: "ARCHIVE:NAME" read and

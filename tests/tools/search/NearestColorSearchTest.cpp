@@ -142,36 +142,6 @@ TEST(NearestColorSearch, CalculationMatchesThePlainScanInEveryCell) {
     }
 }
 
-// The search by squares on 6-bit tie-heavy palettes (channels far above 63
-// included), for whole-number targets near and beyond the entries, through
-// each instruction set's search.
-TEST(SumOrderedCandidates, SquaresGiveThePlainScansIndexForEveryTarget) {
-    for (uint32_t seed = 1; seed <= 40; ++seed) {
-        const Palette palette = SixBitPalette(testing::TieHeavyPalette(seed));
-        std::mt19937 random(seed);
-        for (int firstCandidate : {0, 32, 255}) {
-            const SumOrderedCandidates candidates(palette, firstCandidate);
-            for (int k = 0; k < 400; ++k) {
-                auto channel = [&] { return int(random() % (k % 4 == 0 ? 300 : 64)); };
-                const int r = channel(), g = channel(), b = channel();
-                const int plain = FindNearestBySquares(palette, r, g, b, firstCandidate);
-                const auto where = ::testing::Message()
-                                   << "seed " << seed << " first " << firstCandidate << " target "
-                                   << r << "," << g << "," << b;
-                ASSERT_EQ(candidates.NearestBySquares(r, g, b), plain) << where;
-                ASSERT_EQ(SumOrderedCandidates::NearestBySquaresWithSse2(candidates, r, g, b),
-                          plain)
-                    << where << " (SSE2)";
-                if (SumOrderedCandidates::Avx2Available()) {
-                    ASSERT_EQ(SumOrderedCandidates::NearestBySquaresWithAvx2(candidates, r, g, b),
-                              plain)
-                        << where << " (AVX2)";
-                }
-            }
-        }
-    }
-}
-
 TEST(NearestColorSearch, EngineRuleMatchesThePlainScanInEveryCell) {
     for (uint32_t seed = 4000; seed < 4040; ++seed) {
         const Palette palette = testing::TieHeavyPalette(seed);

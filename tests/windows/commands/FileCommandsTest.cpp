@@ -3,7 +3,9 @@
 // the questions about unsaved changes: UnsavedChangesTest.
 #include "document/Document.h"
 #include "document/formats/DocumentFiles.h"
+#include "document/formats/GobArchive.h"
 #include "support/FileSystemTraps.h"
+#include "windows/commands/DocumentLoading.h"
 #include "windows/dialogs/SaveAs.h"
 #include "windows/support/DocumentFixtures.h"
 #include "windows/support/EditorFixture.h"
@@ -51,6 +53,7 @@ private slots:
     void saveTurnsToSaveAsExactlyWhenBothNamesAreUntitled();
     void aFailedSaveIsReported();
     void aSaveOnAFullDiskKeepsBothFilesAndSaysWhy();
+    void aSaveIntoAnArchiveThatIsGoneSaysSoAndWritesNothing();
     void revertReadsBothFilesAgainUnderTheSameNames();
     void recentEntriesOpenTheirPair_data();
     void recentEntriesOpenTheirPair();
@@ -138,6 +141,28 @@ void FileCommandsTest::aFailedSaveIsReported() {
     QVERIFY2(toolkit.messages()[0].text.contains(Here("LEVEL.CMP")),
              qPrintable(toolkit.messages()[0].text));
     QCOMPARE(*FileBytes(Here("LEVEL.CMP")), ColorMapFileBytes(1));
+}
+
+void FileCommandsTest::aSaveIntoAnArchiveThatIsGoneSaysSoAndWritesNothing() {
+    WorkFolder folder;
+    WriteFile(Here("LVL.GOB"), GobArchiveBytes({{{"SECBASE.PAL", PaletteFileBytes(1)},
+                                                 {"SECBASE.CMP", ColorMapFileBytes(1)}}}));
+    StartedEditor editor;
+    ScriptedToolkit toolkit;
+    QVERIFY(OpenDocumentPair(editor.main(), &editor.main(), Here("LVL.GOB:SECBASE.PAL"),
+                             Here("LVL.GOB:SECBASE.CMP")));
+    QVERIFY(QFile::rename(Here("LVL.GOB"), Here("MOVED.GOB")));
+    const QStringList before = QDir::current().entryList(QDir::Files | QDir::Hidden);
+    editor.state.Palette(0, Red) = 252;
+    MenuEntry(editor.main(), "file_save")->trigger();
+    QCOMPARE(toolkit.messages().size(), 1);
+    QCOMPARE(toolkit.messages()[0].title, QString("Error"));
+    QVERIFY2(toolkit.messages()[0].text.contains("the archive \"" + Here("LVL.GOB") +
+                                                 "\" does not exist"),
+             qPrintable(toolkit.messages()[0].text));
+    // No loose file named like an entry, nor anything else.
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), before);
+    QVERIFY(!QFileInfo::exists(Here("LVL.GOB")));
 }
 
 void FileCommandsTest::aSaveOnAFullDiskKeepsBothFilesAndSaysWhy() {

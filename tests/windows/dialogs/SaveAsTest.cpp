@@ -3,6 +3,7 @@
 #include "windows/dialogs/SaveAs.h"
 #include "document/Document.h"
 #include "document/formats/DocumentFiles.h"
+#include "document/formats/GobArchive.h"
 #include "windows/commands/DocumentLoading.h"
 #include "windows/support/DesignedLayout.h"
 #include "windows/support/DocumentFixtures.h"
@@ -77,6 +78,7 @@ private slots:
     void savingUnderTheUntitledNamesKeepsAskingOnSave();
     void aFailedWriteKeepsTheDialogAndTheNames_data();
     void aFailedWriteKeepsTheDialogAndTheNames();
+    void savingIntoAnArchiveThatDoesNotExistAsksToCreateIt();
     void cancelChangesNothing();
     void undoAndRedoAfterwardsKeepTheNewNames_data();
     void undoAndRedoAfterwardsKeepTheNewNames();
@@ -253,6 +255,41 @@ void SaveAsTest::aFailedWriteKeepsTheDialogAndTheNames() {
     QVERIFY(!DialogWindow::current());
     QCOMPARE(editor.state.PaletteFileName, QString("FIXED.PAL"));
     QCOMPARE(FileBytes(Here("out/FIXED.PAL")), PaletteFileBytes(4));
+}
+
+void SaveAsTest::savingIntoAnArchiveThatDoesNotExistAsksToCreateIt() {
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        WorkFolder folder;
+        StartedEditor editor;
+        ScriptedToolkit toolkit;
+        FillDocument(editor.state);
+        SaveAs* dialog = OpenTheDialog(editor.main());
+        Type(dialog, Here(""), "NEWARC.GOB:X.PAL", Here(""), "NEWARC.GOB:X.CMP");
+        const QStringList before = QDir::current().entryList(QDir::Files | QDir::Hidden);
+        toolkit.answerNext(answer);
+        ClickSave(dialog);
+        // One question for the one archive both files go into.
+        QCOMPARE(toolkit.messages().size(), 1);
+        QCOMPARE(toolkit.messages()[0].text, QString("NEWARC.GOB does not exist. Create it?"));
+        QCOMPARE(toolkit.messages()[0].buttons, MessageButtons::YesNo);
+        if (answer == MessageAnswer::No) {
+            QCOMPARE(DialogWindow::current(), dialog);
+            QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), before);
+            QCOMPARE(editor.state.PaletteFileName, QString("Untitled.PAL"));
+            dialog->close();
+            continue;
+        }
+        QVERIFY(!DialogWindow::current());
+        const GobRead read = ReadGobArchive(Here("NEWARC.GOB"));
+        QVERIFY2(read.archive, qPrintable(read.error));
+        QCOMPARE(read.archive->entries.size(), 2);
+        QCOMPARE(read.archive->entries[0].name, QString("X.PAL"));
+        QCOMPARE(read.archive->entries[0].bytes, PaletteFileBytes(4));
+        QCOMPARE(read.archive->entries[1].name, QString("X.CMP"));
+        QCOMPARE(read.archive->entries[1].bytes, SavedColorMapBytes());
+        QVERIFY(!QFileInfo::exists(Here("NEWARC.GOB:X.PAL")));
+        QCOMPARE(editor.state.PaletteFileName, QString("NEWARC.GOB:X.PAL"));
+    }
 }
 
 void SaveAsTest::cancelChangesNothing() {

@@ -1,0 +1,118 @@
+#include "document/formats/ArchiveLock.h"
+
+#include "document/formats/FileBytes.h"
+#include "document/formats/FileIdentity.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace tintory {
+
+namespace {
+
+using std::chrono::milliseconds;
+
+milliseconds gWait{5000};
+
+constexpr milliseconds kPoll{20};
+// The most of a lock file shown in a message: it could hold anything.
+constexpr int kLongestHolder = 60;
+
+// Who holds the lock, as the holder wrote it: its first line, printable
+// characters only; empty when the file says nothing readable.
+QString Holder(const QString& lockPath) {
+    QString error;
+    const auto bytes = ReadOrdinaryFilePrefix(lockPath, 0, kLongestHolder, error);
+    if (!bytes)
+        return {};
+    QString holder;
+    for (const QChar c : QString::fromUtf8(bytes->left(bytes->indexOf('\n'))))
+        if (c.isPrint())
+            holder += c;
+    return holder.trimmed();
+}
+
+void WriteHolder(int descriptor) {
+    QString holder = QString::number(::getpid());
+    if (!QCoreApplication::applicationName().isEmpty())
+        holder += " (" + QCoreApplication::applicationName() + ")";
+    const QByteArray line = (holder + "\n").toUtf8();
+    // Only what the message of a program waiting in vain shows: a failure here
+    // costs no more than a plainer message.
+    if (::ftruncate(descriptor, 0) == 0)
+        (void)!::pwrite(descriptor, line.constData(), size_t(line.size()), 0);
+}
+
+QString HeldElsewhere(const QString& lockPath) {
+    const QString holder = Holder(lockPath);
+    const QString who = holder.isEmpty() ? "another program" : "process " + holder;
+    return QString("the archive is being changed by another program: %1 has held its lock "
+                   "\"%2\" for more than %3 seconds")
+        .arg(who, lockPath, QString::number(gWait.count() / 1000.0));
+}
+
+} // namespace
+
+QString ArchiveLockPath(const QString& archivePath) {
+    return WhereNameLeads(archivePath) + ".lock";
+}
+
+std::unique_ptr<ArchiveLock> ArchiveLock::Take(const QString& archivePath, QString& reason) {
+    const QString lockPath = ArchiveLockPath(archivePath);
+    // Never through a link, and never a FIFO or a device: the lock file is
+    // emptied when taken.
+    const int descriptor = ::open(QFile::encodeName(lockPath).constData(),
+                                  O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    if (descriptor < 0) {
+        reason = QString("its lock \"%1\" cannot be opened: %2")
+                     .arg(lockPath, QString::fromLocal8Bit(std::strerror(errno)));
+        return nullptr;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        reason = QString("its lock \"%1\" is not an ordinary file").arg(lockPath);
+        return nullptr;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + gWait;
+    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        if (error == EINTR)
+            continue;
+        if (error != EWOULDBLOCK) {
+            ::close(descriptor);
+            reason = QString("its lock \"%1\" cannot be taken: %2")
+                         .arg(lockPath, QString::fromLocal8Bit(std::strerror(error)));
+            return nullptr;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::close(descriptor);
+            reason = HeldElsewhere(lockPath);
+            return nullptr;
+        }
+        std::this_thread::sleep_for(kPoll);
+    }
+    WriteHolder(descriptor);
+    return std::unique_ptr<ArchiveLock>(new ArchiveLock(descriptor));
+}
+
+ArchiveLock::~ArchiveLock() {
+    ::close(descriptor_); // closing the only descriptor releases the lock
+}
+
+milliseconds ArchiveLockWait() {
+    return gWait;
+}
+
+void SetArchiveLockWait(milliseconds wait) {
+    gWait = wait;
+}
+
+} // namespace tintory

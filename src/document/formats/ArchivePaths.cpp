@@ -1,0 +1,55 @@
+#include "document/formats/ArchivePaths.h"
+
+#include "document/formats/EntryNames.h"
+#include "document/formats/GobArchive.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tintory {
+
+QString PathMeaning::problem() const {
+    switch (kind) {
+    case Kind::MissingArchive:
+        return QString("the archive \"%1\" does not exist").arg(archive);
+    case Kind::BadEntryName:
+        return QString("\"%1\" is no name an entry of the archive \"%2\" can have: %3")
+            .arg(ShownEntryName(entry), archive, EntryNameProblem(entry));
+    default:
+        return {};
+    }
+}
+
+PathMeaning MeaningOfPath(const QString& text) {
+    const int colon = int(text.lastIndexOf(':'));
+    if (colon <= 0)
+        return {};
+    const QString entry = text.mid(colon + 1);
+    if (entry.contains('/') || entry.contains(QDir::separator()))
+        return {};
+    const QString archive = text.left(colon);
+    if (IsGobArchive(archive)) {
+        const bool plain = EntryNameProblem(entry).isEmpty();
+        return {plain ? PathMeaning::Kind::ArchiveEntry : PathMeaning::Kind::BadEntryName, archive,
+                entry};
+    }
+    // A link that leads nowhere is no archive either.
+    if (!QFileInfo::exists(archive) && archive.endsWith(".GOB", Qt::CaseInsensitive))
+        return {PathMeaning::Kind::MissingArchive, archive, entry};
+    return {};
+}
+
+std::optional<ArchiveEntryPath> SplitArchiveEntryPath(const QString& text) {
+    const PathMeaning meaning = MeaningOfPath(text);
+    if (meaning.kind != PathMeaning::Kind::ArchiveEntry)
+        return std::nullopt;
+    return ArchiveEntryPath{meaning.archive, meaning.entry};
+}
+
+QString NameWithoutFolder(const QString& text) {
+    if (const auto entry = SplitArchiveEntryPath(text))
+        return entry->entry;
+    return QFileInfo(text).fileName();
+}
+
+} // namespace tintory

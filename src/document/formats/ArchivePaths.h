@@ -1,0 +1,51 @@
+#pragma once
+// What a file name with a colon means. "X:NAME" names the entry NAME of the
+// archive X only when X is an existing GOB archive (an ordinary file that
+// starts with the GOB signature). The colon that counts is the last one, and
+// only when what follows it holds no folder separator: an entry name never
+// holds a colon or a separator, so "A.GOB:d/TEXT.MSG" is the file TEXT.MSG of
+// the folder "A.GOB:d" and every folder's file stays a file. When X does not
+// exist and its name ends in ".GOB" (in any case), the text is refused: it
+// was meant for an archive that is not there, and writing a loose file named
+// like an entry would be a surprise. Any other text is a plain file name.
+//
+// Every reader and writer and every window asks this one function.
+
+#include <QString>
+#include <optional>
+
+namespace tintory {
+
+struct PathMeaning {
+    enum class Kind {
+        File,           // a plain file name
+        ArchiveEntry,   // `entry` of the existing archive `archive`
+        MissingArchive, // `archive` ends in .GOB and does not exist
+        BadEntryName,   // `archive` exists, `entry` is no name an entry can have
+    };
+    Kind kind = Kind::File;
+    QString archive;
+    QString entry;
+
+    // Whether the text names an entry of an archive, there or not.
+    bool namesEntry() const { return kind == Kind::ArchiveEntry || kind == Kind::MissingArchive; }
+    // Why the text names nothing that can be read or written, for
+    // MissingArchive and BadEntryName; empty otherwise.
+    QString problem() const;
+};
+
+PathMeaning MeaningOfPath(const QString& text);
+
+// "ARCHIVE:NAME" as MeaningOfPath reads it: an entry of an existing archive;
+// nothing for any other text.
+struct ArchiveEntryPath {
+    QString archive;
+    QString entry;
+};
+std::optional<ArchiveEntryPath> SplitArchiveEntryPath(const QString& text);
+
+// The name a file is known by without its folder: the entry's name for an
+// archive entry, else the file name.
+QString NameWithoutFolder(const QString& text);
+
+} // namespace tintory

@@ -1,0 +1,48 @@
+#include "tools/search/PackedSquaresScan.h"
+
+#include "tools/PaletteBuilders.h"
+#include "tools/color/EngineColorMap.h"
+#include "tools/search/FindNearestColor.h"
+#include "tools/search/SumOrderedCandidates.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace tintory {
+namespace {
+
+// The scan on tie-heavy palettes of 6-bit values and of channels far above 63
+// (which take the 32-bit keys), for whole-number targets near and beyond the
+// entries, through each instruction set: the plain scan's index and its
+// squared distance.
+TEST(PackedSquaresScan, GivesThePlainScansIndexAndDistanceForEveryTarget) {
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        const Palette palette = SixBitPalette(testing::TieHeavyPalette(seed));
+        std::mt19937 random(seed);
+        for (int firstCandidate : {0, 1, 32, 255}) {
+            const PackedSquaresScan scan(palette, firstCandidate);
+            for (int k = 0; k < 400; ++k) {
+                auto channel = [&] { return int(random() % (k % 4 == 0 ? 300 : 64)); };
+                const int r = channel(), g = channel(), b = channel();
+                const int plain = FindNearestBySquares(palette, r, g, b, firstCandidate);
+                const int distance = SquaredDistance(r, g, b, palette(plain, Red),
+                                                     palette(plain, Green), palette(plain, Blue));
+                const auto where = ::testing::Message()
+                                   << "seed " << seed << " first " << firstCandidate << " target "
+                                   << r << "," << g << "," << b;
+                auto check = [&](PackedSquaresScan::Nearest nearest, const char* how) {
+                    ASSERT_EQ(nearest.index, plain) << where << how;
+                    ASSERT_EQ(nearest.squaredDistance, distance) << where << how;
+                };
+                check(scan.Find(r, g, b), "");
+                check(PackedSquaresScan::FindWithSse2(scan, r, g, b), " (SSE2)");
+                if (SumOrderedCandidates::Avx2Available())
+                    check(PackedSquaresScan::FindWithAvx2(scan, r, g, b), " (AVX2)");
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace tintory
