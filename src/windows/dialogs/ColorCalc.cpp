@@ -32,7 +32,7 @@ QLineEdit* AddRangeField(QWidget* parent, const char* labelName, const char* cap
 } // namespace
 
 ColorCalc::ColorCalc(QWidget& owner, const GlobalModule& state)
-    : ToolDialog(owner, state, "ColorCalc", "Calculate color map") {
+    : ToolDialog(owner, state, Tool("calc")) {
     // Made in reading order, which is also the order of the Tab key.
     buildRangeControls();
     buildGammaControls();

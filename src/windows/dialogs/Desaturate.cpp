@@ -20,7 +20,7 @@ const SliderSettings kAmountSlider = SettingSlider(Tool("desaturate").setting("a
 
 Desaturate::Desaturate(QWidget& owner, const GlobalModule& state,
                        std::optional<ColorRange> selection)
-    : ToolDialog(owner, state, "Desaturate", "Desaturate") {
+    : ToolDialog(owner, state, Tool("desaturate")) {
     // The range row of "Add tone".
     const EntryRangeFields range =
         AddEntryRangeRow(this, 8, "Label1", "Label2", Tool("desaturate").initialRange);

@@ -17,7 +17,7 @@ constexpr int kClientHeight = 243;
 } // namespace
 
 Filter::Filter(QWidget& owner, const GlobalModule& state)
-    : ToolDialog(owner, state, "Filter", "Zero-light filter") {
+    : ToolDialog(owner, state, Tool("filter")) {
     filterPanel_ = new ColorSliderPanel("Filter color", PanelRefresh::OnValueChange, this);
     filterPanel_->move(12, 8);
 

@@ -19,8 +19,7 @@ const SliderSettings kAmountSlider = SettingSlider(Tool("haze").setting("amount"
 
 } // namespace
 
-Haze::Haze(QWidget& owner, const GlobalModule& state)
-    : ToolDialog(owner, state, "Haze", "Add haze") {
+Haze::Haze(QWidget& owner, const GlobalModule& state) : ToolDialog(owner, state, Tool("haze")) {
     QLabel* amountCaption = AddLabel(this, "Label1", QRect(12, 12, 41, 13), "Amount");
     amountSlider_ = AddHorizontalSlider(this, "Slider1", QRect(56, 8, 229, 21), kAmountSlider);
     FitCaptionBefore(amountCaption, amountSlider_);

@@ -18,7 +18,7 @@ constexpr int kClientHeight = 129;
 
 PaletteRamp::PaletteRamp(QWidget& owner, const GlobalModule& state,
                          std::optional<ColorRange> selection)
-    : ToolDialog(owner, state, "PaletteRamp", "Ramp") {
+    : ToolDialog(owner, state, Tool("ramp")) {
     const EntryRangeFields range = AddEntryRangeRow(this, 8, "Label1", "Label2",
                                                     selection.value_or(Tool("ramp").initialRange));
     firstField_ = range.first;

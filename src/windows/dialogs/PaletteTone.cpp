@@ -25,7 +25,7 @@ const SliderSettings kAmountSlider = SettingSlider(Tool("tone").setting("amount"
 
 PaletteTone::PaletteTone(QWidget& owner, const GlobalModule& state,
                          std::optional<ColorRange> selection)
-    : ToolDialog(owner, state, "PaletteTone", "Add tone") {
+    : ToolDialog(owner, state, Tool("tone")) {
     addOption_ = AddOptionButton(this, "Option1(0)", QRect(8, 8, 220, 13),
                                  "&Add specified color to the palette", false);
     subtractOption_ = AddOptionButton(this, "Option1(1)", QRect(8, 28, 220, 13),

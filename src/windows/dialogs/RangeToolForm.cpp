@@ -19,7 +19,7 @@ constexpr int kClientHeight = 81;
 
 RangeToolForm::RangeToolForm(QWidget& owner, const GlobalModule& state, const ToolRow& row,
                              std::optional<ColorRange> selection)
-    : ToolDialog(owner, state, row.formName, row.formTitle) {
+    : ToolDialog(owner, state, row) {
     const EntryRangeFields range = AddEntryRangeRow(this, 8, "Label1", "Label2", row.initialRange);
     AddEntryRangePresets(this, 8, range);
     firstField_ = range.first;

@@ -18,7 +18,7 @@ constexpr int kClientHeight = 81;
 
 SwapEntries::SwapEntries(QWidget& owner, const GlobalModule& state,
                          std::optional<ColorRange> selection)
-    : ToolDialog(owner, state, "SwapEntries", "Swap entries") {
+    : ToolDialog(owner, state, Tool("swap")) {
     const SwapParameters first;
     AddLabel(this, "Label1", QRect(12, 12, 81, 13), "Swap entry");
     aField_ = AddTextBox(this, "Text1", QRect(96, 8, 45, 21), QString::number(first.a));

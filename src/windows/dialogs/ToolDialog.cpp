@@ -21,6 +21,9 @@ ToolDialog::ToolDialog(QWidget& owner, const GlobalModule& state, const char* na
     sendEnterToDefaultButton();
 }
 
+ToolDialog::ToolDialog(QWidget& owner, const GlobalModule& state, const ToolRow& row)
+    : ToolDialog(owner, state, row.formName, row.formTitle) {}
+
 void ToolDialog::addCancelAndRunButtons(int top, const char* cancelName, const char* runName,
                                         const QString& runCaption) {
     QPushButton* cancel = AddButton(this, cancelName, QRect(160, top, 77, 33), "Cancel");

@@ -15,6 +15,7 @@
 // settings on again (the dialog's changed signal), so that the command can
 // show what they would do while the dialog is open.
 
+#include "tools/registry/ToolRegistry.h"
 #include "windows/parts/DialogMemory.h"
 #include "windows/parts/DialogWindow.h"
 
@@ -28,6 +29,9 @@ protected:
     static constexpr int kClientWidth = 329;
 
     ToolDialog(QWidget& owner, const GlobalModule& state, const char* name, const QString& title);
+    // The form of the registered tool `row`: its objectName and memory group
+    // are the row's form name, its title the row's form title.
+    ToolDialog(QWidget& owner, const GlobalModule& state, const ToolRow& row);
 
     // "Cancel" at (160, top) and the run button at (244, top), 77 x 33 each;
     // the run button calls run().
