@@ -5,6 +5,10 @@
 #   make bench           build and run the benchmarks (optimised build)
 #   make fuzz            build the libFuzzer targets with clang and run each briefly from its seeds
 #   make package         build and make the Debian package build/tintory_<version>_<arch>.deb
+#   make windows         cross-build for Windows: build-windows/tintory-<version>-win64.zip and
+#                        build-windows/tintory-<version>-setup.exe (Qt for mingw-w64 is built once
+#                        into ~/.cache/tintory, at most WINDOWS_JOBS jobs)
+#   make windows-test    test that build under Wine against the Linux build
 JOBS ?= $(shell nproc)
 SANITIZE ?= 0
 
@@ -15,7 +19,7 @@ else
 BUILD_DIR ?= build
 endif
 
-.PHONY: all deps build test run bench fuzz package clean
+.PHONY: all deps build test run bench fuzz package windows windows-test clean
 
 all: build
 
@@ -65,5 +69,12 @@ fuzz:
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
+WINDOWS_JOBS ?= $(shell n=$$(nproc); [ $$n -gt 8 ] && n=8; echo $$n)
+windows:
+	@scripts/build-windows.sh $(WINDOWS_JOBS)
+
+windows-test: windows build
+	@scripts/windows-test.py $(BUILD_DIR) build-windows
+
 clean:
-	rm -rf build build-sanitize build-bench build-fuzz run
+	rm -rf build build-sanitize build-bench build-fuzz build-windows run

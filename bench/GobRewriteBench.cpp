@@ -161,7 +161,7 @@ void BM_ArchiveRewrite(benchmark::State& state) {
 
 // The same where the system has no in-kernel copy (as on Windows): 1 MiB
 // reads and writes.
-ssize_t NoKernelCopy(int, off_t, int, size_t) {
+qint64 NoKernelCopy(int, qint64, int, qint64) {
     errno = ENOSYS;
     return -1;
 }

@@ -1,6 +1,7 @@
 // The editor: the command line, the one shared state, the splash that starts
 // everything, the files named on the command line, and the event loop.
 #include "windows/Main.h"
+#include "app/ParentConsole.h"
 #include "windows/EditorCommandLine.h"
 #include "windows/Intro.h"
 
@@ -8,6 +9,7 @@
 #include <QTextStream>
 
 int main(int argc, char** argv) {
+    tintory::UseParentConsole();
     // Read before the window system is needed: --help and --version, and a
     // mistyped option, need no display.
     tintory::EditorCommandLine commandLine;

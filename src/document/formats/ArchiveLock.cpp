@@ -2,16 +2,11 @@
 
 #include "document/formats/FileBytes.h"
 #include "document/formats/FileIdentity.h"
+#include "document/formats/SystemFiles.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 namespace tintory {
 
@@ -40,14 +35,13 @@ QString Holder(const QString& lockPath) {
 }
 
 void WriteHolder(int descriptor) {
-    QString holder = QString::number(::getpid());
+    QString holder = QString::number(CurrentProcessId());
     if (!QCoreApplication::applicationName().isEmpty())
         holder += " (" + QCoreApplication::applicationName() + ")";
     const QByteArray line = (holder + "\n").toUtf8();
     // Only what the message of a program waiting in vain shows: a failure here
     // costs no more than a plainer message.
-    if (::ftruncate(descriptor, 0) == 0)
-        (void)!::pwrite(descriptor, line.constData(), size_t(line.size()), 0);
+    ReplaceFileContent(descriptor, line);
 }
 
 QString HeldElsewhere(const QString& lockPath) {
@@ -68,32 +62,26 @@ std::unique_ptr<ArchiveLock> ArchiveLock::Take(const QString& archivePath, QStri
     const QString lockPath = ArchiveLockPath(archivePath);
     // Never through a link, and never a FIFO or a device: the lock file is
     // emptied when taken.
-    const int descriptor = ::open(QFile::encodeName(lockPath).constData(),
-                                  O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    const int descriptor = OpenLockFile(lockPath);
     if (descriptor < 0) {
-        reason = QString("its lock \"%1\" cannot be opened: %2")
-                     .arg(lockPath, QString::fromLocal8Bit(std::strerror(errno)));
+        reason = QString("its lock \"%1\" cannot be opened: %2").arg(lockPath, SystemReason(errno));
         return nullptr;
     }
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
+    if (!IsOrdinaryFile(descriptor)) {
+        CloseDescriptor(descriptor);
         reason = QString("its lock \"%1\" is not an ordinary file").arg(lockPath);
         return nullptr;
     }
     const auto deadline = std::chrono::steady_clock::now() + gWait;
-    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        if (error == EINTR)
-            continue;
+    while (const int error = TryLockFile(descriptor)) {
         if (error != EWOULDBLOCK) {
-            ::close(descriptor);
-            reason = QString("its lock \"%1\" cannot be taken: %2")
-                         .arg(lockPath, QString::fromLocal8Bit(std::strerror(error)));
+            CloseDescriptor(descriptor);
+            reason =
+                QString("its lock \"%1\" cannot be taken: %2").arg(lockPath, SystemReason(error));
             return nullptr;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
-            ::close(descriptor);
+            CloseDescriptor(descriptor);
             reason = HeldElsewhere(lockPath);
             return nullptr;
         }
@@ -104,7 +92,7 @@ std::unique_ptr<ArchiveLock> ArchiveLock::Take(const QString& archivePath, QStri
 }
 
 ArchiveLock::~ArchiveLock() {
-    ::close(descriptor_); // closing the only descriptor releases the lock
+    CloseDescriptor(descriptor_); // closing the only descriptor releases the lock
 }
 
 milliseconds ArchiveLockWait() {

@@ -4,7 +4,7 @@
 // each write the archive as it was before the other's entry: the second waits
 // for the first and then reads the archive with the first one's entry in it.
 //
-// The lock is an exclusive flock() on a file beside the archive, named like it
+// The lock is an exclusive lock (TryLockFile) on a file beside the archive, named like it
 // with ".lock" added (A.GOB.lock). Not the archive itself: a write replaces the
 // archive by a rename, so a lock on the old file would say nothing about the
 // new one. The lock file is never removed, since a program waiting for it would

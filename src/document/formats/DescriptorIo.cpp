@@ -1,11 +1,11 @@
 #include "document/formats/DescriptorIo.h"
 
 #include "document/formats/FileSystemCalls.h"
+#include "document/formats/SystemFiles.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <memory>
-#include <unistd.h>
 
 namespace tintory {
 
@@ -25,8 +25,8 @@ RangeCopy CopyByPieces(int from, qint64 offset, qint64 length, int to, RangeCopy
     const std::unique_ptr<char[]> piece(new char[std::min(kPiece, std::max<qint64>(length, 1))]);
     while (done.copied < length) {
         const qint64 want = std::min(kPiece, length - done.copied);
-        const ssize_t got = ActiveFileSystemCalls().readAt(from, piece.get(), size_t(want),
-                                                           off_t(offset + done.copied));
+        const qint64 got =
+            ActiveFileSystemCalls().readAt(from, piece.get(), want, offset + done.copied);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
@@ -35,7 +35,7 @@ RangeCopy CopyByPieces(int from, qint64 offset, qint64 length, int to, RangeCopy
         }
         if (got == 0)
             return done; // the source ended
-        if ((done.error = WriteAll(to, piece.get(), got)) != 0)
+        if ((done.error = WriteAllBytes(to, piece.get(), got)) != 0)
             return done;
         done.copied += got;
     }
@@ -44,26 +44,13 @@ RangeCopy CopyByPieces(int from, qint64 offset, qint64 length, int to, RangeCopy
 
 } // namespace
 
-int WriteAll(int descriptor, const char* data, qint64 size) {
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t written = ::write(descriptor, data + done, size_t(size - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return written < 0 ? errno : EIO;
-        done += written;
-    }
-    return 0;
-}
-
 QByteArray ReadAt(int descriptor, qint64 offset, qint64 length, int& error) {
     error = 0;
     QByteArray bytes(length, Qt::Uninitialized);
     qint64 done = 0;
     while (done < length) {
-        const ssize_t got = ActiveFileSystemCalls().readAt(
-            descriptor, bytes.data() + done, size_t(length - done), off_t(offset + done));
+        const qint64 got = ActiveFileSystemCalls().readAt(descriptor, bytes.data() + done,
+                                                          length - done, offset + done);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -80,8 +67,7 @@ RangeCopy CopyRange(int from, qint64 offset, qint64 length, int to) {
     RangeCopy done;
     while (done.copied < length) {
         const qint64 want = std::min(kPiece * 64, length - done.copied);
-        const ssize_t got =
-            ActiveFileSystemCalls().copyRange(from, off_t(offset + done.copied), to, size_t(want));
+        const qint64 got = ActiveFileSystemCalls().copyRange(from, offset + done.copied, to, want);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0 && AsksForPlainCopy(errno))

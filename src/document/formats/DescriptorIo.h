@@ -1,6 +1,6 @@
 #pragma once
-// Bounded reads, writes and copies on open file descriptors, each going on
-// after a partial transfer or an interrupted call. A copy between two files
+// Bounded reads and copies on open file descriptors, each going on after a
+// partial transfer or an interrupted call (whole writes: WriteAllBytes). A copy between two files
 // takes the system's in-kernel copy where there is one (copy_file_range on
 // Linux, which on some file systems shares the blocks instead of copying
 // them) and plain reads and writes of 1 MiB pieces everywhere else, or where
@@ -10,12 +10,6 @@
 #include <QtGlobal>
 
 namespace tintory {
-
-// Writes every byte; 0, or the system's error number.
-int WriteAll(int descriptor, const char* data, qint64 size);
-inline int WriteAll(int descriptor, const QByteArray& bytes) {
-    return WriteAll(descriptor, bytes.constData(), bytes.size());
-}
 
 // `length` bytes from `offset` of the file, without moving its position; fewer
 // when the file ends first. `error` is the system's error number, else 0.

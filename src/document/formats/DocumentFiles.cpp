@@ -5,6 +5,7 @@
 #include "document/formats/FileIdentity.h"
 #include "document/formats/ForeignFormats.h"
 #include "document/formats/GobArchive.h"
+#include "document/formats/GobDirectory.h"
 #include "document/formats/PairJournal.h"
 #include "document/model/DocumentState.h"
 #include "tools/Numbers.h"
@@ -129,10 +130,13 @@ FileError WriteColorMapFile(const QString& path, const ColorMap& colorMap,
 }
 
 SplitResult SplitPath(const QString& path) {
-    const int separator = int(path.lastIndexOf(QDir::separator()));
+    // On Windows a name may come with either separator (a file chooser gives
+    // "/"); the document keeps, shows and stores the system's own.
+    const QString native = QDir::toNativeSeparators(path);
+    const int separator = int(native.lastIndexOf(QDir::separator()));
     if (separator < 0)
-        return {QDir::currentPath(), path};
-    return {path.left(separator), path.mid(separator + 1)};
+        return {QDir::toNativeSeparators(QDir::currentPath()), native};
+    return {native.left(separator), native.mid(separator + 1)};
 }
 
 QString JoinPath(const QString& folder, const QString& fileName) {
@@ -241,9 +245,10 @@ bool PairFileIsPresent(const QString& path, const QString& extension) {
         const bool special = info.exists() && !info.isFile() && !info.isDir();
         return FileIsPresent(path, extension) || special;
     }
-    const GobRead read = ReadGobArchive(entry->archive);
-    return !read.archive || (read.archive->find(entry->entry) >= 0 &&
-                             entry->entry.endsWith(extension, Qt::CaseInsensitive));
+    QString error;
+    const auto archive = OpenGobArchive::Open(entry->archive, error); // its directory alone
+    return !archive || (archive->directory().find(entry->entry) >= 0 &&
+                        entry->entry.endsWith(extension, Qt::CaseInsensitive));
 }
 
 } // namespace tintory

@@ -66,7 +66,8 @@ struct SplitResult {
     QString fileName;
 };
 // Splits at the last folder separator; a text without one names a file in the
-// current directory.
+// current directory. Both parts have the system's own separators (on Windows
+// "/" counts as a separator too and becomes a backslash).
 SplitResult SplitPath(const QString& path);
 // folder + separator + name, with no other check or change.
 QString JoinPath(const QString& folder, const QString& fileName);

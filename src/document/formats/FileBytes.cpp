@@ -5,19 +5,16 @@
 #include "document/formats/DescriptorIo.h"
 #include "document/formats/EntryNames.h"
 #include "document/formats/FileIdentity.h"
-#include "document/formats/FileSystemCalls.h"
 #include "document/formats/GobArchive.h"
 #include "document/formats/GobRewrite.h"
 #include "document/formats/PairJournal.h"
 #include "document/formats/PreparedFile.h"
+#include "document/formats/SystemFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tintory {
 
@@ -33,26 +30,6 @@ QString ShortFile(const QString& path, qint64 size, qint64 minimumSize) {
         .arg(path)
         .arg(size)
         .arg(minimumSize);
-}
-
-const char* const kNotOrdinary = "it is not an ordinary file";
-
-// Opens an ordinary file for reading without ever waiting: a FIFO put in the
-// file's place between the check and the open is refused too, not waited on.
-int OpenOrdinaryFile(const QString& path, QString& reason) {
-    const int descriptor = ActiveFileSystemCalls().openForReading(
-        QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        reason = SystemReason(errno);
-        return -1;
-    }
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        reason = kNotOrdinary;
-        ::close(descriptor);
-        return -1;
-    }
-    return descriptor;
 }
 
 // At most `limit` bytes from the file's start. QIODevice::read(n) sets aside n
@@ -119,11 +96,11 @@ int OpenOrdinaryFileForReading(const QString& path, QString& error) {
         return -1;
     }
     if (!info.isFile()) {
-        error = ReadFailure(path, kNotOrdinary);
+        error = ReadFailure(path, kNotOrdinaryFile);
         return -1;
     }
     QString reason;
-    const int descriptor = OpenOrdinaryFile(path, reason);
+    const int descriptor = OpenExistingOrdinaryFile(path, reason);
     if (descriptor < 0)
         error = ReadFailure(path, reason);
     return descriptor;
@@ -136,7 +113,7 @@ std::optional<QByteArray> ReadOrdinaryFilePrefix(const QString& path, qint64 min
         return std::nullopt;
     QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
+        CloseDescriptor(descriptor);
         error = ReadFailure(path, file.errorString());
         return std::nullopt;
     }
@@ -168,7 +145,7 @@ FileError PreparedWrite::prepare(const QByteArray& bytes) {
     switch (meaning.kind) {
     case PathMeaning::Kind::File:
         return prepareFile(path_, [&bytes](int descriptor) -> FileReason {
-            if (const int error = WriteAll(descriptor, bytes))
+            if (const int error = WriteAllBytes(descriptor, bytes))
                 return SystemReason(error);
             return std::nullopt;
         });
@@ -232,7 +209,7 @@ FileError PreparedWrite::prepareFile(const QString& path, const ContentWriter& w
     if (existing.isDir())
         return failure("it is a folder, not a file");
     if (existing.exists() && !existing.isFile())
-        return failure(kNotOrdinary);
+        return failure(kNotOrdinaryFile);
     SettleInterruptedPairCommit(target);
     RemoveLeftPreparedFiles(target);
     file_ = std::make_unique<PreparedFile>(target);

@@ -1,11 +1,10 @@
 #include "document/formats/FileIdentity.h"
 
 #include "document/formats/ArchivePaths.h"
+#include "document/formats/SystemFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <sys/stat.h>
 
 namespace tintory {
 
@@ -23,14 +22,6 @@ QString InResolvedFolder(const QString& path) {
     return QDir(folder).filePath(info.fileName());
 }
 
-bool SameFileOnDisk(const QString& first, const QString& second) {
-    struct stat a {};
-    struct stat b {};
-    return ::stat(QFile::encodeName(first).constData(), &a) == 0 &&
-           ::stat(QFile::encodeName(second).constData(), &b) == 0 && a.st_dev == b.st_dev &&
-           a.st_ino == b.st_ino;
-}
-
 } // namespace
 
 QString WhereNameLeads(const QString& path) {
@@ -44,11 +35,15 @@ QString WhereNameLeads(const QString& path) {
     return place;
 }
 
-// Whether two plain names lead to one file.
+// Whether two plain names lead to one file: the same place, one place where
+// its folder does not tell case apart, or one file on disk.
 bool FilesMeet(const QString& first, const QString& second) {
     const QString a = WhereNameLeads(first);
     const QString b = WhereNameLeads(second);
-    return a == b || SameFileOnDisk(a, b);
+    if (a.compare(b, Qt::CaseInsensitive) == 0 &&
+        (a == b || FileNameCase(a) == Qt::CaseInsensitive))
+        return true;
+    return SameFileOnDisk(a, b);
 }
 
 bool NamesMeet(const QString& first, const QString& second) {

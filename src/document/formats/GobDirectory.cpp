@@ -4,11 +4,10 @@
 #include "document/formats/EntryNames.h"
 #include "document/formats/FileBytes.h"
 #include "document/formats/PreparedFile.h"
+#include "document/formats/SystemFiles.h"
 
 #include <QtEndian>
 #include <algorithm>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tintory {
 
@@ -144,12 +143,12 @@ std::unique_ptr<OpenGobArchive> OpenGobArchive::Open(const QString& path, QStrin
     if (descriptor < 0)
         return nullptr;
     std::unique_ptr<OpenGobArchive> archive(new OpenGobArchive(path, descriptor));
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0) {
+    const qint64 fileSize = DescriptorFileSize(descriptor);
+    if (fileSize < 0) {
         error = QString("Cannot read \"%1\": %2.").arg(path, SystemReason(errno));
         return nullptr;
     }
-    const qint64 size = std::min<qint64>(status.st_size, kLargestGobFile);
+    const qint64 size = std::min<qint64>(fileSize, kLargestGobFile);
     const GobBytesAt bytesAt = [descriptor](qint64 at, qint64 length,
                                             QString& reason) -> std::optional<QByteArray> {
         int readError = 0;
@@ -171,7 +170,7 @@ std::unique_ptr<OpenGobArchive> OpenGobArchive::Open(const QString& path, QStrin
 }
 
 OpenGobArchive::~OpenGobArchive() {
-    ::close(descriptor_);
+    CloseDescriptor(descriptor_);
 }
 
 std::optional<QByteArray> OpenGobArchive::entryBytes(int index, qint64 limit,

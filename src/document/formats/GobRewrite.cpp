@@ -1,6 +1,7 @@
 #include "document/formats/GobRewrite.h"
 
 #include "document/formats/DescriptorIo.h"
+#include "document/formats/SystemFiles.h"
 
 namespace tintory {
 
@@ -38,11 +39,11 @@ FileReason GobRewrite::writeTo(int descriptor) const {
     const auto names = layout();
     const QByteArray directory = GobDirectoryBytes(names);
     if (const int error =
-            WriteAll(descriptor, GobHeaderBytes(GobArchiveSize(names) - directory.size())))
+            WriteAllBytes(descriptor, GobHeaderBytes(GobArchiveSize(names) - directory.size())))
         return SystemReason(error);
     for (const Entry& entry : entries_) {
         if (entry.bytes) {
-            if (const int error = WriteAll(descriptor, *entry.bytes))
+            if (const int error = WriteAllBytes(descriptor, *entry.bytes))
                 return SystemReason(error);
             continue;
         }
@@ -51,7 +52,7 @@ FileReason GobRewrite::writeTo(int descriptor) const {
         if (copy.error || copy.copied < entry.length)
             return CutShortEntry(entry.name, copy.error);
     }
-    if (const int error = WriteAll(descriptor, directory))
+    if (const int error = WriteAllBytes(descriptor, directory))
         return SystemReason(error);
     return std::nullopt;
 }

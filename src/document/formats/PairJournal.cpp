@@ -5,8 +5,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tintory {
 
@@ -26,15 +24,6 @@ QStringList& Notices() {
 void Stepped(int step) {
     if (stepHook)
         stepHook(step);
-}
-
-bool IsThere(const QString& path) {
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
-}
-
-void Remove(const QString& path) {
-    ::unlink(QFile::encodeName(path).constData());
 }
 
 struct Journal {
@@ -92,8 +81,8 @@ PairCommitResult CommitPreparedPair(PreparedFile& first, PreparedFile& second) {
     const QString firstJournal = PairJournalPath(first.target());
     const QString secondJournal = PairJournalPath(second.target());
     const auto unrecorded = [&] {
-        Remove(secondJournal);
-        Remove(firstJournal);
+        RemoveFile(secondJournal);
+        RemoveFile(firstJournal);
     };
     if ((result.first = WriteJournal(first.target(), bytes))) {
         result.first = "the save could not be recorded: " + *result.first;
@@ -114,24 +103,24 @@ PairCommitResult CommitPreparedPair(PreparedFile& first, PreparedFile& second) {
     Stepped(3);
     result.second = RenameFile(second.preparedPath(), second.target());
     if (result.second)
-        Remove(second.preparedPath()); // told as not written: it cannot finish later
+        RemoveFile(second.preparedPath()); // told as not written: it cannot finish later
     second.release();
     Stepped(4);
     SyncFolderOf(first.target());
     SyncFolderOf(second.target());
-    Remove(secondJournal);
+    RemoveFile(secondJournal);
     Stepped(5);
-    Remove(firstJournal);
+    RemoveFile(firstJournal);
     return result;
 }
 
 QString SettleInterruptedPairCommit(const QString& target) {
     const QString path = PairJournalPath(target);
-    if (!IsThere(path))
+    if (!NameIsTaken(path))
         return {};
     const std::optional<Journal> journal = ReadJournal(path);
     if (!journal) {
-        Remove(path);
+        RemoveFile(path);
         const QString line =
             QString("\"%1\" held no readable record of a save and was removed.").arg(path);
         Say(line);
@@ -139,16 +128,16 @@ QString SettleInterruptedPairCommit(const QString& target) {
     }
     const QString firstJournal = PairJournalPath(journal->firstTarget);
     const QString secondJournal = PairJournalPath(journal->secondTarget);
-    const bool firstWaits = IsThere(journal->firstPrepared);
-    const bool secondWaits = IsThere(journal->secondPrepared);
+    const bool firstWaits = NameIsTaken(journal->firstPrepared);
+    const bool secondWaits = NameIsTaken(journal->secondPrepared);
     QString line;
-    if (firstWaits && secondWaits && !(IsThere(firstJournal) && IsThere(secondJournal))) {
+    if (firstWaits && secondWaits && !(NameIsTaken(firstJournal) && NameIsTaken(secondJournal))) {
         // Not begun: the records go first, so that a kill meanwhile cannot
         // leave one new file beside a record that would finish it alone.
-        Remove(secondJournal);
-        Remove(firstJournal);
-        Remove(journal->firstPrepared);
-        Remove(journal->secondPrepared);
+        RemoveFile(secondJournal);
+        RemoveFile(firstJournal);
+        RemoveFile(journal->firstPrepared);
+        RemoveFile(journal->secondPrepared);
         line = Names(*journal) +
                ": a save cut short before either file was replaced was undone; both hold the "
                "pair as it was.";
@@ -165,13 +154,13 @@ QString SettleInterruptedPairCommit(const QString& target) {
         }
         SyncFolderOf(journal->firstTarget);
         SyncFolderOf(journal->secondTarget);
-        Remove(secondJournal);
-        Remove(firstJournal);
+        RemoveFile(secondJournal);
+        RemoveFile(firstJournal);
         line = Names(*journal) + ": a save cut short was finished; both hold the new pair.";
     } else {
         // Both were in place; only the records were left.
-        Remove(secondJournal);
-        Remove(firstJournal);
+        RemoveFile(secondJournal);
+        RemoveFile(firstJournal);
         return {};
     }
     Say(line);

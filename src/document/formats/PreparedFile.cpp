@@ -4,15 +4,9 @@
 #include "document/formats/FileSystemCalls.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tintory {
 
@@ -27,10 +21,9 @@ QString PreparedPrefix(const QString& target) {
 // gets (0666 less the umask); -1 with errno set when none can be made.
 int CreateUniqueFile(const QString& prefix, QString& name) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = prefix + QString::number(::getpid()) + "-" +
+        name = prefix + QString::number(CurrentProcessId()) + "-" +
                QString::number(QRandomGenerator::global()->generate(), 36);
-        const int descriptor = ::open(QFile::encodeName(name).constData(),
-                                      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int descriptor = CreateNewFile(name);
         if (descriptor >= 0 || errno != EEXIST)
             return descriptor;
     }
@@ -46,26 +39,22 @@ bool IsLeftBehind(const QString& rest) {
     const qint64 pid = rest.left(dash).toLongLong(&ok);
     if (dash <= 0 || !ok || pid <= 0)
         return false;
-    return pid == ::getpid() || (::kill(pid_t(pid), 0) != 0 && errno == ESRCH);
+    return pid == CurrentProcessId() || ProcessHasEnded(pid);
 }
 
 } // namespace
-
-QString SystemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 PreparedFile::PreparedFile(const QString& target, const QString& namedAfter)
     : target_(target), namedAfter_(namedAfter.isEmpty() ? target : namedAfter) {}
 
 PreparedFile::~PreparedFile() {
     if (!prepared_.isEmpty())
-        ::unlink(QFile::encodeName(prepared_).constData());
+        RemoveFile(prepared_);
 }
 
 FileReason PreparedFile::prepare(const QByteArray& bytes) {
     return prepare([&bytes](int descriptor) -> FileReason {
-        if (const int error = WriteAll(descriptor, bytes))
+        if (const int error = WriteAllBytes(descriptor, bytes))
             return SystemReason(error);
         return std::nullopt;
     });
@@ -75,11 +64,9 @@ FileReason PreparedFile::prepare(const ContentWriter& write) {
     // A write beyond the file size limit is to fail with the system's reason
     // ("File too large"), not end the program with the signal the system
     // sends by default, losing what it was saving.
-    std::signal(SIGXFSZ, SIG_IGN);
-    const QByteArray targetName = QFile::encodeName(target_);
-    struct stat existing {};
-    const bool exists = ::stat(targetName.constData(), &existing) == 0;
-    if (exists && ::access(targetName.constData(), W_OK) != 0)
+    FailWritesBeyondSizeLimit();
+    const bool exists = QFileInfo::exists(target_);
+    if (exists && !IsWritable(target_))
         return QString("the file is not writable");
     const int descriptor = CreateUniqueFile(PreparedPrefix(namedAfter_), prepared_);
     if (descriptor < 0) {
@@ -88,7 +75,7 @@ FileReason PreparedFile::prepare(const ContentWriter& write) {
         return SystemReason(error);
     }
     FileReason reason;
-    if (exists && ::fchmod(descriptor, existing.st_mode & 07777) != 0)
+    if (exists && CopyPermissions(descriptor, target_) != 0)
         reason = SystemReason(errno);
     if (!reason)
         reason = write(descriptor);
@@ -96,10 +83,10 @@ FileReason PreparedFile::prepare(const ContentWriter& write) {
     // system that cannot sync (EINVAL) has nothing more to give.
     if (!reason && ActiveFileSystemCalls().syncFile(descriptor) != 0 && errno != EINVAL)
         reason = SystemReason(errno);
-    if (::close(descriptor) != 0 && !reason && errno != EINTR)
+    if (CloseDescriptor(descriptor) != 0 && !reason && errno != EINTR)
         reason = SystemReason(errno);
     if (reason) {
-        ::unlink(QFile::encodeName(prepared_).constData());
+        RemoveFile(prepared_);
         prepared_.clear();
     }
     return reason;
@@ -116,18 +103,9 @@ FileReason PreparedFile::commit() {
 }
 
 FileReason RenameFile(const QString& from, const QString& to) {
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        return SystemReason(errno);
+    if (const QString reason = RenameOver(from, to); !reason.isEmpty())
+        return reason;
     return std::nullopt;
-}
-
-void SyncFolderOf(const QString& path) {
-    const int folder = ::open(QFile::encodeName(QFileInfo(path).path()).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        return;
-    ActiveFileSystemCalls().syncFile(folder);
-    ::close(folder);
 }
 
 void RemoveLeftPreparedFiles(const QString& target) {
@@ -138,7 +116,7 @@ void RemoveLeftPreparedFiles(const QString& target) {
         QDir(info.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
         if (name.startsWith(namePrefix) && IsLeftBehind(name.mid(namePrefix.size())))
-            ::unlink(QFile::encodeName(QDir(info.path()).filePath(name)).constData());
+            RemoveFile(QDir(info.path()).filePath(name));
     }
 }
 

@@ -5,6 +5,8 @@
 // commit can record it, and a prepared file a killed program left behind is
 // recognised and removed by the next write to the same name.
 
+#include "document/formats/SystemFiles.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -48,12 +50,8 @@ private:
     QString prepared_;
 };
 
-// The system's reason for an error number.
-QString SystemReason(int error);
 // Renames `from` over `to`; empty on success.
 FileReason RenameFile(const QString& from, const QString& to);
-// Syncs the folder that holds `path`, so a rename in it lasts a power cut.
-void SyncFolderOf(const QString& path);
 // Removes the prepared files left beside `target` by writes that never ended:
 // those of processes no longer running, and this process's own.
 void RemoveLeftPreparedFiles(const QString& target);

@@ -6,7 +6,7 @@
 namespace tintory {
 
 void ResetDocument(GlobalModule& state) {
-    const QString current = QDir::currentPath();
+    const QString current = QDir::toNativeSeparators(QDir::currentPath());
     state.PaletteFolder = current;
     state.ColorMapFolder = current;
     state.PaletteFileName = "Untitled.PAL";

@@ -3,6 +3,7 @@
 #include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/GobArchive.h"
+#include "document/formats/GobDirectory.h"
 #include "toolkit/MessageBox.h"
 #include "windows/commands/DocumentLoading.h"
 #include "windows/commands/RecentEntries.h"
@@ -81,14 +82,16 @@ void OpenFileOpenForm(EditorContext& editor) {
 }
 
 void OpenArchiveForm(EditorContext& editor, const QString& archivePath) {
-    const GobRead read = ReadGobArchive(archivePath);
-    if (!read.archive) {
-        ReportFileError(&editor.window(), read.error);
+    // The directory alone: the entries' bytes are read when one is picked.
+    QString error;
+    const auto archive = OpenGobArchive::Open(archivePath, error);
+    if (!archive) {
+        ReportFileError(&editor.window(), error);
         return;
     }
     QStringList names;
-    for (const GobEntry& entry : read.archive->entries)
-        names << entry.name;
+    for (const GobPlace& place : archive->directory().entries)
+        names << place.name;
     OpenChosenPair(editor, OpenDialog<ArchiveOpen>(editor.window(), editor.document().state(),
                                                    archivePath, names));
 }

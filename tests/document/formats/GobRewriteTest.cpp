@@ -5,6 +5,7 @@
 #include "document/DocumentTestSupport.h"
 #include "document/formats/FileSystemCalls.h"
 #include "document/formats/GobArchive.h"
+#include "document/formats/SystemFiles.h"
 #include "support/FileSystemTraps.h"
 
 #include <QDir>
@@ -45,11 +46,11 @@ private:
 
 // The in-kernel copy failing as it does where it cannot copy between two files.
 int gCopyError = 0;
-ssize_t RefusedCopy(int, off_t, int, size_t) {
+qint64 RefusedCopy(int, qint64, int, qint64) {
     errno = gCopyError;
     return -1;
 }
-ssize_t NothingCopied(int, off_t, int, size_t) {
+qint64 NothingCopied(int, qint64, int, qint64) {
     return 0;
 }
 
@@ -63,7 +64,7 @@ TEST_F(GobRewrite, ALargeEntryIsKeptByteForByteWhicheverCopyTheSystemOffers) {
                              {"SECBASE.PAL", CountingBytes(768, 9)}}};
     const struct {
         const char* name;
-        ssize_t (*copy)(int, off_t, int, size_t); // null: the system's own
+        qint64 (*copy)(int, qint64, int, qint64); // null: the system's own
         int error;
     } cases[] = {
         {"the in-kernel copy", nullptr, 0},
@@ -120,8 +121,8 @@ TEST_F(GobRewrite, ADiskThatFillsDuringTheCopyLeavesTheArchiveAndSaysWhy) {
 QByteArray gArchiveName;
 qint64 gDirectoryOffset = 0;
 qint64 gCutTo = 0;
-ssize_t ReadThenCut(int descriptor, void* buffer, size_t length, off_t offset) {
-    const ssize_t got = ::pread(descriptor, buffer, length, offset);
+qint64 ReadThenCut(int descriptor, void* buffer, qint64 length, qint64 offset) {
+    const qint64 got = ReadAtOffset(descriptor, buffer, length, offset);
     if (offset == gDirectoryOffset + 4)
         ::truncate(gArchiveName.constData(), gCutTo);
     return got;

@@ -84,7 +84,7 @@ TEST_F(PairJournal, APairSaveStoppedAtAnyStepIsWholeAtTheNextRead) {
             const std::string where = std::string(pair.colorMap) + " at step " +
                                       std::to_string(step) +
                                       (pair.readColorMapAlone ? ", colour map read" : "");
-            for (const QString& folder : {".", "sub"})
+            for (const QString folder : {".", "sub"})
                 for (const QString& name : names(folder))
                     QFile::remove(file(folder + "/" + name));
             writeBytes(file(pair.palette), kOldPalette);

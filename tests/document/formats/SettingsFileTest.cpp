@@ -2,6 +2,7 @@
 #include "document/DocumentTestSupport.h"
 #include "document/RecentPairs.h"
 #include "document/formats/FileSystemCalls.h"
+#include "document/formats/SystemFiles.h"
 #include "document/model/DocumentState.h"
 #include "support/FileSystemTraps.h"
 
@@ -318,12 +319,12 @@ TEST_F(SettingsFile, AReadOnlyFileOrFolderKeepsTheOldFile) {
 
 // Refuses to open the settings file for reading, as its permissions refuse
 // anyone but the superuser; every other file opens.
-int SettingsRefusedToReaders(const char* path, int flags) {
-    if (QByteArray(path).endsWith("Tintory.DAT")) {
+int SettingsRefusedToReaders(const QString& path) {
+    if (path.endsWith("Tintory.DAT")) {
         errno = EACCES;
         return -1;
     }
-    return ::open(path, flags);
+    return OpenForReading(path);
 }
 
 // The same as an unreadable file above, for the superuser too (as tests run

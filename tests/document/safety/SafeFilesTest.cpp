@@ -137,7 +137,7 @@ TEST_F(SafeFiles, NamesThatMeetThroughLinksAreOneFile) {
         {"real/O.X", "alias/O.X", true},         {"OUT.PAL", "LINK.CMP", true},
         {"OUT.PAL", "CHAIN.CMP", true},          {"HARD.PAL", "HARD.CMP", true},
         {"alias/../real/O.X", "real/O.X", true}, {"real/O.X", "real/O.Y", false},
-        {"OUT.PAL", "alias/OUT.PAL", false},
+        {"OUT.PAL", "alias/OUT.PAL", false},     {"OUT.PAL", "out.pal", false}, // folder tells case
     };
     for (const auto& c : cases)
         EXPECT_EQ(NamesMeet(file(c.first), file(c.second)), c.meet) << c.first << " " << c.second;
