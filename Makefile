@@ -38,6 +38,7 @@ run: build
 	@scripts/run-editor.sh $(BUILD_DIR)
 
 bench: deps
+	@scripts/install-deps.sh bench
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/*; do \

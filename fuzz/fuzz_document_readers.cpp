@@ -18,6 +18,7 @@
 
 #include "document/RecentPairs.h"
 #include "document/formats/DocumentFiles.h"
+#include "document/formats/ForeignFormats.h"
 #include "document/formats/SettingsFile.h"
 #include "document/formats/Windows1252.h"
 #include "document/model/DocumentState.h"
@@ -299,14 +300,21 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString input = WriteInput(bytes);
+    // A file plainly of another format (a PNG, a text palette, ...) is refused
+    // whatever its length; any other is read when it is long enough.
+    const auto foreign = [&](tintory::GameFileKind kind) {
+        return tintory::ForeignFormatRefusal(input, bytes, kind).has_value();
+    };
+    const bool foreignPalette = foreign(tintory::GameFileKind::Palette);
     const tintory::PaletteRead palette = tintory::ReadPaletteFile(input);
-    if (bool(palette.palette) != (size >= size_t(tintory::kPaletteFileSize)))
+    if (bool(palette.palette) != (!foreignPalette && size >= size_t(tintory::kPaletteFileSize)))
         std::abort();
 
+    const bool foreignColorMap = foreign(tintory::GameFileKind::ColorMap);
     const tintory::ColorMapRead colorMap = tintory::ReadColorMapFile(input);
-    if (bool(colorMap.colorMap) != (size >= size_t(tintory::kColorMapRowsSize)))
+    if (bool(colorMap.colorMap) != (!foreignColorMap && size >= size_t(tintory::kColorMapRowsSize)))
         std::abort();
-    if (bool(colorMap.tail) != (size >= size_t(tintory::kColorMapFileSize)))
+    if (bool(colorMap.tail) != (!foreignColorMap && size >= size_t(tintory::kColorMapFileSize)))
         std::abort(); // the tail is kept only when the file holds all of it
 
     CheckSettings(bytes); // writes the scratch file over, last

@@ -4,6 +4,7 @@
 #   scripts/install-deps.sh            build and test packages
 #   scripts/install-deps.sh fuzz       also clang for the libFuzzer targets
 #   scripts/install-deps.sh run        also Qt's X11 and Wayland platform plugins for the editor
+#   scripts/install-deps.sh bench      also ImageMagick, which the texture benchmark runs beside texture make
 #   scripts/install-deps.sh windows    also the mingw-w64 cross compilers, Wine, NSIS, Xvfb and
 #                                      xdotool, and a deb-src list so that Qt's source can be fetched
 set -euo pipefail
@@ -14,11 +15,12 @@ for extra in "$@"; do
   case "$extra" in
     fuzz) packages+=(clang) ;;
     run) packages+=(qt6-qpa-plugins) ;;
+    bench) packages+=(imagemagick) ;;
     windows)
       packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                  mingw-w64-x86-64-dev ninja-build wine wine64 nsis xvfb xdotool zip python3)
       want_sources=1 ;;
-    *) echo "install-deps.sh: unknown group '$extra' (known: fuzz, run, windows)" >&2; exit 2 ;;
+    *) echo "install-deps.sh: unknown group '$extra' (known: fuzz, run, bench, windows)" >&2; exit 2 ;;
   esac
 done
 

@@ -327,6 +327,63 @@ def bm_frames(sizes, frames_per_second, transparency=0x36):
     return header + bytes([frames_per_second, 2]) + bytes(table) + bytes(bodies)
 
 
+def sprite_cell(width, height, compressed, literal_zeros=False):
+    """A sprite cell: its 24-byte header and its columns, compressed ones as
+    runs of left-out zeros (or, with literal_zeros, every pixel literal) behind
+    one offset per column counted from the cell's start."""
+    columns = bm_columns(width, height)
+    if not compressed:
+        data = b"".join(columns)
+    else:
+        table = bytearray()
+        runs = bytearray()
+        for column in columns:
+            table += struct.pack("<I", 24 + 4 * width + len(runs))
+            if literal_zeros:
+                runs += bytes([len(column)]) + column
+            else:
+                runs += bm_runs(column, True)
+        data = bytes(table) + bytes(runs)
+    return struct.pack("<IIIIII", width, height, 1 if compressed else 0,
+                       len(data) if compressed else 0, 0, 0) + data
+
+
+def sprite_frame(insert_x, insert_y, flip, cell):
+    return struct.pack("<iiII", insert_x, insert_y, flip, cell) + bytes(16)
+
+
+def fme(width, height, compressed, flip=0, literal_zeros=False):
+    return sprite_frame(-width // 2, -height, flip, 32) + \
+        sprite_cell(width, height, compressed, literal_zeros)
+
+
+def wax(version, actions, views, frames):
+    """A WAX file of `actions` actions of `views` views (in slots 0..31, each
+    view repeated to fill them) of `frames` frames, the frames of one view
+    sharing cells with the others and every second one mirrored."""
+    out = bytearray(struct.pack("<IIII", version, actions, actions * views * frames, frames)
+                    + bytes(16) + bytes(4 * 32))
+    cells = []
+    for f in range(frames):
+        cells.append(len(out))
+        out += sprite_cell(4 + f, 8, f % 2 == 1, f == 2)
+    frame_at = []
+    for f in range(frames):
+        frame_at.append(len(out))
+        out += sprite_frame(-2, -8, f % 2, cells[f])
+    view_at = []
+    for v in range(views):
+        view_at.append(len(out))
+        pointers = [frame_at[(v + f) % frames] for f in range(frames)]
+        out += bytes(16) + struct.pack("<32I", *(pointers + [0] * (32 - len(pointers))))
+    for a in range(actions):
+        action_at = len(out)
+        pointers = [view_at[slot % views] for slot in range(32)]
+        out += struct.pack("<III", 40, 60, 8 + a) + bytes(16) + struct.pack("<32I", *pointers)
+        out[32 + 4 * a:36 + 4 * a] = struct.pack("<I", action_at)
+    return bytes(out)
+
+
 def seeds():
     entries = palette_entries()
     palette_file = bytes(c for color in entries for c in color)
@@ -386,6 +443,16 @@ def seeds():
             "rle0.bm": bm(16, 32, 0x3E, 2),
             "switch.bm": bm_frames([(4, 8), (4, 8)], 0),
             "animated.bm": bm_frames([(8, 8), (4, 16), (2, 2)], 10, 0x3E),
+        },
+        "fuzz_fme_reader": {
+            "plain.fme": fme(6, 10, False),
+            "compressed.fme": fme(8, 16, True),
+            "literal-zeros.fme": fme(5, 9, True, 0, True),
+            "flipped.fme": fme(4, 4, True, 1),
+        },
+        "fuzz_wax_reader": {
+            "walker.wax": wax(0x00011000, 2, 8, 4),
+            "older.wax": wax(0x00010000, 1, 1, 3) + bytes(24),
         },
         "fuzz_picture_reader": {
             **pictures,

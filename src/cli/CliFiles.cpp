@@ -76,6 +76,20 @@ int TransformColorMapFile(const QString& command, const QString& palettePath,
     return kExitOk;
 }
 
+std::optional<GlobalModule> LoadDocumentPair(const QString& command, const QString& palettePath,
+                                             const QString& colorMapPath, CliIo& io) {
+    GlobalModule state;
+    ResetDocument(state);
+    const SplitResult palette = SplitPath(palettePath);
+    const SplitResult colorMap = SplitPath(colorMapPath);
+    if (FileError error = LoadDocument(state, palette.folder, palette.fileName, colorMap.folder,
+                                       colorMap.fileName)) {
+        FileFailure(command, *error, io);
+        return std::nullopt;
+    }
+    return state;
+}
+
 int TransformDocumentPair(const QString& command, const QStringList& paths,
                           const std::function<void(GlobalModule&)>& change, CliIo& io) {
     for (const QString& output : paths.mid(2))
@@ -85,13 +99,10 @@ int TransformDocumentPair(const QString& command, const QStringList& paths,
             command, {{paths[0], FileKind::Palette}, {paths[1], FileKind::ColorMap}},
             {{paths[2], FileKind::Palette}, {paths[3], FileKind::ColorMap}}, io))
         return *refused;
-    GlobalModule state;
-    ResetDocument(state);
-    const SplitResult palette = SplitPath(paths[0]);
-    const SplitResult colorMap = SplitPath(paths[1]);
-    if (FileError error = LoadDocument(state, palette.folder, palette.fileName, colorMap.folder,
-                                       colorMap.fileName))
-        return FileFailure(command, *error, io);
+    std::optional<GlobalModule> loaded = LoadDocumentPair(command, paths[0], paths[1], io);
+    if (!loaded)
+        return kExitFileError;
+    GlobalModule& state = *loaded;
     change(state);
     const SplitResult outPalette = SplitPath(paths[2]);
     const SplitResult outColorMap = SplitPath(paths[3]);

@@ -42,6 +42,11 @@ int TransformColorMapFile(const QString& command, const QString& palettePath,
                           const QString& colorMapPath, const QString& output,
                           const std::function<int(const Palette&, ColorMap&)>& change, CliIo& io);
 
+// The document of the pair as the editor opens it; nothing, with the failure
+// printed, when it cannot be loaded.
+std::optional<GlobalModule> LoadDocumentPair(const QString& command, const QString& palettePath,
+                                             const QString& colorMapPath, CliIo& io);
+
 // Loads the pair paths[0] (palette) and paths[1] (colour map) as the editor
 // opens it, lets `change` work on the document, and saves it as paths[2] and
 // paths[3] as the editor saves it: both files prepared whole before either is

@@ -26,5 +26,7 @@ int RunCheck(const QStringList& arguments, CliIo& io);
 int RunTail(const QStringList& arguments, CliIo& io);
 // gob list | extract | put: see GobCommands.h.
 int RunGob(const QStringList& arguments, CliIo& io);
+// texture make | export: see TextureCommands.h.
+int RunTexture(const QStringList& arguments, CliIo& io);
 
 } // namespace tintory::cli

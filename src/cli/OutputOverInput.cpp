@@ -20,6 +20,8 @@ QString KindName(FileKind kind) {
         return "paint program's palette";
     case FileKind::RampValues:
         return "headlight ramp values";
+    case FileKind::Texture:
+        return "texture";
     }
     return {};
 }

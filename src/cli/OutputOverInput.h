@@ -13,7 +13,7 @@
 namespace tintory::cli {
 
 // What a file named on the command line holds.
-enum class FileKind { Palette, ColorMap, Picture, PaintProgramPalette, RampValues };
+enum class FileKind { Palette, ColorMap, Picture, PaintProgramPalette, RampValues, Texture };
 
 struct KindedFile {
     QString path;

@@ -12,6 +12,7 @@
 #include "tools/picture/PictureMapping.h"
 
 #include <QImage>
+#include <tuple>
 
 namespace tintory::cli {
 
@@ -56,7 +57,8 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
     const QList<FileArgument> files = {
         {"PALETTE", "The palette file (.PAL)."},
         {"COLORMAP", "The colour map file (.CMP)."},
-        {"PICTURE", "The picture: PNG, BMP, GIF, JPEG, ... or a BM texture."}};
+        {"PICTURE", "The picture: PNG, BMP, GIF, JPEG, ..., a BM texture or an FME or WAX "
+                    "sprite; ARCHIVE:NAME for an entry of a GOB archive."}};
     parser.setApplicationDescription(
         QString("Draw PICTURE as the game shows it under PALETTE and COLORMAP: each pixel of "
                 "index i in the colour of palette entry COLORMAP(light, i). An indexed picture "
@@ -71,7 +73,11 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
                 "(known by its first bytes, whatever its name: plain, RLE or RLE0 compressed, "
                 "of one frame or several) is indexed; in a transparent one (its transparency "
                 "byte has the bit 0x08, as 0x3E and 0x08 do, whatever the compression) index 0 "
-                "is written with alpha 0.")
+                "is written with alpha 0. So is a sprite: a WAX file (known by its first bytes) "
+                "or a file named *.FME, drawn as the game draws it, index 0 never shown (alpha "
+                "0), a flipped frame mirrored. A WAX sprite holds actions, each with views, each "
+                "with frames: --action, --view and --frame choose one, by the slot numbers the "
+                "file gives them (the first there is when not given).")
             .arg(kFirstMappedEntry)
             .arg(kLightCount)
             .arg(kSheetColumns)
@@ -85,8 +91,18 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
         "L");
     parser.addOption(lightOption);
     const QCommandLineOption frameOption(
-        "frame", "Draw frame N of a texture of several frames, from 0 (the default).", "N");
+        "frame",
+        "Draw frame N of a texture of several frames or of a sprite's view, from 0 (the "
+        "default).",
+        "N");
     parser.addOption(frameOption);
+    const QCommandLineOption actionOption(
+        "action", QString("Draw action A (0..%1) of a WAX sprite.").arg(kSpriteSlots - 1), "A");
+    parser.addOption(actionOption);
+    const QCommandLineOption viewOption(
+        "view", QString("Draw view V (0..%1) of the action of a WAX sprite.").arg(kSpriteSlots - 1),
+        "V");
+    parser.addOption(viewOption);
     if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io))
         return *stop;
     std::optional<int> light;
@@ -113,18 +129,46 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
     const PictureRead picture = ReadPictureFile(inputs[2]);
     if (picture.frames.empty())
         return FileFailure(kCommand, picture.error, io);
-    int frame = 0;
-    if (parser.isSet(frameOption)) {
+    // A texture's frames, or a WAX sprite's choice of action, view and frame.
+    std::optional<int> action;
+    std::optional<int> view;
+    for (const auto& [option, name, slot] :
+         {std::tuple{&actionOption, "action", &action}, std::tuple{&viewOption, "view", &view}}) {
+        if (!parser.isSet(*option))
+            continue;
+        if (!picture.sprite)
+            return UsageError(parser, kCommand,
+                              QString("--%1 chooses from a sprite, and PICTURE is none").arg(name),
+                              io);
         QString error;
-        const std::optional<int> chosen = ParseWholeNumber("frame", parser.value(frameOption), 0,
-                                                           int(picture.frames.size()) - 1, error);
-        if (!chosen)
+        *slot = ParseWholeNumber(name, parser.value(*option), 0, kSpriteSlots - 1, error);
+        if (!*slot)
             return UsageError(parser, kCommand, error, io);
-        frame = *chosen;
+    }
+    PreviewPicture chosen = picture.frames.front();
+    if (picture.sprite) {
+        QString error;
+        const std::optional<int> frame =
+            parser.isSet(frameOption)
+                ? ParseWholeNumber("frame", parser.value(frameOption), 0, kSpriteSlots - 1, error)
+                : 0;
+        if (!frame)
+            return UsageError(parser, kCommand, error, io);
+        const std::optional<SpriteFrame> spriteFrame =
+            ChooseSpriteFrame(*picture.sprite, action, view, *frame, error);
+        if (!spriteFrame)
+            return UsageError(parser, kCommand, error, io);
+        chosen = picture.sprite->picture(*spriteFrame);
+    } else if (parser.isSet(frameOption)) {
+        QString error;
+        const std::optional<int> frame = ParseWholeNumber("frame", parser.value(frameOption), 0,
+                                                          int(picture.frames.size()) - 1, error);
+        if (!frame)
+            return UsageError(parser, kCommand, error, io);
+        chosen = picture.frames[std::size_t(*frame)];
     }
 
     // Refused before the mapping, which would be wasted on a sheet that cannot be made.
-    const PreviewPicture& chosen = picture.frames[std::size_t(frame)];
     const QSize pictureSize(PictureWidth(chosen), PictureHeight(chosen));
     if (!light && SheetTooLarge(pictureSize))
         return FileFailure(kCommand,

@@ -5,6 +5,7 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
+#include "cli/SwapTextures.h"
 #include "tools/color/SwapPaletteEntries.h"
 
 namespace tintory::cli {
@@ -44,10 +45,19 @@ int RunSwap(const QStringList& arguments, CliIo& io) {
         "columns A and B exchange, and every cell that names A names B and the other way round, "
         "so that each colour is drawn as before from its new place. The pair is saved as "
         "OUT_PALETTE and OUT_COLORMAP as the editor saves it, both files or neither, the colour "
-        "map's 128-byte tail kept.");
+        "map's 128-byte tail kept. With --textures, indices A and B are exchanged as well in "
+        "every BM texture and FME or WAX sprite given (every one an archive holds when an "
+        "archive is named), so that each looks as it did; an archive is rewritten once, the "
+        "pair too when it goes into it, and all the files are written or none.");
     const QCommandLineOption entries(
         "entries", "The two entries to swap (required), whole numbers from 0 to 255.", "A,B");
     parser.addOption(entries);
+    const QCommandLineOption textures(
+        "textures",
+        "A BM texture, an FME or WAX sprite, or a GOB archive whose textures and sprites follow "
+        "the swap; may be given several times.",
+        "ARCHIVE|FILE");
+    parser.addOption(textures);
     if (auto stop = ParseCommandArguments(parser, kCommand, arguments, files, io))
         return *stop;
 
@@ -60,6 +70,9 @@ int RunSwap(const QStringList& arguments, CliIo& io) {
     if (!swap)
         return UsageError(parser, kCommand, error, io);
 
+    if (parser.isSet(textures))
+        return SwapWithTextures(kCommand, parser.positionalArguments(), swap->a, swap->b,
+                                parser.values(textures), io);
     return TransformDocumentPair(
         kCommand, parser.positionalArguments(),
         [&](GlobalModule& state) {

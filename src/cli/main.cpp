@@ -64,7 +64,10 @@ const QList<CliCommand>& Commands() {
              "List repeated, unused and suspicious entries and cells of a palette and colour map",
              RunCheck},
             {"tail", "Replace the headlight ramp of a colour map, its cells untouched", RunTail},
-            {"gob", "List, extract or replace the entries of a GOB archive", RunGob},
+            {"gob",
+             "List, extract, replace, remove or rename the entries of a GOB archive, or make one",
+             RunGob},
+            {"texture", "Make a BM texture of pictures, or export one as a picture", RunTexture},
         };
     return commands;
 }

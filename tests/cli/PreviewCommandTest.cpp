@@ -1,7 +1,9 @@
 // tintory-cli preview: pictures at one light and as the sheet of all 32,
 // checked pixel for pixel against a calculation made here from the file bytes.
 #include "cli/CliTestSupport.h"
+#include "document/formats/GobArchive.h"
 #include "support/BmFixtures.h"
+#include "support/SpriteFixtures.h"
 
 #include <QImage>
 #include <cstdlib>
@@ -48,6 +50,17 @@ protected:
         ASSERT_TRUE(image.save(file(name), "PNG")) << name.toStdString();
     }
     QImage picture(const QString& name) const { return QImage(file(name)); }
+    // `image` is `pixels` at `light`, index 0 with alpha 0 when `clear`.
+    void expectPicture(const QImage& image, const testing::BmPixels& pixels, int light, bool clear,
+                       const std::string& name) const {
+        ASSERT_EQ(image.size(), QSize(pixels.width, pixels.height)) << name;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int index = pixels.rows[std::size_t(y * pixels.width + x)];
+                const QRgb expected = clear && index == 0 ? qRgba(0, 0, 0, 0) : shown(light, index);
+                EXPECT_EQ(image.pixel(x, y), expected) << name << " pixel " << x << "," << y;
+            }
+    }
 
     QByteArray palette_;
     QByteArray colorMap_;
@@ -186,14 +199,7 @@ TEST_F(PreviewCommand, DrawsTheChosenFrameOfATextureKnownByItsBytesClearPixelsCl
                                             "OUT.png", "--light", "9"} +
                                 c.frame);
         ASSERT_EQ(result.exitCode, 0) << name << ": " << result.err.toStdString();
-        const QImage image = picture("OUT.png");
-        ASSERT_EQ(image.size(), QSize(c.pixels.width, c.pixels.height)) << name;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const int index = c.pixels.rows[std::size_t(y * c.pixels.width + x)];
-                const QRgb expected = c.clear && index == 0 ? qRgba(0, 0, 0, 0) : shown(9, index);
-                EXPECT_EQ(image.pixel(x, y), expected) << name << " pixel " << x << "," << y;
-            }
+        expectPicture(picture("OUT.png"), c.pixels, 9, c.clear, name);
     }
     for (const char* frame : {"2", "-1", "one"})
         expectFailure(
@@ -202,6 +208,67 @@ TEST_F(PreviewCommand, DrawsTheChosenFrameOfATextureKnownByItsBytesClearPixelsCl
     writeBytes("CUT.BM", testing::MakeBm(first).chopped(1));
     expectFailure({"preview", "GAME.PAL", "GAME.CMP", "CUT.BM", "-o", "O.png"}, 1,
                   "\"CUT.BM\": it is cut short");
+}
+
+TEST_F(PreviewCommand, DrawsTheChosenFrameOfASpriteFromAFileOrAnArchiveNeverIndexZero) {
+    using testing::BmPixels;
+    using testing::CellKind;
+    const BmPixels guard{3, 2, {0, 5, 200, 0, 0, 31}};
+    const BmPixels mirrored{3, 2, {200, 5, 0, 31, 0, 0}};
+    const BmPixels step{2, 2, {4, 0, 0, 9}};
+    writeBytes("GUARD.FME", testing::MakeFme(guard, CellKind::LiteralZeros));
+    testing::WaxBuilder wax;
+    const qint64 guardCell = wax.addCell(guard, CellKind::Compressed);
+    const qint64 stepCell = wax.addCell(step, CellKind::Plain);
+    const qint64 upright = wax.addFrame(guardCell);
+    const qint64 flipped = wax.addFrame(guardCell, 1);
+    const qint64 stepping = wax.addFrame(stepCell);
+    wax.setAction(0, wax.addAction({wax.addView({upright, stepping})}, 10));
+    wax.setAction(3, wax.addAction({0, wax.addView({stepping, flipped})}, 10));
+    writeBytes("WALKER.WAX", wax.bytes());
+    writeBytes("SPRITES.GOB",
+               GobArchiveBytes({{{"GUARD.FME", testing::MakeFme(guard, CellKind::Plain, 1)},
+                                 {"WALKER.WAX", wax.bytes()}}}));
+    const struct {
+        const char* file;
+        QStringList choice;
+        BmPixels pixels;
+    } cases[] = {
+        {"GUARD.FME", {}, guard},
+        {"SPRITES.GOB:guard.fme", {}, mirrored},
+        {"WALKER.WAX", {}, guard},
+        {"WALKER.WAX", {"--frame", "1"}, step},
+        {"WALKER.WAX", {"--action", "3"}, step},
+        {"SPRITES.GOB:WALKER.WAX", {"--action", "3", "--view", "1", "--frame", "1"}, mirrored},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::string(c.file) + " " + c.choice.join(' ').toStdString();
+        const auto result = run(QStringList{"preview", "GAME.PAL", "GAME.CMP", c.file, "-o",
+                                            "OUT.png", "--light", "20"} +
+                                c.choice);
+        ASSERT_EQ(result.exitCode, 0) << name << ": " << result.err.toStdString();
+        expectPicture(picture("OUT.png"), c.pixels, 20, true, name);
+    }
+    const struct {
+        QStringList choice;
+        const char* said;
+    } refusals[] = {
+        {{"--action", "1"}, "no action 1 (its actions: 0, 3)"},
+        {{"--action", "3", "--view", "0"}, "action 3 has no view 0 (its views: 1)"},
+        {{"--frame", "2"}, "has 2 frames: choose a frame from 0 to 1"},
+        {{"--view", "32"}, "--view takes a whole number from 0 to 31"},
+    };
+    for (const auto& r : refusals)
+        expectFailure(QStringList{"preview", "GAME.PAL", "GAME.CMP", "WALKER.WAX", "-o", "O.png"} +
+                          r.choice,
+                      2, r.said);
+    writeBytes("WALL.BM", testing::MakeBm(guard));
+    expectFailure({"preview", "GAME.PAL", "GAME.CMP", "WALL.BM", "-o", "O.png", "--action", "0"}, 2,
+                  "--action chooses from a sprite");
+    writeBytes("CUT.WAX", wax.bytes().left(200));
+    expectFailure({"preview", "GAME.PAL", "GAME.CMP", "CUT.WAX", "-o", "O.png"}, 1,
+                  "\"CUT.WAX\": ");
+    EXPECT_FALSE(exists("O.png"));
 }
 
 } // namespace

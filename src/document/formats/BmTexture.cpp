@@ -54,6 +54,7 @@ public:
             return std::nullopt;
         BmTexture texture;
         texture.frames.push_back(std::move(*picture));
+        texture.pixelBytes = std::move(pixelBytes_);
         return texture;
     }
 
@@ -106,6 +107,7 @@ private:
         for (int x = 0; x < width; ++x)
             for (int up = 0; up < height; ++up)
                 set(picture, x, up, Byte(bytes_, start + qint64(x) * height + up));
+        pixelBytes_.push_back({start, needed});
         return picture;
     }
 
@@ -156,12 +158,15 @@ private:
                 return false;
             }
             if (code < 128) {
+                if (count > 0)
+                    pixelBytes_.push_back({at, count});
                 for (int i = 0; i < count; ++i)
                     set(picture, x, up++, Byte(bytes_, at++));
             } else if (zeros) {
                 for (int i = 0; i < count; ++i)
                     set(picture, x, up++, 0);
             } else {
+                pixelBytes_.push_back({at, 1});
                 const int index = Byte(bytes_, at++);
                 for (int i = 0; i < count; ++i)
                     set(picture, x, up++, index);
@@ -203,6 +208,7 @@ private:
                 return std::nullopt;
             texture.frames.push_back(std::move(*picture));
         }
+        texture.pixelBytes = std::move(pixelBytes_);
         return texture;
     }
 
@@ -224,6 +230,7 @@ private:
     const QByteArray& bytes_;
     QString& reason_;
     qint64 pixels_ = 0;
+    std::vector<ByteSpan> pixelBytes_;
 };
 
 } // namespace

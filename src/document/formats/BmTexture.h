@@ -21,6 +21,7 @@
 // the height, 11 bytes, the transparency byte, 3 bytes) and its pixels, not
 // compressed.
 
+#include "document/formats/ByteSpan.h"
 #include "tools/picture/PreviewPicture.h"
 
 #include <QByteArray>
@@ -36,6 +37,7 @@ constexpr qint64 kLargestTexturePixels = qint64(16) * 1024 * 1024;
 struct BmTexture {
     std::vector<IndexedPicture> frames; // one for a texture of a single frame
     int framesPerSecond = 0;            // of a texture of several frames
+    std::vector<ByteSpan> pixelBytes;   // where the file stores pixel indices
 };
 
 // Whether `bytes` start as a BM texture does.

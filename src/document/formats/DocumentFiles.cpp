@@ -22,6 +22,8 @@ char ClampedByte(double value) {
     return char(uint8_t(std::clamp(value, 0.0, 255.0)));
 }
 
+} // namespace
+
 QByteArray PaletteFileBytes(const Palette& palette) {
     QByteArray bytes(kPaletteFileSize, '\0');
     for (int c = 0; c < kPaletteSize; ++c)
@@ -39,6 +41,8 @@ QByteArray ColorMapFileBytes(const ColorMap& colorMap, const std::optional<Color
     std::copy(written.begin(), written.end(), bytes.begin() + kColorMapRowsSize);
     return bytes;
 }
+
+namespace {
 
 QString HeldBack(const QString& path) {
     return QString("\"%1\" was not written: the palette and the colour map are saved "

@@ -54,6 +54,9 @@ ColorMapRead ColorMapFromBytes(const QByteArray& bytes);
 // back is the same for every byte.
 uint8_t PaletteFileByte(int16_t value);
 FileError WritePaletteFile(const QString& path, const Palette& palette);
+// The bytes WritePaletteFile and WriteColorMapFile write.
+QByteArray PaletteFileBytes(const Palette& palette);
+QByteArray ColorMapFileBytes(const ColorMap& colorMap, const std::optional<ColorMapTail>& tail);
 // Writes `tail` after the rows, or the fixed ramp (i / 4.2 rounded) when there is none.
 FileError WriteColorMapFile(const QString& path, const ColorMap& colorMap,
                             const std::optional<ColorMapTail>& tail);

@@ -154,22 +154,35 @@ FileError PreparedWrite::prepare(const QByteArray& bytes) {
             return failure(meaning.problem());
         [[fallthrough]];
     case PathMeaning::Kind::ArchiveEntry:
-        return prepareArchive(meaning.archive, {{meaning.entry, bytes}});
+        return prepareEntriesOf(meaning.archive, {{meaning.entry, bytes}});
     default:
         return failure(meaning.problem());
     }
 }
 
 FileError PreparedWrite::prepareEntries(const ArchiveEntries& entries) {
-    return prepareArchive(path_, entries);
+    return prepareEntriesOf(path_, entries);
 }
 
-FileError PreparedWrite::prepareArchive(const QString& archivePath, const ArchiveEntries& entries) {
+FileError PreparedWrite::prepareEntriesOf(const QString& archivePath,
+                                          const ArchiveEntries& entries) {
     // What can be refused without the lock is refused before it is taken:
     // such a refusal leaves nothing behind, not even the lock file.
     for (const auto& [name, content] : entries)
         if (const QString problem = UnstorableEntry(name); !problem.isEmpty())
             return failure(problem);
+    return prepareArchive(archivePath, [&entries](GobRewrite& rewrite, bool) {
+        for (const auto& [name, content] : entries)
+            rewrite.put(name, content);
+        return QString();
+    });
+}
+
+FileError PreparedWrite::prepareChange(const ArchiveChange& change) {
+    return prepareArchive(path_, change);
+}
+
+FileError PreparedWrite::prepareArchive(const QString& archivePath, const ArchiveChange& change) {
     const bool missing = !QFileInfo::exists(archivePath);
     if (missing && missingArchive_ == MissingArchive::Refuse)
         return failure(PathMeaning{PathMeaning::Kind::MissingArchive, archivePath, {}}.problem());
@@ -192,7 +205,11 @@ FileError PreparedWrite::prepareArchive(const QString& archivePath, const Archiv
             return QString("Cannot write \"%1\": %2").arg(path_, error);
         }
     }
-    const GobRewrite rewrite(source.get(), entries);
+    GobRewrite rewrite(source.get(), {});
+    if (const QString refusal = change(rewrite, create); !refusal.isEmpty()) {
+        lock_.reset();
+        return QString("Cannot write \"%1\": %2.").arg(path_, refusal);
+    }
     if (const QString problem = rewrite.problem(); !problem.isEmpty())
         return failure(problem);
     return prepareFile(archivePath,

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -17,6 +18,7 @@
 namespace tintory {
 
 class ArchiveLock;
+class GobRewrite;
 
 // The outcome of one file operation: empty on success, else the error text.
 using FileError = std::optional<QString>;
@@ -72,6 +74,12 @@ public:
     // For a write to a GOB archive, `path` naming the archive itself: puts
     // several entries into it in one rewrite.
     FileError prepareEntries(const ArchiveEntries& entries);
+    // For a write to a GOB archive, `path` naming the archive itself: opens it
+    // under its lock and lets `change` work on its rewrite (of no entries,
+    // `created` true, for a missing archive under MissingArchive::Create);
+    // what `change` returns refuses the write, else the rewrite is prepared.
+    using ArchiveChange = std::function<QString(GobRewrite& rewrite, bool created)>;
+    FileError prepareChange(const ArchiveChange& change);
     // Only after a successful prepare().
     FileError commit();
     // The file prepared, for a pair's commit; null before a successful prepare().
@@ -80,7 +88,8 @@ public:
 private:
     FileError failure(const QString& reason);
 
-    FileError prepareArchive(const QString& archivePath, const ArchiveEntries& entries);
+    FileError prepareEntriesOf(const QString& archivePath, const ArchiveEntries& entries);
+    FileError prepareArchive(const QString& archivePath, const ArchiveChange& change);
     FileError prepareFile(const QString& path, const ContentWriter& write);
 
     QString path_;

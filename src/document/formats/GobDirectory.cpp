@@ -95,7 +95,7 @@ std::optional<GobDirectory> ParseGobDirectory(qint64 size, const GobBytesAt& byt
             reason = "its entries claim more bytes than the file holds";
             return std::nullopt;
         }
-        result.entries.append({name, offset, length});
+        result.entries.append({name, offset, length, field});
     }
     return result;
 }
@@ -106,15 +106,20 @@ QByteArray GobHeaderBytes(qint64 directoryOffset) {
     return bytes;
 }
 
-QByteArray GobDirectoryBytes(const QList<std::pair<QString, qint64>>& namesAndLengths) {
+QByteArray GobDirectoryBytes(const QList<std::pair<QString, qint64>>& namesAndLengths,
+                             const QList<QByteArray>& keptFields) {
     QByteArray bytes;
     bytes.reserve(4 + namesAndLengths.size() * kDirectoryEntrySize);
     AppendWord(bytes, quint32(namesAndLengths.size()));
     qint64 offset = kHeaderSize;
-    for (const auto& [name, length] : namesAndLengths) {
+    for (qsizetype i = 0; i < namesAndLengths.size(); ++i) {
+        const auto& [name, length] = namesAndLengths[i];
         AppendWord(bytes, quint32(offset));
         AppendWord(bytes, quint32(length));
-        QByteArray field = name.toLatin1();
+        const QByteArray kept = i < keptFields.size() ? keptFields[i] : QByteArray();
+        const bool stillHolds = kept.size() == kNameFieldSize &&
+                                QString::fromLatin1(kept.left(kept.indexOf('\0'))) == name;
+        QByteArray field = stillHolds ? kept : name.toLatin1();
         field.resize(kNameFieldSize, '\0');
         bytes.append(field);
         offset += length;

@@ -42,6 +42,7 @@ struct GobPlace {
     QString name;
     qint64 offset = 0;
     qint64 length = 0;
+    QByteArray nameField = {}; // the 13 bytes of the directory as read
 };
 
 struct GobDirectory {
@@ -63,7 +64,11 @@ std::optional<GobDirectory> ParseGobDirectory(qint64 size, const GobBytesAt& byt
 // directory for entries of these names and lengths laid one after the other
 // from just after the header.
 QByteArray GobHeaderBytes(qint64 directoryOffset);
-QByteArray GobDirectoryBytes(const QList<std::pair<QString, qint64>>& namesAndLengths);
+// `keptFields`, when given, holds for each entry the name field it was read
+// with (empty for a new entry): a field that still holds the entry's name is
+// written back as it was, the bytes after its NUL included.
+QByteArray GobDirectoryBytes(const QList<std::pair<QString, qint64>>& namesAndLengths,
+                             const QList<QByteArray>& keptFields = {});
 // The size of an archive of entries of these lengths.
 qint64 GobArchiveSize(const QList<std::pair<QString, qint64>>& namesAndLengths);
 // What keeps entries of these names and lengths from being written as an

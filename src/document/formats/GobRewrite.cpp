@@ -10,17 +10,22 @@ GobRewrite::GobRewrite(const OpenGobArchive* source,
     : source_(source) {
     if (source_)
         for (const GobPlace& place : source_->directory().entries)
-            entries_.append({place.name, place.length, place.offset, nullptr});
-    for (const auto& [name, bytes] : put) {
-        const int at = FindGobEntry(entries_, name);
-        if (at < 0) {
-            entries_.append({name, bytes.size(), -1, &bytes});
-        } else { // the entry keeps its place and its name
-            entries_[at].length = bytes.size();
-            entries_[at].sourceOffset = -1;
-            entries_[at].bytes = &bytes;
-        }
+            entries_.append({place.name, place.length, place.offset, nullptr, place.nameField});
+    for (const auto& [name, bytes] : put)
+        this->put(name, bytes);
+}
+
+bool GobRewrite::put(const QString& name, const QByteArray& bytes) {
+    const int at = find(name);
+    if (at < 0) {
+        entries_.append({name, bytes.size(), -1, &bytes, {}});
+        return false;
     }
+    // The entry keeps its place and its name.
+    entries_[at].length = bytes.size();
+    entries_[at].sourceOffset = -1;
+    entries_[at].bytes = &bytes;
+    return true;
 }
 
 QList<std::pair<QString, qint64>> GobRewrite::layout() const {
@@ -37,7 +42,10 @@ QString GobRewrite::problem() const {
 
 FileReason GobRewrite::writeTo(int descriptor) const {
     const auto names = layout();
-    const QByteArray directory = GobDirectoryBytes(names);
+    QList<QByteArray> fields;
+    for (const Entry& entry : entries_)
+        fields.append(entry.nameField);
+    const QByteArray directory = GobDirectoryBytes(names, fields);
     if (const int error =
             WriteAllBytes(descriptor, GobHeaderBytes(GobArchiveSize(names) - directory.size())))
         return SystemReason(error);

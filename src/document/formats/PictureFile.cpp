@@ -3,6 +3,7 @@
 #include "document/formats/BmTexture.h"
 #include "document/formats/DecoderMessages.h"
 #include "document/formats/FileBytes.h"
+#include "document/formats/ImageDecoding.h"
 #include "document/formats/PngPalette.h"
 
 #include <QBuffer>
@@ -51,14 +52,21 @@ ColorPicture ColorsOf(const QImage& image) {
 
 } // namespace
 
-std::optional<PreviewPicture> ParsePicture(const QByteArray& bytes, QString& reason) {
+QImage DecodeImage(const QByteArray& bytes, QString& reason, QByteArray* format,
+                   const std::function<QString(QSize)>& sizeProblem) {
     if (IsCutShortPng(bytes, reason))
-        return std::nullopt;
+        return {};
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    const QByteArray format = reader.format(); // known before the read, not after
+    if (format)
+        *format = reader.format(); // known before the read, not after
+    if (sizeProblem && reader.size().isValid()) {
+        reason = sizeProblem(reader.size());
+        if (!reason.isEmpty())
+            return {};
+    }
     const DecoderMessages messages;
     const QImage image = reader.read();
     if (image.isNull()) {
@@ -66,8 +74,18 @@ std::optional<PreviewPicture> ParsePicture(const QByteArray& bytes, QString& rea
         if (!messages.text().isEmpty())
             reason += "; " + messages.text();
         reason += ")";
-        return std::nullopt;
+        return {};
     }
+    if (sizeProblem)
+        reason = sizeProblem(image.size());
+    return reason.isEmpty() ? image : QImage();
+}
+
+std::optional<PreviewPicture> ParsePicture(const QByteArray& bytes, QString& reason) {
+    QByteArray format;
+    const QImage image = DecodeImage(bytes, reason, &format);
+    if (image.isNull())
+        return std::nullopt;
     if (IsIndexed(image, format, bytes))
         return PreviewPicture(IndicesOf(image));
     return PreviewPicture(ColorsOf(image));
@@ -95,23 +113,50 @@ std::vector<PreviewPicture> ParsePictureFrames(const QByteArray& bytes, QString&
     return frames;
 }
 
-PictureRead ReadPictureFile(const QString& path) {
+std::vector<PreviewPicture> FirstViewFrames(const Sprite& sprite) {
+    std::vector<PreviewPicture> frames;
+    for (const SpriteFrame& frame : sprite.actions.front().views.front().frames)
+        frames.push_back(sprite.picture(frame));
+    return frames;
+}
+
+PictureRead ParsePictureFile(const QByteArray& bytes, const QString& name) {
     PictureRead result;
+    const bool wax = IsWaxSprite(bytes);
+    if (wax || IsFmeName(name)) {
+        result.sprite =
+            wax ? ParseWaxSprite(bytes, result.error) : ParseFmeSprite(bytes, result.error);
+        if (result.sprite)
+            result.frames = FirstViewFrames(*result.sprite);
+        return result;
+    }
+    result.frames = ParsePictureFrames(bytes, result.error);
+    return result;
+}
+
+std::optional<QByteArray> ReadPictureBytes(const QString& path, QString& error) {
     const auto refuse = [&](const QString& reason) {
-        result.error = QString("Cannot read \"%1\": %2.").arg(path, reason);
-        return result;
+        error = QString("Cannot read \"%1\": %2.").arg(path, reason);
+        return std::nullopt;
     };
-    const auto bytes = ReadFilePrefix(path, 0, kLargestPictureFile + 1, result.error);
+    auto bytes = ReadFilePrefix(path, 0, kLargestPictureFile + 1, error);
     if (!bytes)
-        return result;
+        return std::nullopt;
     if (bytes->isEmpty())
         return refuse("the file is empty");
     if (bytes->size() > kLargestPictureFile)
         return refuse(QString("the file is larger than %1 MB").arg(kLargestPictureFile >> 20));
-    QString reason;
-    result.frames = ParsePictureFrames(*bytes, reason);
+    return bytes;
+}
+
+PictureRead ReadPictureFile(const QString& path) {
+    PictureRead result;
+    const auto bytes = ReadPictureBytes(path, result.error);
+    if (!bytes)
+        return result;
+    result = ParsePictureFile(*bytes, path);
     if (result.frames.empty())
-        return refuse(reason);
+        result.error = QString("Cannot read \"%1\": %2.").arg(path, result.error);
     return result;
 }
 

@@ -6,10 +6,13 @@
 // they stand; its colour table is not looked at. Any other picture gives its
 // pixels' colours, transparency ignored. A BM texture (known by its first
 // bytes, whatever the file's name) gives each of its frames as an indexed
-// picture, index 0 see-through in a transparent one.
+// picture, index 0 see-through in a transparent one. A sprite (a WAX file,
+// known by its first bytes, or a file named *.FME) gives the frames of its
+// first view of its first action, and the whole sprite beside them.
 //
 // No Qt Gui type appears in this header.
 
+#include "document/formats/Sprite.h"
 #include "tools/picture/PreviewPicture.h"
 
 #include <QByteArray>
@@ -24,10 +27,16 @@ constexpr qint64 kLargestPictureFile = qint64(256) * 1024 * 1024;
 
 struct PictureRead {
     std::vector<PreviewPicture> frames; // one for a picture; none when refused
-    QString error; // set when there are no frames: names the file and the reason
+    QString error;                // set when there are no frames: names the file and the reason
+    std::optional<Sprite> sprite; // of a sprite file
 };
 
 PictureRead ReadPictureFile(const QString& path);
+
+// Reads the bytes of a picture file (ARCHIVE:NAME too) of at most
+// kLargestPictureFile bytes; nothing, and `error` naming the file, when it
+// cannot be read, is empty or larger.
+std::optional<QByteArray> ReadPictureBytes(const QString& path, QString& error);
 
 // The picture in `bytes`; on refusal nothing, and `reason` says why.
 std::optional<PreviewPicture> ParsePicture(const QByteArray& bytes, QString& reason);
@@ -35,5 +44,12 @@ std::optional<PreviewPicture> ParsePicture(const QByteArray& bytes, QString& rea
 // The frames in `bytes`: a BM texture's, or the one picture of any other format;
 // on refusal none, and `reason` says why.
 std::vector<PreviewPicture> ParsePictureFrames(const QByteArray& bytes, QString& reason);
+
+// The frames of the file `name` whose bytes are `bytes`, a sprite's with it;
+// the error, when there are no frames, says only the reason.
+PictureRead ParsePictureFile(const QByteArray& bytes, const QString& name);
+
+// The frames of a sprite's first view of its first action, as pictures.
+std::vector<PreviewPicture> FirstViewFrames(const Sprite& sprite);
 
 } // namespace tintory

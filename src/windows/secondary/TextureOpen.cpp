@@ -24,9 +24,12 @@ namespace {
 constexpr int kFullLight = kLightCount - 1;
 
 // The first frame of a texture at full light, reduced to fit the thumbnail.
-QIcon Thumbnail(const QByteArray& bytes, const GlobalModule& state, QString& reason) {
+QIcon Thumbnail(const QByteArray& bytes, const QString& name, const GlobalModule& state,
+                QString& reason) {
     const int edge = TextureOpen::kThumbnailSize;
-    const std::vector<PreviewPicture> frames = ParsePictureFrames(bytes, reason);
+    const PictureRead read = ParsePictureFile(bytes, name);
+    reason = read.error;
+    const std::vector<PreviewPicture>& frames = read.frames;
     if (frames.empty()) {
         QPixmap blank(edge, edge / 2); // keeps the names of the list in one column
         blank.fill(Qt::transparent);
@@ -45,7 +48,8 @@ bool IsTextureEntry(const QString& name) {
     if (!name.contains('.'))
         return false;
     const QByteArray extension = name.section('.', -1).toLower().toLatin1();
-    return extension == "bm" || QImageReader::supportedImageFormats().contains(extension);
+    return extension == "bm" || extension == "fme" || extension == "wax" ||
+           QImageReader::supportedImageFormats().contains(extension);
 }
 
 TextureOpen::TextureOpen(const QString& archivePath, const GobArchive& archive,
@@ -72,7 +76,8 @@ TextureOpen::TextureOpen(const QString& archivePath, const GobArchive& archive,
         if (!IsTextureEntry(entry.name))
             continue;
         QString reason;
-        auto* item = new QListWidgetItem(Thumbnail(entry.bytes, state, reason), entry.name);
+        auto* item =
+            new QListWidgetItem(Thumbnail(entry.bytes, entry.name, state, reason), entry.name);
         if (!reason.isEmpty())
             item->setToolTip(entry.name + ": " + reason);
         list_->addItem(item);

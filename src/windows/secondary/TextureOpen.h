@@ -43,8 +43,8 @@ private:
     QListWidget* list_ = nullptr;
 };
 
-// Whether an entry of an archive is a texture the preview can show: a BM, or
-// a picture of a format it reads, by the name's extension.
+// Whether an entry of an archive is a texture the preview can show: a BM, an
+// FME or WAX sprite, or a picture of a format it reads, by the name's extension.
 bool IsTextureEntry(const QString& name);
 
 // "Open texture": asks for a GOB archive (starting in `folder`), and shows its

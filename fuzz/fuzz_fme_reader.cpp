@@ -1,0 +1,8 @@
+// Feeds arbitrary bytes to the FME sprite reader and checks what it gives
+// (see SpriteChecks.h).
+
+#include "SpriteChecks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return tintory::fuzz::FuzzSpriteReader(data, size, tintory::ParseFmeSprite);
+}

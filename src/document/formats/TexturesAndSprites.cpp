@@ -1,0 +1,110 @@
+#include "document/formats/TexturesAndSprites.h"
+
+#include "document/formats/BmTexture.h"
+#include "document/formats/GobArchive.h"
+#include "document/formats/PictureFile.h"
+#include "document/formats/Sprite.h"
+
+namespace tintory {
+
+namespace {
+
+void Count(const IndexedPicture& picture, EntryCounts& shown) {
+    for (const uint8_t index : picture.indices)
+        if (index != 0 || !picture.zeroIsClear)
+            ++shown[index];
+}
+
+} // namespace
+
+std::optional<IndexedArt> ParseIndexedArt(const QByteArray& bytes, const QString& name,
+                                          QString& reason) {
+    reason.clear();
+    IndexedArt art;
+    art.name = name;
+    art.bytes = bytes;
+    if (IsBmTexture(bytes)) {
+        const std::optional<BmTexture> texture = ParseBmTexture(bytes, reason);
+        if (!texture)
+            return std::nullopt;
+        for (const IndexedPicture& frame : texture->frames) {
+            Count(frame, art.shown);
+            art.zeroIsClear = art.zeroIsClear || frame.zeroIsClear;
+        }
+        art.pixelBytes = texture->pixelBytes;
+        return art;
+    }
+    const bool wax = IsWaxSprite(bytes);
+    if (!wax && !IsFmeName(name))
+        return std::nullopt;
+    const std::optional<Sprite> sprite =
+        wax ? ParseWaxSprite(bytes, reason) : ParseFmeSprite(bytes, reason);
+    if (!sprite)
+        return std::nullopt;
+    for (const IndexedPicture& cell : sprite->cells)
+        Count(cell, art.shown);
+    art.zeroIsClear = true;
+    art.pixelBytes = sprite->pixelBytes;
+    return art;
+}
+
+IndexedArtRead ReadTexturesAndSprites(const QStringList& operands) {
+    IndexedArtRead result;
+    const auto refuse = [&](const QString& path, const QString& reason) {
+        result.items.clear();
+        result.error = QString("Cannot read \"%1\": %2.").arg(path, reason);
+        return result;
+    };
+    for (const QString& operand : operands) {
+        QString reason;
+        if (IsGobArchive(operand)) {
+            const GobRead read = ReadGobArchive(operand);
+            if (!read.archive) {
+                result.items.clear();
+                result.error = read.error;
+                return result;
+            }
+            for (const GobEntry& entry : read.archive->entries) {
+                std::optional<IndexedArt> art = ParseIndexedArt(entry.bytes, entry.name, reason);
+                if (!reason.isEmpty())
+                    return refuse(operand + ":" + entry.name, reason);
+                if (art) {
+                    art->archive = operand;
+                    result.items.push_back(std::move(*art));
+                }
+            }
+            continue;
+        }
+        const auto bytes = ReadPictureBytes(operand, result.error);
+        if (!bytes) {
+            result.items.clear();
+            return result;
+        }
+        std::optional<IndexedArt> art = ParseIndexedArt(*bytes, operand, reason);
+        if (!art)
+            return refuse(operand, reason.isEmpty() ? "it is neither a BM texture nor an FME or "
+                                                      "WAX sprite"
+                                                    : reason);
+        result.items.push_back(std::move(*art));
+    }
+    return result;
+}
+
+QByteArray SwapStoredIndices(const IndexedArt& art, int a, int b) {
+    QByteArray bytes = art.bytes;
+    std::vector<bool> done(std::size_t(bytes.size()), false); // spans may overlap
+    for (const ByteSpan& span : art.pixelBytes)
+        for (qint64 at = span.start; at < span.start + span.length; ++at) {
+            if (done[std::size_t(at)])
+                continue;
+            done[std::size_t(at)] = true;
+            const int index = uint8_t(bytes[at]);
+            if (index == a)
+                bytes[at] = char(b);
+            else if (index == b)
+                bytes[at] = char(a);
+        }
+    return bytes;
+}
+
+} // namespace tintory

@@ -1,0 +1,38 @@
+#pragma once
+// What a texture or sprite uses of the palette, for the check of a pair: the
+// entries it uses that the colour map keeps as at full light at every light
+// (so they glow in a dark sector), and the entries it uses whose colour
+// differs among the palettes of the levels that share it.
+
+#include "tools/ColorTables.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tintory {
+
+// Pixels per palette index that a texture or sprite shows (see-through ones not counted).
+using EntryCounts = std::array<int64_t, kPaletteSize>;
+using EntryFlags = std::array<bool, kPaletteSize>;
+
+// The entries i whose cell is the same as at full light (light 31) at every light.
+EntryFlags EntriesBrightAtEveryLight(const ColorMap& colorMap);
+// The entries whose stored colour is not the same in all of `palettes`.
+EntryFlags EntriesDifferingAmong(const std::vector<Palette>& palettes);
+
+struct UsedEntries {
+    std::vector<int> entries; // in increasing order
+    int64_t pixels = 0;       // the pixels that show them
+};
+// The flagged entries that `counts` shows; nothing when it shows none.
+std::optional<UsedEntries> FlaggedEntriesUsed(const EntryCounts& counts, const EntryFlags& flags);
+
+// "WALL.BM uses entries 24, 25 that stay bright in the dark (37 pixels)"
+std::string BrightEntriesText(const std::string& name, const UsedEntries& used);
+// "WALL.BM uses entries 40, 41 that differ among the palettes (12 pixels)"
+std::string DifferingEntriesText(const std::string& name, const UsedEntries& used);
+
+} // namespace tintory

@@ -1,0 +1,213 @@
+#include "tools/picture/TextureMaking.h"
+
+#include "tools/search/FindNearestColor.h"
+#include "tools/search/PackedSquaresScan.h"
+
+#include <algorithm>
+
+namespace tintory {
+
+namespace {
+
+constexpr int kClearAlpha = 128; // alpha below this is see-through
+
+int Alpha(uint32_t argb) {
+    return int(argb >> 24);
+}
+RgbColor Rgb(uint32_t argb) {
+    return {int(argb >> 16 & 0xFF), int(argb >> 8 & 0xFF), int(argb & 0xFF)};
+}
+bool IsClear(uint32_t argb) {
+    return Alpha(argb) < kClearAlpha;
+}
+
+// The candidates packed at the start of a palette, in increasing index, the
+// rest of it copies of the last one (which, coming later, never win a tie):
+// the palette the exact search by squares runs over from its entry 0, and
+// for each of its entries the candidate it stands for.
+struct PackedCandidates {
+    Palette palette;
+    std::array<uint8_t, kPaletteSize> entry{};
+};
+
+PackedCandidates PackCandidates(const EntryColors& colors, const CandidateEntries& candidates) {
+    PackedCandidates packed;
+    int count = 0;
+    for (int i = 0; i < kPaletteSize; ++i)
+        if (candidates[std::size_t(i)])
+            packed.entry[std::size_t(count++)] = uint8_t(i);
+    for (int slot = count; slot < kPaletteSize; ++slot)
+        packed.entry[std::size_t(slot)] = packed.entry[std::size_t(count - 1)];
+    for (int slot = 0; slot < kPaletteSize; ++slot) {
+        const RgbColor& color = colors[packed.entry[std::size_t(slot)]];
+        packed.palette(slot, Red) = int16_t(color.red);
+        packed.palette(slot, Green) = int16_t(color.green);
+        packed.palette(slot, Blue) = int16_t(color.blue);
+    }
+    return packed;
+}
+
+// The search, with a small memory of the last answers for each colour's slot:
+// a picture of few colours, the usual texture, is searched once per colour.
+class NearestCandidate {
+public:
+    NearestCandidate(const EntryColors& colors, const CandidateEntries& candidates)
+        : packed_(PackCandidates(colors, candidates)), search_(packed_.palette, 0) {
+        remembered_.fill(kEmpty);
+    }
+
+    int find(int red, int green, int blue) {
+        const uint32_t key = uint32_t(red) << 16 | uint32_t(green) << 8 | uint32_t(blue);
+        uint32_t& slot = remembered_[(key * 2654435761u) >> (32 - kSlotBits)];
+        if (slot != kEmpty && (slot >> 8) == key)
+            return int(slot & 0xFF);
+        const int index = packed_.entry[std::size_t(search_.Find(red, green, blue).index)];
+        slot = key << 8 | uint32_t(index);
+        return index;
+    }
+
+private:
+    static constexpr int kSlotBits = 14;
+    static constexpr uint32_t kEmpty = 0xFFFFFFFF; // no colour's key reaches it
+    PackedCandidates packed_;
+    PackedSquaresScan search_;
+    std::array<uint32_t, std::size_t(1) << kSlotBits> remembered_;
+};
+
+bool TableIsPalette(const SourcePicture& picture, const EntryColors& colors) {
+    if (picture.table.size() != std::size_t(kPaletteSize))
+        return false;
+    for (int i = 0; i < kPaletteSize; ++i)
+        if (Rgb(picture.table[std::size_t(i)]) != colors[std::size_t(i)])
+            return false;
+    return true;
+}
+
+IndexedPicture Blank(const SourcePicture& picture, bool transparent) {
+    IndexedPicture indices;
+    indices.width = picture.width;
+    indices.height = picture.height;
+    indices.indices.assign(picture.argb.size(), 0);
+    indices.zeroIsClear = transparent;
+    return indices;
+}
+
+void FloydSteinberg(const SourcePicture& picture, bool transparent, NearestCandidate& nearest,
+                    const EntryColors& colors, IndexedPicture& out) {
+    const int width = picture.width;
+    // Received error in sixteenths per channel, for this row and the next, one
+    // column of margin at each end.
+    std::vector<std::array<int, 3>> row(std::size_t(width) + 2, {0, 0, 0});
+    std::vector<std::array<int, 3>> below(std::size_t(width) + 2, {0, 0, 0});
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(width) + std::size_t(x);
+            const uint32_t pixel = picture.argb[at];
+            if (transparent && IsClear(pixel))
+                continue; // index 0, passing nothing on
+            const RgbColor own = Rgb(pixel);
+            const std::array<int, 3>& received = row[std::size_t(x) + 1];
+            const auto value = [&](int channel, int k) {
+                return std::clamp(channel + (received[k] + 8 + 16 * 256) / 16 - 256, 0, 255);
+            };
+            const int red = value(own.red, 0);
+            const int green = value(own.green, 1);
+            const int blue = value(own.blue, 2);
+            const int index = nearest.find(red, green, blue);
+            out.indices[at] = uint8_t(index);
+            const RgbColor& chosen = colors[std::size_t(index)];
+            const int error[3] = {red - chosen.red, green - chosen.green, blue - chosen.blue};
+            for (int k = 0; k < 3; ++k) {
+                row[std::size_t(x) + 2][k] += 7 * error[k];
+                below[std::size_t(x)][k] += 3 * error[k];
+                below[std::size_t(x) + 1][k] += 5 * error[k];
+                below[std::size_t(x) + 2][k] += error[k];
+            }
+        }
+        row.swap(below);
+        std::fill(below.begin(), below.end(), std::array<int, 3>{0, 0, 0});
+    }
+}
+
+} // namespace
+
+CandidateEntries CandidatesInRange(int first, int last) {
+    CandidateEntries candidates{};
+    for (int i = std::max(first, 0); i <= std::min(last, kPaletteSize - 1); ++i)
+        candidates[std::size_t(i)] = true;
+    return candidates;
+}
+
+CandidateEntries SharedCandidates(const CandidateEntries& candidates,
+                                  const std::vector<EntryColors>& palettes) {
+    CandidateEntries shared = candidates;
+    for (std::size_t i = 0; i < shared.size(); ++i)
+        for (const EntryColors& palette : palettes)
+            if (palette[i] != palettes.front()[i])
+                shared[i] = false;
+    return shared;
+}
+
+bool HasClearPixels(const SourcePicture& picture) {
+    return std::any_of(picture.argb.begin(), picture.argb.end(), IsClear);
+}
+
+bool MakesTransparentTexture(const std::vector<SourcePicture>& pictures,
+                             Transparency transparency) {
+    if (transparency != Transparency::Auto)
+        return transparency == Transparency::Yes;
+    return std::any_of(pictures.begin(), pictures.end(), HasClearPixels);
+}
+
+CandidateEntries OpaqueCandidates(const CandidateEntries& candidates, bool transparent) {
+    CandidateEntries opaque = candidates;
+    if (transparent)
+        opaque[0] = false;
+    return opaque;
+}
+
+bool AnyCandidate(const CandidateEntries& candidates) {
+    return std::find(candidates.begin(), candidates.end(), true) != candidates.end();
+}
+
+IndexedPicture MakeTextureIndices(const SourcePicture& picture, const TextureMaking& making,
+                                  bool transparent) {
+    IndexedPicture out = Blank(picture, transparent);
+    if (TableIsPalette(picture, making.colors)) {
+        for (std::size_t at = 0; at < out.indices.size(); ++at)
+            out.indices[at] = transparent && IsClear(picture.argb[at]) ? 0 : picture.indices[at];
+        return out;
+    }
+    NearestCandidate nearest(making.colors, OpaqueCandidates(making.candidates, transparent));
+    if (making.dither == Dither::FloydSteinberg) {
+        FloydSteinberg(picture, transparent, nearest, making.colors, out);
+        return out;
+    }
+    for (std::size_t at = 0; at < out.indices.size(); ++at) {
+        const uint32_t pixel = picture.argb[at];
+        if (transparent && IsClear(pixel))
+            continue;
+        const RgbColor rgb = Rgb(pixel);
+        out.indices[at] = uint8_t(nearest.find(rgb.red, rgb.green, rgb.blue));
+    }
+    return out;
+}
+
+int NearestCandidateByScan(const EntryColors& colors, const CandidateEntries& candidates, int red,
+                           int green, int blue) {
+    int best = -1;
+    int bestDistance = 0;
+    for (int i = 0; i < kPaletteSize; ++i) {
+        if (!candidates[std::size_t(i)])
+            continue;
+        const RgbColor& color = colors[std::size_t(i)];
+        const int distance = SquaredDistance(red, green, blue, color.red, color.green, color.blue);
+        if (best < 0 || distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+} // namespace tintory

@@ -1,0 +1,131 @@
+// tintory-cli texture make and export: a picture made into a texture under
+// the palette, exported and brought back index for index, into a file or an
+// archive, and refusals that write nothing.
+#include "cli/CliTestSupport.h"
+#include "document/formats/BmTexture.h"
+#include "document/formats/GobArchive.h"
+
+#include <QImage>
+
+namespace tintory {
+namespace {
+
+using testing::PseudoRandomBytes;
+
+class TextureCommand : public testing::CliFixture {
+protected:
+    void SetUp() override {
+        CliFixture::SetUp();
+        QByteArray palette = PseudoRandomBytes(768, 11);
+        for (char& byte : palette)
+            byte = char(uint8_t(byte) % 64);
+        writeBytes("GAME.PAL", palette);
+        palette_ = palette;
+    }
+    QRgb widened(int entry) const {
+        const auto wide = [&](int k) {
+            const int x = uint8_t(palette_[3 * entry + k]);
+            return x << 2 | x >> 4;
+        };
+        return qRgb(wide(0), wide(1), wide(2));
+    }
+    BmTexture texture(const QByteArray& bytes) const {
+        QString reason;
+        const std::optional<BmTexture> read = ParseBmTexture(bytes, reason);
+        EXPECT_TRUE(read) << reason.toStdString();
+        return read.value_or(BmTexture{});
+    }
+
+    QByteArray palette_;
+};
+
+TEST_F(TextureCommand, MakeExportMakeReturnsIndexForIndexInAFileAndAnArchive) {
+    // Colours with a see-through corner: a transparent texture.
+    QImage picture(7, 5, QImage::Format_ARGB32);
+    const QByteArray noise = PseudoRandomBytes(3 * 35, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) {
+            const int at = 3 * (y * 7 + x);
+            picture.setPixel(x, y,
+                             qRgba(uint8_t(noise[at]), uint8_t(noise[at + 1]),
+                                   uint8_t(noise[at + 2]), x + y == 0 ? 0 : 255));
+        }
+    ASSERT_TRUE(picture.save(file("WALL.png")));
+    ASSERT_EQ(run({"texture", "make", "GAME.PAL", "WALL.png", "-o", "WALL.BM", "--dither",
+                   "floyd-steinberg"})
+                  .exitCode,
+              0);
+    const BmTexture made = texture(readBytes("WALL.BM"));
+    ASSERT_EQ(made.frames.size(), 1u);
+    EXPECT_TRUE(made.frames[0].zeroIsClear);
+    EXPECT_EQ(made.frames[0].indexAt(0, 0), 0);
+    for (const uint8_t index :
+         std::vector<uint8_t>(made.frames[0].indices.begin() + 1, made.frames[0].indices.end()))
+        EXPECT_GE(index, 32);
+
+    ASSERT_EQ(run({"texture", "export", "WALL.BM", "GAME.PAL", "-o", "EDIT.png"}).exitCode, 0);
+    const QImage exported(file("EDIT.png"));
+    ASSERT_EQ(exported.format(), QImage::Format_Indexed8);
+    ASSERT_EQ(exported.colorCount(), 256);
+    EXPECT_EQ(qAlpha(exported.color(0)), 0);
+    EXPECT_EQ(exported.color(200), widened(200));
+
+    writeBytes("TEX.GOB", GobArchiveBytes({{{"OTHER.BM", "x"}}}));
+    ASSERT_EQ(run({"texture", "make", "GAME.PAL", "EDIT.png", "-o", "TEX.GOB:WALL.BM"}).exitCode,
+              0);
+    GobRead archive = ReadGobArchive(file("TEX.GOB"));
+    ASSERT_TRUE(archive.archive);
+    ASSERT_EQ(archive.archive->entries.size(), 2u);
+    const BmTexture back = texture(archive.archive->entries[1].bytes);
+    EXPECT_EQ(back.frames.at(0).indices, made.frames[0].indices);
+    EXPECT_TRUE(back.frames.at(0).zeroIsClear);
+}
+
+TEST_F(TextureCommand, SeveralPicturesMakeOneTextureOfFramesAtTheRate) {
+    for (const char* name : {"A.png", "B.png"}) {
+        QImage frame(4, 8, QImage::Format_RGB32);
+        frame.fill(name[0] == 'A' ? widened(40) : widened(90));
+        ASSERT_TRUE(frame.save(file(name)));
+    }
+    ASSERT_EQ(run({"texture", "make", "GAME.PAL", "A.png", "B.png", "-o", "ANIM.BM", "--rate", "6",
+                   "--range", "40-90"})
+                  .exitCode,
+              0);
+    const BmTexture made = texture(readBytes("ANIM.BM"));
+    ASSERT_EQ(made.frames.size(), 2u);
+    EXPECT_EQ(made.framesPerSecond, 6);
+    EXPECT_FALSE(made.frames[0].zeroIsClear);
+    EXPECT_EQ(made.frames[0].indexAt(3, 7), 40);
+    EXPECT_EQ(made.frames[1].indexAt(0, 0), 90);
+}
+
+TEST_F(TextureCommand, RefusalsSayWhyAndWriteNothing) {
+    QImage small(4, 4, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    ASSERT_TRUE(small.save(file("SMALL.png")));
+    QImage other(4, 2, QImage::Format_RGB32);
+    other.fill(Qt::red);
+    ASSERT_TRUE(other.save(file("OTHER.png")));
+    QImage wide(70000, 1, QImage::Format_Mono);
+    wide.fill(0);
+    ASSERT_TRUE(wide.save(file("WIDE.png")));
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        const char* said;
+    } cases[] = {
+        {{"SMALL.png", "OTHER.png"}, 1, "different sizes"},
+        {{"WIDE.png"}, 1, "1 to 65535 pixels"},
+        {{"SMALL.png", "--compress", "rle0", "--transparent", "no"}, 1, "only for a transparent"},
+        {{"SMALL.png", "SMALL.png", "--compress", "rle"}, 2, "not compressed"},
+        {{"SMALL.png", "--range", "0-0", "--transparent", "yes"}, 1, "no entry is left"},
+        {{"SMALL.png", "--dither", "ordered"}, 2, "--dither takes none or floyd-steinberg"},
+        {{"MISSING.png"}, 1, "MISSING.png"},
+    };
+    for (const auto& c : cases)
+        expectFailure(QStringList{"texture", "make", "GAME.PAL", "-o", "OUT.BM"} + c.arguments,
+                      c.exitCode, c.said);
+}
+
+} // namespace
+} // namespace tintory

@@ -1,0 +1,146 @@
+// tintory-cli swap --textures and check --textures: the textures and sprites
+// of an archive or of their own files follow a swap and look as they did,
+// the archive rewritten once with the pair in it, all files written or none;
+// the check names the entries a texture uses that glow in the dark or differ
+// among the levels' palettes.
+#include "cli/CliTestSupport.h"
+#include "document/formats/BmTexture.h"
+#include "document/formats/DocumentFiles.h"
+#include "document/formats/GobArchive.h"
+#include "support/SpriteFixtures.h"
+
+namespace tintory {
+namespace {
+
+using testing::BmPixels;
+using testing::CellKind;
+using testing::SixBitBytes;
+
+// Uses 40 and 90 (the swapped entries), 0 and others.
+const BmPixels kWall{4, 3, {40, 40, 40, 40, 90, 0, 90, 50, 40, 90, 90, 90}};
+const BmPixels kUnrelated{2, 2, {50, 51, 52, 53}};
+
+class TextureFollowing : public testing::CliFixture {
+protected:
+    void SetUp() override {
+        CliFixture::SetUp();
+        palette_ = SixBitBytes(768, 31);
+        colorMap_ = SixBitBytes(8320, 32);
+        testing::WaxBuilder wax;
+        const qint64 cell = wax.addCell(kWall, CellKind::Compressed);
+        wax.setAction(0,
+                      wax.addAction({wax.addView({wax.addFrame(cell), wax.addFrame(cell, 1)})}, 4));
+        wax_ = wax.bytes();
+        wall_ = testing::MakeBm(kWall, testing::kBmOpaque, testing::BmCompression::Rle);
+    }
+    GobArchive level() const {
+        return {{{"SECBASE.PAL", palette_},
+                 {"SECBASE.CMP", colorMap_},
+                 {"WALL.BM", wall_},
+                 {"README.TXT", "not a texture"},
+                 {"OTHER.BM", testing::MakeBm(kUnrelated)},
+                 {"GUARD.WAX", wax_}}};
+    }
+    // The colour each pixel of a texture shows at full light under a pair.
+    static std::vector<int16_t> Shown(const QByteArray& texture, const QByteArray& palette) {
+        QString reason;
+        const std::optional<BmTexture> read = ParseBmTexture(texture, reason);
+        EXPECT_TRUE(read) << reason.toStdString();
+        std::vector<int16_t> shown;
+        for (const uint8_t index : read->frames.at(0).indices)
+            for (int k = 0; k < 3; ++k)
+                shown.push_back(uint8_t(palette[3 * index + k]));
+        return shown;
+    }
+
+    QByteArray palette_;
+    QByteArray colorMap_;
+    QByteArray wax_;
+    QByteArray wall_;
+};
+
+TEST_F(TextureFollowing, SwapInAnArchiveRewritesItOnceWithThePairAndTheTexturesFollowing) {
+    writeBytes("LEVEL.GOB", GobArchiveBytes(level()));
+    const testing::CliRun result =
+        run({"swap", "LEVEL.GOB:SECBASE.PAL", "LEVEL.GOB:SECBASE.CMP", "--entries", "40,90",
+             "LEVEL.GOB:SECBASE.PAL", "LEVEL.GOB:SECBASE.CMP", "--textures", "LEVEL.GOB"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const GobRead read = ReadGobArchive(file("LEVEL.GOB"));
+    ASSERT_TRUE(read.archive) << read.error.toStdString();
+    const GobArchive& after = *read.archive;
+    ASSERT_EQ(after.entries.size(), 6);
+    const QByteArray newPalette = after.entries[0].bytes;
+    EXPECT_NE(newPalette, palette_);
+    EXPECT_EQ(newPalette.mid(120, 3), palette_.mid(270, 3)) << "entry 40 holds 90's colour";
+    EXPECT_NE(after.entries[2].bytes, wall_);
+    EXPECT_EQ(Shown(after.entries[2].bytes, newPalette), Shown(wall_, palette_));
+    EXPECT_EQ(after.entries[3].bytes, level().entries[3].bytes);
+    EXPECT_EQ(after.entries[4].bytes, level().entries[4].bytes) << "uses neither entry";
+    QString reason;
+    const std::optional<BmTexture> none = ParseBmTexture(after.entries[4].bytes, reason);
+    ASSERT_TRUE(none);
+    EXPECT_NE(after.entries[5].bytes, wax_);
+}
+
+TEST_F(TextureFollowing, SwapOfFilesWritesAllOrNone) {
+    writeBytes("IN.PAL", palette_);
+    writeBytes("IN.CMP", colorMap_);
+    writeBytes("WALL.BM", wall_);
+    writeBytes("GUARD.WAX", wax_);
+    // An output that cannot be written: nothing is, the textures included.
+    expectFailure({"swap", "IN.PAL", "IN.CMP", "--entries", "40,90", "OUT.PAL", "no/OUT.CMP",
+                   "--textures", "WALL.BM", "--textures", "GUARD.WAX"},
+                  1, "nothing was written");
+    EXPECT_EQ(readBytes("WALL.BM"), wall_);
+    EXPECT_EQ(readBytes("GUARD.WAX"), wax_);
+    // Index 0 of a sprite is see-through: exchanging it would change what shows.
+    expectFailure({"swap", "IN.PAL", "IN.CMP", "--entries", "0,90", "OUT.PAL", "OUT.CMP",
+                   "--textures", "GUARD.WAX"},
+                  1, "index 0 is see-through in \"GUARD.WAX\"");
+    expectFailure({"swap", "IN.PAL", "IN.CMP", "--entries", "40,90", "OUT.PAL", "OUT.CMP",
+                   "--textures", "IN.CMP"},
+                  1, "neither a BM texture nor an FME or WAX sprite");
+
+    const testing::CliRun done =
+        run({"swap", "IN.PAL", "IN.CMP", "--entries", "40,90", "OUT.PAL", "OUT.CMP", "--textures",
+             "WALL.BM", "--textures", "GUARD.WAX"});
+    ASSERT_EQ(done.exitCode, 0) << done.err.toStdString();
+    EXPECT_EQ(Shown(readBytes("WALL.BM"), readBytes("OUT.PAL")), Shown(wall_, palette_));
+    EXPECT_NE(readBytes("GUARD.WAX"), wax_);
+}
+
+TEST_F(TextureFollowing, CheckNamesEntriesThatGlowOrDifferAmongTheLevels) {
+    // Columns 40 and 90 keep their full-light cell at every light.
+    QByteArray colorMap = colorMap_;
+    for (int light = 0; light < 32; ++light) {
+        colorMap[256 * light + 40] = colorMap[256 * 31 + 40];
+        colorMap[256 * light + 90] = colorMap[256 * 31 + 90];
+    }
+    for (int light = 0; light < 31; ++light) // and no other column does
+        for (int c = 0; c < 256; ++c)
+            if (c != 40 && c != 90 && colorMap[256 * light + c] == colorMap[256 * 31 + c])
+                colorMap[256 * light + c] = char(colorMap[256 * 31 + c] ^ 1);
+    writeBytes("IN.PAL", palette_);
+    writeBytes("IN.CMP", colorMap);
+    QByteArray other = palette_;
+    other[3 * 50] = char(uint8_t(other[3 * 50]) ^ 1);
+    writeBytes("OTHER.PAL", other);
+    writeBytes("LEVEL.GOB", GobArchiveBytes(level()));
+    const testing::CliRun result =
+        run({"check", "IN.PAL", "IN.CMP", "--textures", "LEVEL.GOB", "--shared-with", "OTHER.PAL"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(
+        result.out.contains("WALL.BM uses entries 40, 90 that stay bright in the dark (10 pixels)\n"
+                            "WALL.BM uses entry 50 that differs among the palettes (1 pixel)\n"))
+        << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains("OTHER.BM uses entry 50 that differs among the palettes"))
+        << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains("GUARD.WAX uses entries 40, 90 that stay bright in the "
+                                    "dark (10 pixels)"))
+        << result.out.toStdString();
+    EXPECT_FALSE(result.out.contains("README.TXT"));
+    expectFailure({"check", "IN.PAL", "IN.CMP", "--shared-with", "OTHER.PAL"}, 2, "--textures");
+}
+
+} // namespace
+} // namespace tintory
