@@ -1,9 +1,9 @@
 #include "cli/CliFiles.h"
 
 #include "cli/OutputOverInput.h"
-#include "document/DocumentState.h"
 #include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
+#include "document/model/DocumentState.h"
 
 namespace tintory::cli {
 

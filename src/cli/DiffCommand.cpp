@@ -6,7 +6,7 @@
 #include "cli/Commands.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/ForeignFormats.h"
-#include "tools/color/ColorMapDifference.h"
+#include "tools/ColorMapDifference.h"
 
 namespace tintory::cli {
 

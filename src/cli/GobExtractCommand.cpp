@@ -132,9 +132,8 @@ int RunGobExtract(const QStringList& arguments, CliIo& io) {
         QString reason;
         const auto bytes = archive->entryBytes(at, entry.length, reason);
         if (!bytes)
-            return FileFailure("gob",
-                               QString("Cannot read the archive \"%1\": %2.").arg(path, reason),
-                               io);
+            return FileFailure(
+                "gob", QString("Cannot read the archive \"%1\": %2.").arg(path, reason), io);
         if (FileError written = WriteWholeFile(folder.filePath(entry.name), *bytes))
             return FileFailure("gob", *written, io);
     }

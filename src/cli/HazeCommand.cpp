@@ -28,8 +28,9 @@ int RunHaze(const QStringList& arguments, CliIo& io) {
     const QCommandLineOption color(
         "color", "The haze colour, each channel 0..63 as on the dialog's sliders. Default: 0,0,0.",
         "R,G,B", "0,0,0");
-    const QCommandLineOption amount(
-        "amount", "The haze at light 0 in percent, 0..100. Default: 25.", "A", "25");
+    const WholeSetting& amountSetting = Tool("haze").setting("amount");
+    const QCommandLineOption amount =
+        WholeSettingOption(amountSetting, "The haze at light 0 in percent, %1..%2.", "A");
     const QCommandLineOption colors(
         "colors",
         "The colour map columns to haze, both ends included, as whole numbers; the part outside "
@@ -44,7 +45,7 @@ int RunHaze(const QStringList& arguments, CliIo& io) {
 
     QString error;
     const auto haze = ParseSliderColor("color", parser.value(color), error);
-    const auto percent = ParseWholeNumber("amount", parser.value(amount), 0, 100, error);
+    const auto percent = ParseWholeSetting(amountSetting, parser.value(amount), error);
     const auto columns = ParseEntryRange("colors", parser.value(colors), error);
     if (!haze || !percent || !columns)
         return UsageError(parser, kCommand, error, io);
