@@ -6,10 +6,10 @@
 // anything, that each loop with each baseline gives the tool's own colour map
 // cell for cell; a tool that changes its targets fails that check.
 
+#include "tools/ReservedColors.h"
 #include "tools/color/ColorMapCalculation.h"
 #include "tools/color/ColorRange.h"
 #include "tools/color/DistanceHaze.h"
-#include "tools/color/ReservedColors.h"
 #include "tools/color/ZeroLightFilter.h"
 
 #include <algorithm>

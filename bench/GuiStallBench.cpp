@@ -15,12 +15,13 @@
 
 #include "document/formats/GobArchive.h"
 #include "support/BmFixtures.h"
-#include "windows/ArchiveOpen.h"
-#include "windows/HealthCheck.h"
-#include "windows/LightPreview.h"
-#include "windows/TextureOpen.h"
 #include "windows/commands/DocumentLoading.h"
+#include "windows/commands/FileForms.h"
+#include "windows/dialogs/ArchiveOpen.h"
 #include "windows/parts/DialogWindow.h"
+#include "windows/secondary/HealthCheck.h"
+#include "windows/secondary/LightPreview.h"
+#include "windows/secondary/TextureOpen.h"
 #include "windows/support/DocumentFixtures.h"
 #include "windows/support/EditorFixture.h"
 #include "windows/support/ToolDialogs.h"
@@ -157,7 +158,7 @@ void BM_ArchiveDialogOnLargeArchive(benchmark::State& run) {
         StartedEditor editor;
         Main& main = editor.main();
         // Opening the dialog, then picking the palette, whose preview reads it.
-        const double opening = LongestStall([&] { OpenArchiveDialog(main, editor.state, archive); },
+        const double opening = LongestStall([&] { OpenArchiveForm(main, archive); },
                                             [] { return DialogWindow::current() != nullptr; });
         auto* list = Control<QListWidget>(DialogWindow::current(), "PaletteEntries");
         const double picking = LongestStall([&] { list->setCurrentRow(0); });
@@ -191,7 +192,7 @@ void EditPalette(Main& main, int round) {
 void BM_HealthCheckFollowsAChange(benchmark::State& run) {
     StartedEditor editor;
     FillSampleDocument(editor.state);
-    auto* check = new HealthCheck(editor.main(), editor.state);
+    auto* check = new HealthCheck(editor.main(), editor.main().document());
     check->show();
     int round = 0;
     for (auto _ : run)

@@ -10,7 +10,7 @@
 #include "BenchPalettes.h"
 #include "CheckedBenchmarkMain.h"
 #include "document/formats/TexturePicture.h"
-#include "tools/color/ReservedColors.h"
+#include "tools/ReservedColors.h"
 
 #include <QImage>
 #include <QProcess>

@@ -16,12 +16,12 @@
 // libFuzzer reads and writes its corpus folders outside this function, so
 // relative corpus folders keep meaning what they meant at start-up.
 
-#include "document/DocumentState.h"
 #include "document/RecentPairs.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/ForeignFormats.h"
 #include "document/formats/SettingsFile.h"
 #include "document/formats/Windows1252.h"
+#include "document/model/DocumentState.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,6 @@
 // The editor: the command line, the one shared state, the splash that starts
 // everything, the files named on the command line, and the event loop.
+#include "windows/Main.h"
 #include "app/ParentConsole.h"
 #include "windows/EditorCommandLine.h"
 #include "windows/Intro.h"
@@ -50,6 +51,6 @@ int main(int argc, char** argv) {
     tintory::GlobalModule state;
     tintory::Intro intro(state);
     intro.load();
-    tintory::OpenCommandLineFiles(*intro.mainWindow(), state, commandLine.files);
+    tintory::OpenCommandLineFiles(*intro.mainWindow(), commandLine.files);
     return app.exec();
 }

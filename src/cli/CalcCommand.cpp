@@ -40,11 +40,10 @@ int RunCalc(const QStringList& arguments, CliIo& io) {
         "The light levels (rows) to calculate, both ends included; ends outside 0..31 are taken "
         "as 0 or 31, and the first may not be above the last. Default: 0-31.",
         "A-B", "0-31");
-    const QCommandLineOption gamma(
-        "gamma",
-        "The gamma setting, -100..100: -100 darkens the middle lights, 100 brightens "
-        "them. Default: 0.",
-        "S", "0");
+    const WholeSetting& gammaBounds = Tool("calc").setting("gamma");
+    const QCommandLineOption gamma = WholeSettingOption(
+        gammaBounds, "The gamma setting, %1..%2: %1 darkens the middle lights, %2 brightens them.",
+        "S");
     const QCommandLineOption reverse(
         "reverse", "Reverse the light order: light 0 full colour, light 31 black.");
     const QCommandLineOption method(
@@ -70,7 +69,7 @@ int RunCalc(const QStringList& arguments, CliIo& io) {
     const auto colorRange = ParseEntryRange("range", parser.value(colors), error);
     const auto lightRange = ParseWholeRange("lights", parser.value(lights), kLowestRangeEnd,
                                             kHighestRangeEnd, true, error);
-    const auto gammaSetting = ParseWholeNumber("gamma", parser.value(gamma), -100, 100, error);
+    const auto gammaSetting = ParseWholeSetting(gammaBounds, parser.value(gamma), error);
     if (!colorRange || !lightRange || !gammaSetting)
         return UsageError(kCommand, error, io);
     const QString methodName = parser.value(method);

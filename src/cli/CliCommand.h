@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <QTextStream>
+#include <functional>
 
 namespace tintory::cli {
 
@@ -17,11 +18,11 @@ struct CliIo {
     QTextStream& err;
 };
 
-using CommandFunction = int (*)(const QStringList& arguments, CliIo& io);
+using CommandFunction = std::function<int(const QStringList& arguments, CliIo& io)>;
 
 struct CliCommand {
-    const char* name;
-    const char* summary;
+    QString name;
+    QString summary;
     CommandFunction run;
 };
 

@@ -3,10 +3,10 @@
 #include "cli/CliParsing.h"
 #include "cli/OutputOverInput.h"
 #include "cli/StandardStreams.h"
-#include "document/DocumentState.h"
 #include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/DocumentPictureFile.h"
+#include "document/model/DocumentState.h"
 
 namespace tintory::cli {
 

@@ -3,9 +3,9 @@
 // failure is printed as "tintory-cli COMMAND: reason" with the file's name.
 
 #include "cli/CliCommand.h"
-#include "document/GlobalModule.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/FileBytes.h"
+#include "document/model/GlobalModule.h"
 #include "tools/ColorTables.h"
 
 #include <QImage>

@@ -113,13 +113,32 @@ QCommandLineOption AddOutputOption(QCommandLineParser& parser, const QString& va
     return output;
 }
 
-QCommandLineOption EntryRangeOption() {
+QCommandLineOption EntryRangeOption(const ColorRange& initial) {
+    const QString range = QString("%1-%2").arg(initial.first).arg(initial.last);
+    const QString ordinary =
+        initial.first == kFirstOrdinaryColor
+            ? QString(", which leaves the special colours 0..%1 alone").arg(kFirstOrdinaryColor - 1)
+            : QString();
     return QCommandLineOption(
         "range",
         "The entries to change, both ends included, as whole numbers; the part outside 0..255 "
-        "is passed over, so 0-1000 acts as 0-255 and 10-5 changes nothing. Default: 32-255, "
-        "which leaves the special colours 0..31 alone.",
-        "A-B", "32-255");
+        "is passed over, so 0-1000 acts as 0-255 and 10-5 changes nothing. Default: " +
+            range + ordinary + ".",
+        "A-B", range);
+}
+
+QCommandLineOption WholeSettingOption(const WholeSetting& setting, const QString& description,
+                                      const QString& valueName) {
+    QString text = description;
+    if (text.contains("%1"))
+        text = text.arg(setting.lowest).arg(setting.highest);
+    return QCommandLineOption(setting.key, text + QString(" Default: %1.").arg(setting.initial),
+                              valueName, QString::number(setting.initial));
+}
+
+std::optional<int> ParseWholeSetting(const WholeSetting& setting, const QString& text,
+                                     QString& error) {
+    return ParseWholeNumber(setting.key, text, setting.lowest, setting.highest, error);
 }
 
 QCommandLineOption ColumnRangeOption(const QString& description, const QString& defaultValue) {

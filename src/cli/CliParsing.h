@@ -5,6 +5,7 @@
 
 #include "cli/CliCommand.h"
 #include "tools/color/ColorRange.h"
+#include "tools/registry/ToolRegistry.h"
 
 #include <QCommandLineParser>
 #include <QList>
@@ -41,9 +42,14 @@ int UsageError(const QString& command, const QString& message, CliIo& io);
 // in the help (OUT.PAL, OUT.CMP, OUT.png).
 QCommandLineOption AddOutputOption(QCommandLineParser& parser, const QString& valueName,
                                    const QString& description);
-// --range A-B of the palette tools, 32-255 unless given: the entries to change,
-// read by ParseEntryRange.
-QCommandLineOption EntryRangeOption();
+// --range A-B of the palette tools, `initial` (a tool's ToolRow::initialRange)
+// unless given: the entries to change, read by ParseEntryRange.
+QCommandLineOption EntryRangeOption(const ColorRange& initial);
+// --KEY VALUE of a tool's whole-number setting, its initial value unless
+// given: `description` may hold %1 and %2 for the lowest and highest value,
+// and the default is told after it. Read by ParseWholeSetting.
+QCommandLineOption WholeSettingOption(const WholeSetting& setting, const QString& description,
+                                      const QString& valueName);
 // --range A-B of the colour map tools, also spelt --colors, their first name:
 // the colours (columns) to change, as `description` says, `defaultValue` unless
 // given. Read by ParseEntryRange.
@@ -74,6 +80,9 @@ struct WholeRange {
 // the allowed values and nothing is returned.
 std::optional<int> ParseWholeNumber(const QString& option, const QString& text, int minimum,
                                     int maximum, QString& error);
+// ParseWholeNumber within the setting's bounds, under its key.
+std::optional<int> ParseWholeSetting(const WholeSetting& setting, const QString& text,
+                                     QString& error);
 // "A-B" with minimum <= A, B <= maximum (A may exceed B only when allowReversed).
 std::optional<WholeRange> ParseWholeRange(const QString& option, const QString& text, int minimum,
                                           int maximum, bool allowReversed, QString& error);

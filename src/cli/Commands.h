@@ -3,6 +3,7 @@
 // its name and returns the process's exit status.
 
 #include "cli/CliCommand.h"
+#include "tools/registry/ToolRegistry.h"
 
 namespace tintory::cli {
 
@@ -11,6 +12,8 @@ int RunTone(const QStringList& arguments, CliIo& io);
 int RunDesaturate(const QStringList& arguments, CliIo& io);
 int RunRamp(const QStringList& arguments, CliIo& io);
 int RunSwap(const QStringList& arguments, CliIo& io);
+// Any registered tool of a range of palette entries alone.
+int RunRangeTool(const ToolRow& tool, const QStringList& arguments, CliIo& io);
 int RunImport(const QStringList& arguments, CliIo& io);
 int RunExport(const QStringList& arguments, CliIo& io);
 int RunRender(const QStringList& arguments, CliIo& io);

@@ -24,19 +24,19 @@ int RunDesaturate(const QStringList& arguments, CliIo& io) {
         "--amount 100 turns every entry grey, as desaturate did before it took a range.");
     const QCommandLineOption output =
         AddOutputOption(parser, "OUT.PAL", "The palette file to write (required).");
-    const QCommandLineOption range = EntryRangeOption();
-    const QCommandLineOption amount(
-        "amount",
-        "How far each channel goes to the grey in percent, 0..100; 100 makes the entries grey. "
-        "Default: 100.",
-        "N", "100");
+    const ToolRow& tool = Tool("desaturate");
+    const QCommandLineOption range = EntryRangeOption(tool.initialRange);
+    const QCommandLineOption amount = WholeSettingOption(
+        tool.setting("amount"),
+        "How far each channel goes to the grey in percent, %1..%2; 100 makes the entries grey.",
+        "N");
     parser.addOptions({range, amount});
     if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io))
         return *stop;
 
     QString error;
     const auto entries = ParseEntryRange("range", parser.value(range), error);
-    const auto weight = ParseWholeNumber("amount", parser.value(amount), 0, 100, error);
+    const auto weight = ParseWholeSetting(tool.setting("amount"), parser.value(amount), error);
     if (!entries || !weight)
         return UsageError(kCommand, error, io);
     if (entries->empty())

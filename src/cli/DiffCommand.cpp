@@ -7,7 +7,7 @@
 #include "cli/StandardStreams.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/ForeignFormats.h"
-#include "tools/color/ColorMapDifference.h"
+#include "tools/ColorMapDifference.h"
 
 namespace tintory::cli {
 

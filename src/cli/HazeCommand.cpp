@@ -26,8 +26,9 @@ int RunHaze(const QStringList& arguments, CliIo& io) {
     const QCommandLineOption output =
         AddOutputOption(parser, "OUT.CMP", "The colour map file to write (required).");
     const QCommandLineOption color = SliderColorOption("The haze colour");
-    const QCommandLineOption amount(
-        "amount", "The haze at light 0 in percent, 0..100. Default: 25.", "A", "25");
+    const WholeSetting& amountSetting = Tool("haze").setting("amount");
+    const QCommandLineOption amount =
+        WholeSettingOption(amountSetting, "The haze at light 0 in percent, %1..%2.", "A");
     const QCommandLineOption colors = ColumnRangeOption(
         "The colour map columns to haze, both ends included, as whole numbers; the part outside "
         "0..255 is passed over, as in the dialog. Default: 0-255.",
@@ -41,7 +42,7 @@ int RunHaze(const QStringList& arguments, CliIo& io) {
 
     QString error;
     const auto haze = ParseSliderColor("color", parser.value(color), error);
-    const auto percent = ParseWholeNumber("amount", parser.value(amount), 0, 100, error);
+    const auto percent = ParseWholeSetting(amountSetting, parser.value(amount), error);
     const auto columns = ParseEntryRange("range", parser.value(colors), error);
     if (!haze || !percent || !columns)
         return UsageError(kCommand, error, io);

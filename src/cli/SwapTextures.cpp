@@ -2,12 +2,12 @@
 
 #include "cli/CliFiles.h"
 #include "cli/OutputOverInput.h"
-#include "document/DocumentState.h"
 #include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/FileIdentity.h"
 #include "document/formats/GobArchive.h"
 #include "document/formats/TexturesAndSprites.h"
+#include "document/model/DocumentState.h"
 #include "tools/color/SwapPaletteEntries.h"
 
 #include <map>

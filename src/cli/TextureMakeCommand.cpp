@@ -7,7 +7,7 @@
 #include "cli/TextureCommands.h"
 #include "document/formats/BmTextureWriter.h"
 #include "document/formats/TexturePicture.h"
-#include "tools/color/ReservedColors.h"
+#include "tools/ReservedColors.h"
 
 namespace tintory::cli {
 

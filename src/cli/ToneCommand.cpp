@@ -34,9 +34,10 @@ int RunTone(const QStringList& arguments, CliIo& io) {
         "AMOUNT percent of the way to the tone. Default: blend.",
         "add|subtract|blend", "blend");
     const QCommandLineOption color = SliderColorOption("The tone");
-    const QCommandLineOption amount(
-        "amount", "The weight of the tone in percent, 0..100, for blend. Default: 50.", "A", "50");
-    const QCommandLineOption range = EntryRangeOption();
+    const ToolRow& tool = Tool("tone");
+    const QCommandLineOption amount = WholeSettingOption(
+        tool.setting("amount"), "The weight of the tone in percent, %1..%2, for blend.", "A");
+    const QCommandLineOption range = EntryRangeOption(tool.initialRange);
     parser.addOptions({mode, color, amount, range});
     if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io))
         return *stop;
@@ -45,7 +46,7 @@ int RunTone(const QStringList& arguments, CliIo& io) {
     QString error;
     const auto modeIndex = ParseChoice("mode", parser.value(mode), kModeNames, error);
     const auto tone = ParseSliderColor("color", parser.value(color), error);
-    const auto weight = ParseWholeNumber("amount", parser.value(amount), 0, 100, error);
+    const auto weight = ParseWholeSetting(tool.setting("amount"), parser.value(amount), error);
     const auto entries = ParseEntryRange("range", parser.value(range), error);
     if (!modeIndex || !tone || !weight || !entries)
         return UsageError(kCommand, error, io);

@@ -4,48 +4,81 @@
 #include "cli/CliCommand.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
-#include "document/DocumentState.h"
 #include "document/formats/PairJournal.h"
+#include "document/model/DocumentState.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 #include <cstdio>
+#include <map>
 
 using namespace tintory::cli;
 
 namespace {
 
-const CliCommand kCommands[] = {
-    {"copy", "Load a palette and colour map and write them under new names", RunCopy},
-    {"tone", "Add, subtract or blend a tone colour over a range of palette entries", RunTone},
-    {"desaturate", "Move a range of palette entries towards the grey of their channels' mean",
-     RunDesaturate},
-    {"ramp", "Turn the palette entries between two entries into an even ramp", RunRamp},
-    {"swap", "Swap two palette entries, the colour map following them", RunSwap},
-    {"import", "Read a JASC-PAL, GIMP, Adobe colour table or PNG palette into a .PAL", RunImport},
-    {"export", "Write a .PAL as a JASC-PAL, GIMP, Adobe colour table or PNG palette", RunExport},
-    {"render", "Save a PNG picture of a palette and, optionally, its colour map", RunRender},
-    {"preview", "Save a picture as the game shows it at one light or at all 32", RunPreview},
-    {"calc", "Calculate a colour map from a palette (gamma curve, nearest colours)", RunCalc},
-    {"haze", "Add distance haze to a colour map", RunHaze},
-    {"filter", "Rewrite light 0 of a colour map with a zero-light filter", RunFilter},
-    {"diff", "List the cells (and with --tail the ramp bytes) in which two colour maps differ",
-     RunDiff},
-    {"check", "List repeated, unused and suspicious entries and cells of a palette and colour map",
-     RunCheck},
-    {"tail", "Replace the headlight ramp of a colour map, its cells untouched", RunTail},
-    {"gob", "List, extract, replace, remove or rename the entries of a GOB archive, or make one",
-     RunGob},
-    {"texture", "Make a BM texture of pictures, or export one as a picture", RunTexture},
-};
+// The registered tools of `menu` in the order of their rows: those with a
+// command of their own by `runners`, the tools of a range alone through the
+// command their row makes.
+QList<CliCommand> ToolCommands(tintory::ToolMenu menu,
+                               const std::map<QString, CommandFunction>& runners) {
+    QList<CliCommand> commands;
+    for (const tintory::ToolRow& tool : tintory::ToolRows()) {
+        if (tool.menu != menu)
+            continue;
+        const auto own = runners.find(tool.name);
+        commands.append(
+            {tool.name, tool.summary,
+             own != runners.end() ? own->second : [&tool](const QStringList& arguments, CliIo& io) {
+                 return RunRangeTool(tool, arguments, io);
+             }});
+    }
+    return commands;
+}
+
+const QList<CliCommand>& Commands() {
+    static const QList<CliCommand> commands =
+        QList<CliCommand>{
+            {"copy", "Load a palette and colour map and write them under new names", RunCopy},
+        } +
+        ToolCommands(tintory::ToolMenu::Palette, {{"tone", RunTone},
+                                                  {"desaturate", RunDesaturate},
+                                                  {"ramp", RunRamp},
+                                                  {"swap", RunSwap}}) +
+        QList<CliCommand>{
+            {"import", "Read a JASC-PAL, GIMP, Adobe colour table or PNG palette into a .PAL",
+             RunImport},
+            {"export", "Write a .PAL as a JASC-PAL, GIMP, Adobe colour table or PNG palette",
+             RunExport},
+            {"render", "Save a PNG picture of a palette and, optionally, its colour map",
+             RunRender},
+            {"preview", "Save a picture as the game shows it at one light or at all 32",
+             RunPreview},
+        } +
+        ToolCommands(tintory::ToolMenu::ColorMap,
+                     {{"calc", RunCalc}, {"haze", RunHaze}, {"filter", RunFilter}}) +
+        QList<CliCommand>{
+            {"diff",
+             "List the cells (and with --tail the ramp bytes) in which two colour maps differ",
+             RunDiff},
+            {"check",
+             "List repeated, unused and suspicious entries and cells of a palette and colour map",
+             RunCheck},
+            {"tail", "Replace the headlight ramp of a colour map, its cells untouched", RunTail},
+            {"gob",
+             "List, extract, replace, remove or rename the entries of a GOB archive, or make one",
+             RunGob},
+            {"texture", "Make a BM texture of pictures, or export one as a picture", RunTexture},
+        };
+    return commands;
+}
 
 void PrintUsage(QTextStream& stream) {
     stream << "Usage: tintory-cli COMMAND [ARGUMENTS...]\n"
            << "       tintory-cli --help | --version\n\n"
            << "Commands:\n";
-    for (const CliCommand& command : kCommands)
-        stream << "  " << QString(command.name).leftJustified(12) << command.summary << "\n";
+    for (const CliCommand& command : Commands())
+        stream << "  " << command.name.leftJustified(12) << command.summary << "\n";
     stream << "\nRun 'tintory-cli COMMAND --help' or 'tintory-cli help COMMAND' for the arguments "
               "and options of a command.\n";
 }
@@ -82,7 +115,7 @@ int main(int argc, char** argv) {
         out << tintory::StandardVersionText() << "\n";
         return kExitOk;
     }
-    for (const CliCommand& command : kCommands) {
+    for (const CliCommand& command : Commands()) {
         if (first == command.name) {
             const int status = command.run(arguments, io);
             // A pair's save that a kill had cut short, settled when its files

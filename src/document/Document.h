@@ -19,7 +19,7 @@
 // rename first drop an open preview, so they always start from the committed
 // document, and the saved mark is the history's alone.
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 
 #include <QObject>
 #include <QString>

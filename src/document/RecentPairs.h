@@ -6,7 +6,7 @@
 // is a file of the current directory). Nothing here writes the settings file
 // (formats/SettingsFile.h) or touches a menu.
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 
 #include <QString>
 #include <vector>

@@ -52,4 +52,8 @@ void SetMessageHandler(MessageHandler handler) {
     InstalledHandler() = std::move(handler);
 }
 
+void ReportFileError(QWidget* over, const QString& error) {
+    ShowMessage(over, {error, "Error", MessageButtons::Ok, MessageIcon::Error});
+}
+
 } // namespace tintory

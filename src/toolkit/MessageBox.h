@@ -33,6 +33,10 @@ struct MessageRequest {
 // Discard or Cancel for a Save/Discard/Cancel box (closing it counts as Cancel).
 MessageAnswer ShowMessage(QWidget* parent, const MessageRequest& request);
 
+// Shows `error` (a text naming the file and the reason) in a box titled
+// "Error", with the error icon, over `over`.
+void ReportFileError(QWidget* over, const QString& error);
+
 using MessageHandler = std::function<MessageAnswer(const MessageRequest&)>;
 void SetMessageHandler(MessageHandler handler);
 

@@ -1,8 +1,10 @@
 #include "windows/EditorCommandLine.h"
 
-#include "document/DocumentState.h"
-#include "windows/Main.h"
+#include "document/model/DocumentState.h"
 #include "windows/commands/DocumentDrop.h"
+#include "windows/context/EditorContext.h"
+
+#include <QWidget>
 
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -45,10 +47,10 @@ EditorCommandLine ParseEditorCommandLine(const QStringList& arguments, QTextStre
     return result;
 }
 
-void OpenCommandLineFiles(Main& main, GlobalModule& state, const QStringList& files) {
+void OpenCommandLineFiles(EditorContext& editor, const QStringList& files) {
     if (files.isEmpty())
         return;
-    QTimer::singleShot(0, &main, [&main, &state, files] { OpenDocumentFiles(main, state, files); });
+    QTimer::singleShot(0, &editor.window(), [&editor, files] { OpenDocumentFiles(editor, files); });
 }
 
 } // namespace tintory

@@ -10,7 +10,7 @@
 // it before it makes the QApplication: --help, --version and a mistyped option
 // work without a display.
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 
 #include <QStringList>
 #include <optional>
@@ -19,7 +19,7 @@ class QTextStream;
 
 namespace tintory {
 
-class Main;
+class EditorContext;
 
 // Exit statuses of a command line that ends the program at once.
 constexpr int kCommandLineDone = 0;
@@ -38,6 +38,6 @@ EditorCommandLine ParseEditorCommandLine(const QStringList& arguments, QTextStre
 
 // Opens `files` on the main window once the event loop runs, so that the window
 // is on the screen before any question or error about them.
-void OpenCommandLineFiles(Main& main, GlobalModule& state, const QStringList& files);
+void OpenCommandLineFiles(EditorContext& editor, const QStringList& files);
 
 } // namespace tintory

@@ -1,7 +1,7 @@
 #include "windows/Intro.h"
 
-#include "document/DocumentState.h"
 #include "document/formats/SettingsFile.h"
+#include "document/model/DocumentState.h"
 #include "toolkit/ControlLooks.h"
 #include "windows/Main.h"
 #include "windows/parts/DialogControls.h"

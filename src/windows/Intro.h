@@ -7,7 +7,7 @@
 // The splash owns the main window it shows, so the one GlobalModule, the splash
 // and the main window all live in main() until the program ends.
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 
 #include <QWidget>
 #include <memory>

@@ -1,24 +1,24 @@
 #include "windows/Main.h"
 
-#include "document/DocumentState.h"
+#include "document/model/DocumentState.h"
 #include "toolkit/ControlLooks.h"
 #include "toolkit/DrawingSurface.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/ProgramEnd.h"
 #include "toolkit/WrappingButton.h"
-#include "tools/color/ColorMapDifference.h"
-#include "tools/color/ReplaceColorMapCell.h"
+#include "tools/ColorMapDifference.h"
 #include "tools/fields/InspectionCaptions.h"
 #include "tools/fields/ViewCells.h"
 #include "tools/fields/ViewLayout.h"
 #include "tools/picture/ViewDrawing.h"
-#include "windows/LightPreview.h"
-#include "windows/MainActions.h"
 #include "windows/commands/CheckCommands.h"
 #include "windows/commands/ColorMapCommands.h"
 #include "windows/commands/DocumentSaving.h"
 #include "windows/commands/FileCommands.h"
+#include "windows/commands/LightPreviewCommand.h"
 #include "windows/commands/PaletteCommands.h"
+#include "windows/commands/ToolCommands.h"
+#include "windows/context/MainActions.h"
 #include "windows/parts/DialogControls.h"
 #include "windows/parts/DialogWindow.h"
 #include "windows/parts/HistoryKeys.h"
@@ -96,10 +96,11 @@ Main::Main(GlobalModule& state, QWidget* parent)
     connect(&document_, &Document::changed, this, &Main::Regen);
     buildClientArea();
     installKeyPreview();
-    ConnectPaletteCommands(*this, state_);
-    ConnectColorMapCommands(*this, state_);
-    ConnectCheckCommands(*this, state_);
-    InstallLightPreview(*this, state_);
+    ConnectToolCommands(*this);
+    ConnectPaletteCommands(*this);
+    ConnectColorMapCommands(*this);
+    ConnectCheckCommands(*this);
+    ConnectLightPreviewCommand(*this);
 
     // The load step.
     setWindowTitle("Tintory " + state_.VersionText);
@@ -108,7 +109,7 @@ Main::Main(GlobalModule& state, QWidget* parent)
     ResetDocument(state_);
     state_.DigitGlyphs = StandardDigitGlyphs();
     setRecentEntries();
-    ConnectFileCommands(*this, state_);
+    ConnectFileCommands(*this);
 }
 
 void Main::buildClientArea() {
@@ -192,11 +193,14 @@ void Main::buildFixedColumn(QWidget* client) {
     replaceButton_->setObjectName("Command1");
     replaceButton_->setGeometry(4, 196, 65, 21);
     replaceButton_->setDefault(true);
-    connect(replaceButton_, &QPushButton::clicked, this, &Main::replaceCell);
+    connect(replaceButton_, &QPushButton::clicked, this, [this] {
+        ReplaceCellCommand(*this, colourField_->text(), lightField_->text(), indexField_->text());
+    });
 
     auto* saveAndQuit = new WrappingButton("Save and &Quit", client);
     saveAndQuit->setObjectName("Command2");
     saveAndQuit->setGeometry(4, 224, 65, 37);
+    actions_.saveAndQuit = saveAndQuit;
 }
 
 void Main::installKeyPreview() {
@@ -321,7 +325,7 @@ void Main::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    ProceedPastUnsavedChanges(*this, state_, EndProgram);
+    ProceedPastUnsavedChanges(*this, EndProgram);
 }
 
 bool Main::eventFilter(QObject* watched, QEvent* event) {
@@ -347,7 +351,7 @@ bool Main::eventFilter(QObject* watched, QEvent* event) {
 
 bool Main::previewKey(QKeyEvent* key) {
     if (key->key() == Qt::Key_Escape) {
-        ProceedPastUnsavedChanges(*this, state_, EndProgram);
+        ProceedPastUnsavedChanges(*this, EndProgram);
         return true;
     }
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -382,6 +386,20 @@ void Main::pressPaletteView(double x, double y, Qt::KeyboardModifiers modifiers)
         return;
     const bool extend = (modifiers & Qt::ShiftModifier) && selection_;
     selectPaletteEntries(extend ? selection_->anchor : cell->index, cell->index);
+    if (!(modifiers & Qt::ShiftModifier) && paletteEntryPressed_)
+        paletteEntryPressed_(cell->index);
+}
+
+void Main::onPaletteEntryPressed(std::function<void(int entry)> handler) {
+    paletteEntryPressed_ = std::move(handler);
+}
+
+void Main::watchDrops(QObject* filter) {
+    setAcceptDrops(true);
+    installEventFilter(filter);
+    for (QWidget* control : findChildren<QWidget*>())
+        if (control->acceptDrops())
+            control->installEventFilter(filter);
 }
 
 std::optional<ColorRange> Main::paletteSelection() const {
@@ -440,23 +458,6 @@ void Main::showInspection(int shownNumber, const std::string& caption, int entry
     const int grey = ContrastLevel(state_.Palette, entry);
     SetTextGrey(rgbLabel_, grey);
     SetTextGrey(colLabel_, grey);
-}
-
-void Main::replaceCell() {
-    ColorMap edited = state_.ColorMap;
-    const ReplaceOutcome outcome =
-        ReplaceColorMapCell(edited, colourField_->text().toStdString(),
-                            lightField_->text().toStdString(), indexField_->text().toStdString());
-    if (!outcome.applied) {
-        ShowMessage(this, {QString::fromStdString(outcome.refusal), "Error", MessageButtons::Ok,
-                           MessageIcon::None});
-        return;
-    }
-    document_.apply("Replace", [&](GlobalModule& state) { state.ColorMap = edited; });
-}
-
-void OnMenuEntry(Main& main, QAction* entry, const std::function<void()>& command) {
-    QObject::connect(entry, &QAction::triggered, &main, command);
 }
 
 } // namespace tintory

@@ -4,10 +4,11 @@
 // views of the document, which follow the window's size.
 //
 // The window owns the document and redraws (Regen) whenever the document
-// announces a change. The commands connect to the menu entries through
-// actions(); every control and menu entry also carries its name as its
-// objectName. This window connects only what it handles itself (inspection,
-// Replace, and the keys Escape and Enter).
+// announces a change. It is the editor context the commands are connected
+// with (EditorContext): they reach the menu entries through actions(); every
+// control and menu entry also carries its name as its objectName. This window
+// handles only what is its own (inspection, the selection, and the keys
+// Escape and Enter); the Replace button runs the Replace command.
 //
 // Key presses in any of this window's controls reach the window first: Escape
 // ends the program, Enter clicks the focused button or else "&Replace". While a
@@ -28,9 +29,10 @@
 // brings the dialog to the front, as a modal dialog would.
 
 #include "document/Document.h"
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 #include "tools/color/ColorRange.h"
-#include "windows/MainActions.h"
+#include "windows/context/EditorContext.h"
+#include "windows/context/MainActions.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -46,7 +48,7 @@ namespace tintory {
 
 class DrawingSurface;
 
-class Main : public QMainWindow {
+class Main : public QMainWindow, public EditorContext {
     Q_OBJECT
 public:
     // Builds the window and runs its load step: caption, size and centring,
@@ -60,47 +62,29 @@ public:
     void paintcolormap();
     // Both views, then the caption: PaletteFileName & ColorMapFileName / VersionText.
     // Runs after every change of the document (its changed() signal).
-    void Regen();
+    void Regen() override;
 
-    // The document this window shows, and its history.
-    Document& document() { return document_; }
-    // The menu entries, for the commands to connect to.
-    const MainActions& actions() const { return actions_; }
-    // The shared state this window was made with, for the commands that keep
-    // the settings (the recent pairs).
-    GlobalModule& sharedState() { return state_; }
-
-    // The recent entries' captions and visibility from RecentCount,
-    // RecentPalettes and RecentColorMaps; run again whenever the list changes.
-    void setRecentEntries();
-    // Says in the status bar, the first time in a run only, that the settings
-    // file could not be written (`error` names the file and the reason). The
-    // message stays; later failures say nothing more.
-    void tellSettingsNotWritten(const QString& error);
-
-    // The selected palette entries, first <= last, or nothing when none is selected.
-    std::optional<ColorRange> paletteSelection() const;
-    // Selects the entries from `first` to `last` (in either order, each kept
-    // to 0..255), `first` becoming the anchor that Shift and a press extends
-    // from, and redraws the palette view.
-    void selectPaletteEntries(int first, int last);
-    void clearPaletteSelection();
-
-    // The compare view: the colour map view marks every cell in which the
-    // document's colour map differs from `other` (named `otherName`), the
-    // status bar shows how many differ and, under the pointer, both values of
-    // a cell. It follows every change of the document until it is ended. What
-    // is compared against is not part of the document nor of its history.
-    void compareWith(const ColorMap& other, const QString& otherName);
-    void endComparison();
-    bool comparing() const { return comparison_.has_value(); }
-
-    // Shows palette entry `entry` in the inspector, as the pointer over its
-    // cell of the palette view does.
-    void showPaletteEntry(int entry);
-    // Shows the colour map cell (colour, light) in the inspector and loads it
-    // into the Replace fields, as a press on the cell does.
-    void showColorMapCell(int colour, int light);
+    // The editor context (EditorContext.h).
+    Document& document() override { return document_; }
+    GlobalModule& settings() override { return state_; }
+    QWidget& window() override { return *this; }
+    const MainActions& actions() const override { return actions_; }
+    std::optional<ColorRange> paletteSelection() const override;
+    void selectPaletteEntries(int first, int last) override;
+    void clearPaletteSelection() override;
+    void showPaletteEntry(int entry) override;
+    void showColorMapCell(int colour, int light) override;
+    // What is compared against is not part of the document nor of its history;
+    // the status bar shows how many cells differ and, under the pointer, both
+    // values of a cell.
+    void compareWith(const ColorMap& other, const QString& otherName) override;
+    void endComparison() override;
+    bool comparing() const override { return comparison_.has_value(); }
+    void setRecentEntries() override;
+    // The message stays; later failures say nothing more.
+    void tellSettingsNotWritten(const QString& error) override;
+    void watchDrops(QObject* filter) override;
+    void onPaletteEntryPressed(std::function<void(int entry)> handler) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -121,7 +105,6 @@ private:
     void inspectColorMapView(double x, double y, Qt::MouseButtons buttons);
     void inspectColorMapCell(int colour, int light, bool pressed);
     void showInspection(int shownNumber, const std::string& caption, int entry);
-    void replaceCell();
     void buildComparisonStatus();
     void showComparedCell(int colour, int light);
     void showComparisonStatus();
@@ -145,6 +128,7 @@ private:
         int end;
     };
     std::optional<PaletteSelection> selection_;
+    std::function<void(int entry)> paletteEntryPressed_;
 
     QWidget* client_ = nullptr;
     DrawingSurface* paletteView_ = nullptr;
@@ -160,8 +144,5 @@ private:
     QLabel* comparedCell_ = nullptr;       // CompareCell, in the status bar
     QLabel* settingsStatus_ = nullptr;     // SettingsStatus, in the status bar
 };
-
-// Runs `command` each time `entry`, a menu entry of `main`, is chosen.
-void OnMenuEntry(Main& main, QAction* entry, const std::function<void()>& command);
 
 } // namespace tintory

@@ -3,7 +3,7 @@
 // redo, and names that a save under new names rewrites in the whole history;
 // previews, which show a change without recording it.
 #include "document/Document.h"
-#include "document/DocumentState.h"
+#include "document/model/DocumentState.h"
 #include "support/SameState.h"
 
 #include <QUndoStack>

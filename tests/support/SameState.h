@@ -2,7 +2,7 @@
 // Whether two states agree in every field: the document, the settings, the
 // glyphs, the version text and the entry being edited.
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 
 namespace tintory::testing {
 

@@ -4,7 +4,7 @@
 #include "windows/EditorCommandLine.h"
 #include "document/formats/GobArchive.h"
 #include "support/FileSystemTraps.h"
-#include "windows/ArchiveOpen.h"
+#include "windows/dialogs/ArchiveOpen.h"
 #include "windows/support/DocumentFixtures.h"
 #include "windows/support/EditorFixture.h"
 #include "windows/support/ScriptedToolkit.h"
@@ -67,7 +67,7 @@ struct EditorWithArguments {
         const Parsed parsed = Parse(arguments);
         if (parsed.commandLine.exitStatus)
             qFatal("the command line ends the program: %s", qPrintable(parsed.err));
-        OpenCommandLineFiles(editor.main(), editor.state, parsed.commandLine.files);
+        OpenCommandLineFiles(editor.main(), parsed.commandLine.files);
     }
     LevelFolder folder;
     StartedEditor editor;

@@ -5,7 +5,9 @@
 #include "document/formats/FileIdentity.h"
 #include "document/formats/ForeignFormats.h"
 #include "document/formats/GobArchive.h"
+#include "document/formats/GobDirectory.h"
 #include "document/formats/PairJournal.h"
+#include "document/model/DocumentState.h"
 #include "tools/Numbers.h"
 
 #include <QDir>
@@ -238,6 +240,19 @@ SaveResult SaveDocument(const GlobalModule& state, PreparedWrite::MissingArchive
     if (!result.ok())
         return result;
     return CommitPair(palette, colorMap);
+}
+
+bool PairFileIsPresent(const QString& path, const QString& extension) {
+    const auto entry = SplitArchiveEntryPath(path);
+    if (!entry) {
+        const QFileInfo info(path);
+        const bool special = info.exists() && !info.isFile() && !info.isDir();
+        return FileIsPresent(path, extension) || special;
+    }
+    QString error;
+    const auto archive = OpenGobArchive::Open(entry->archive, error); // its directory alone
+    return !archive || (archive->directory().find(entry->entry) >= 0 &&
+                        entry->entry.endsWith(extension, Qt::CaseInsensitive));
 }
 
 } // namespace tintory

@@ -4,8 +4,8 @@
 // one is complete. Every failure comes back as a text naming the file and the
 // reason; nothing here shows a message.
 
-#include "document/GlobalModule.h"
 #include "document/formats/FileBytes.h"
+#include "document/model/GlobalModule.h"
 
 #include <QString>
 #include <QStringList>
@@ -74,6 +74,15 @@ struct SplitResult {
 SplitResult SplitPath(const QString& path);
 // folder + separator + name, with no other check or change.
 QString JoinPath(const QString& folder, const QString& fileName);
+
+// Whether a file of a pair to open is there to load, so that the user is asked
+// about a missing one before the load: a file whose last four characters,
+// upper-cased, are `extension` (".PAL", ".CMP"; FileIsPresent), or something
+// of that name that is no file (a FIFO, a device), which the load refuses by
+// name. For an entry of an archive ("ARCHIVE:NAME"): whether the archive holds
+// it under that extension; an archive that cannot be read counts as holding
+// it, so that the load names what is wrong with it.
+bool PairFileIsPresent(const QString& path, const QString& extension);
 
 // Reads both files; only when both reads succeed are the tables, the tail and
 // the four names replaced. Returns the first error otherwise, state untouched.

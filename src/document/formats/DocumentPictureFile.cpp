@@ -1,6 +1,6 @@
 #include "document/formats/DocumentPictureFile.h"
 
-#include "document/DocumentState.h"
+#include "document/model/DocumentState.h"
 #include "tools/picture/DocumentPicture.h"
 
 #include <QBuffer>

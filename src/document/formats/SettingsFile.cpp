@@ -1,7 +1,7 @@
 #include "document/formats/SettingsFile.h"
 
-#include "document/DocumentState.h"
 #include "document/formats/Windows1252.h"
+#include "document/model/DocumentState.h"
 
 #include <QDir>
 #include <QStringDecoder>

@@ -1,7 +1,7 @@
 #include "tools/color/ColorMapCalculation.h"
 
+#include "tools/ReservedColors.h"
 #include "tools/color/EngineColorMap.h"
-#include "tools/color/ReservedColors.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 // strip's rows and the two captions. The text grey over a colour is
 // ContrastLevel (tools/ViewDrawing.h).
 
+#include "tools/ChannelCaption.h"
 #include "tools/ColorTables.h"
-#include "tools/fields/ChannelCaption.h"
 #include "tools/picture/DrawingColor.h"
 #include "tools/picture/PixelBuffer.h"
 

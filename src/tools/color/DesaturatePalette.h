@@ -3,7 +3,7 @@
 // of their three channels, by an amount in per cent.
 
 #include "tools/ColorTables.h"
-#include "tools/color/ReservedColors.h"
+#include "tools/ReservedColors.h"
 
 namespace tintory {
 

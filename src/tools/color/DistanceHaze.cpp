@@ -1,7 +1,7 @@
 #include "tools/color/DistanceHaze.h"
 
+#include "tools/ReservedColors.h"
 #include "tools/color/ColorRange.h"
-#include "tools/color/ReservedColors.h"
 
 namespace tintory {
 

@@ -1,6 +1,6 @@
 #include "tools/color/EngineColorMap.h"
 
-#include "tools/color/ReservedColors.h"
+#include "tools/ReservedColors.h"
 #include "tools/search/FindNearestColor.h"
 #include "tools/search/PackedSquaresScan.h"
 

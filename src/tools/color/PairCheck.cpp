@@ -1,7 +1,7 @@
 #include "tools/color/PairCheck.h"
 
-#include "tools/color/ReservedColors.h"
-#include "tools/fields/ChannelCaption.h"
+#include "tools/ChannelCaption.h"
+#include "tools/ReservedColors.h"
 
 #include <algorithm>
 #include <map>

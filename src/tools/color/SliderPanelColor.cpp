@@ -1,7 +1,7 @@
 #include "tools/color/SliderPanelColor.h"
 
+#include "tools/ChannelCaption.h"
 #include "tools/Numbers.h"
-#include "tools/fields/ChannelCaption.h"
 
 namespace tintory {
 

@@ -1,7 +1,7 @@
 #include "tools/color/ZeroLightFilter.h"
 
+#include "tools/ReservedColors.h"
 #include "tools/color/ColorRange.h"
-#include "tools/color/ReservedColors.h"
 
 #include <algorithm>
 

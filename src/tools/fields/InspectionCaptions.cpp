@@ -1,7 +1,7 @@
 #include "tools/fields/InspectionCaptions.h"
 
+#include "tools/ChannelCaption.h"
 #include "tools/Numbers.h"
-#include "tools/fields/ChannelCaption.h"
 
 namespace tintory {
 

@@ -9,7 +9,7 @@
 // table of answers.
 
 #include "tools/ColorTables.h"
-#include "tools/color/ReservedColors.h"
+#include "tools/ReservedColors.h"
 #include "tools/picture/PreviewPicture.h"
 
 #include <cstdint>

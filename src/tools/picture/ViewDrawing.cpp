@@ -1,6 +1,6 @@
 #include "tools/picture/ViewDrawing.h"
 
-#include "tools/color/ColorMapDifference.h"
+#include "tools/ColorMapDifference.h"
 
 #include <algorithm>
 #include <cmath>

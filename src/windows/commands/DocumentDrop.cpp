@@ -4,10 +4,11 @@
 #include "document/formats/GobArchive.h"
 #include "document/formats/LinkedFilePath.h"
 #include "toolkit/CopyDrop.h"
-#include "windows/ArchiveOpen.h"
-#include "windows/Main.h"
+#include "toolkit/MessageBox.h"
 #include "windows/commands/DocumentLoading.h"
 #include "windows/commands/DocumentSaving.h"
+#include "windows/commands/FileForms.h"
+#include "windows/context/EditorContext.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -35,8 +36,8 @@ std::optional<FilesToOpen> WhatFilesOpen(const QStringList& paths) {
 
 // The local files that a drag carries, when the window takes them: while no
 // dialog is open, and when they hold an archive or a pair.
-std::optional<QStringList> DroppedFiles(const Main& main, const QMimeData* data) {
-    if (!main.isEnabled() || !data || !data->hasUrls())
+std::optional<QStringList> DroppedFiles(const QWidget& window, const QMimeData* data) {
+    if (!window.isEnabled() || !data || !data->hasUrls())
         return std::nullopt;
     QStringList paths;
     for (const QUrl& url : data->urls())
@@ -70,8 +71,8 @@ QString NothingToOpen(const QStringList& paths) {
 // take drops themselves.
 class DocumentDropTarget : public QObject {
 public:
-    DocumentDropTarget(Main& main, GlobalModule& state)
-        : QObject(&main), main_(main), state_(state) {}
+    explicit DocumentDropTarget(EditorContext& editor)
+        : QObject(&editor.window()), editor_(editor) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -79,9 +80,9 @@ protected:
         if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
             return QObject::eventFilter(watched, event);
         auto* drag = static_cast<QDropEvent*>(event);
-        const std::optional<QStringList> dropped = DroppedFiles(main_, drag->mimeData());
+        const std::optional<QStringList> dropped = DroppedFiles(editor_.window(), drag->mimeData());
         if (!dropped) {
-            if (watched != &main_)
+            if (watched != &editor_.window())
                 return false; // the control's own drop, such as text into a field
             drag->ignore();
             return true;
@@ -91,48 +92,39 @@ protected:
         if (type == QEvent::Drop) {
             // The questions and messages wait for the user; the drop itself
             // ends first, so the program the files came from is not held up.
-            QTimer::singleShot(
-                0, &main_, [this, paths = *dropped] { OpenDocumentFiles(main_, state_, paths); });
+            QTimer::singleShot(0, &editor_.window(),
+                               [this, paths = *dropped] { OpenDocumentFiles(editor_, paths); });
         }
         return true;
     }
 
 private:
-    Main& main_;
-    GlobalModule& state_;
+    EditorContext& editor_;
 };
 
 } // namespace
 
-void OpenDocumentFiles(Main& main, GlobalModule& state, const QStringList& paths) {
+void OpenDocumentFiles(EditorContext& editor, const QStringList& paths) {
     if (const FileError unreadable = FirstUnreadableFile(paths)) {
-        ReportFileError(&main, *unreadable);
+        ReportFileError(&editor.window(), *unreadable);
         return;
     }
     const std::optional<FilesToOpen> files = WhatFilesOpen(paths);
     if (!files) {
-        ReportFileError(&main, NothingToOpen(paths));
+        ReportFileError(&editor.window(), NothingToOpen(paths));
         return;
     }
     // Unsaved changes are asked about before the files replace them.
-    ProceedPastUnsavedChanges(main, state, [&main, &state, files] {
+    ProceedPastUnsavedChanges(editor, [&editor, files] {
         if (!files->archive.isEmpty())
-            OpenArchiveDialog(main, state, files->archive);
+            OpenArchiveForm(editor, files->archive);
         else
-            OpenDocumentPair(main, &main, files->pair.palette, files->pair.colorMap);
+            OpenDocumentPair(editor, &editor.window(), files->pair.palette, files->pair.colorMap);
     });
 }
 
-void AcceptDocumentDrops(Main& main, GlobalModule& state) {
-    main.setAcceptDrops(true);
-    auto* target = new DocumentDropTarget(main, state);
-    main.installEventFilter(target);
-    // The window system sends a drag to the control under the pointer when that
-    // control takes drops itself (the Replace fields take text), so the pairs
-    // are watched for there too; other drags go on to the control itself.
-    for (QWidget* control : main.findChildren<QWidget*>())
-        if (control->acceptDrops())
-            control->installEventFilter(target);
+void AcceptDocumentDrops(EditorContext& editor) {
+    editor.watchDrops(new DocumentDropTarget(editor));
 }
 
 } // namespace tintory

@@ -11,15 +11,15 @@
 // refused. The files named on the editor's command line open the same way
 // (OpenDocumentFiles).
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 
 #include <QStringList>
 
 namespace tintory {
 
-class Main;
+class EditorContext;
 
-void AcceptDocumentDrops(Main& main, GlobalModule& state);
+void AcceptDocumentDrops(EditorContext& editor);
 
 // Opens the files `paths` as a drop of them does: the first GOB archive among
 // them opens the archive's dialog, else the first palette and the first colour
@@ -28,6 +28,6 @@ void AcceptDocumentDrops(Main& main, GlobalModule& state);
 // unreadable), or a set without a palette, a colour map or an archive, is
 // reported under "Error" over the main window and opens nothing. Runs the
 // questions and the dialog at once: call it from the event loop.
-void OpenDocumentFiles(Main& main, GlobalModule& state, const QStringList& paths);
+void OpenDocumentFiles(EditorContext& editor, const QStringList& paths);
 
 } // namespace tintory

@@ -1,17 +1,16 @@
 #include "windows/commands/DocumentLoading.h"
 #include "document/Document.h"
-#include "windows/Main.h"
+#include "windows/context/EditorContext.h"
 
-#include "document/DocumentState.h"
 #include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/GobArchive.h"
 #include "document/formats/PairJournal.h"
+#include "document/model/DocumentState.h"
 #include "toolkit/MessageBox.h"
 #include "windows/commands/RecentEntries.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QStringList>
 #include <optional>
 
@@ -28,32 +27,11 @@ struct PairFile {
     QString defaultName;
 };
 
-// A FIFO, device or socket: there is something of that name, just no file to
-// read, so the load is left to refuse it by name instead of asking for the
-// default file.
-bool IsSpecialFile(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() && !info.isFile() && !info.isDir();
-}
-
-// Whether the file is there to load: for an entry of an archive ("ARCHIVE:NAME"),
-// whether the archive holds it under that extension; an archive that cannot be
-// read counts as holding it, so that the load names what is wrong with it.
-bool IsPresent(const PairFile& file) {
-    const auto entry = SplitArchiveEntryPath(file.path);
-    if (!entry)
-        return FileIsPresent(file.path, file.extension) || IsSpecialFile(file.path);
-    QString error;
-    const auto archive = OpenGobArchive::Open(entry->archive, error); // its directory alone
-    return !archive || (archive->directory().find(entry->entry) >= 0 &&
-                        entry->entry.endsWith(file.extension, Qt::CaseInsensitive));
-}
-
 // The folder and name to load the file from: its own when it is present, the
 // default file when it is not and the user takes it, nothing when the user
 // declines.
 std::optional<SplitResult> ResolvePairFile(QWidget* over, const PairFile& file) {
-    if (IsPresent(file))
+    if (PairFileIsPresent(file.path, file.extension))
         return SplitPath(file.path);
     const MessageAnswer answer =
         ShowMessage(over, {"The specified " + file.kind + " file " + file.path +
@@ -66,24 +44,20 @@ std::optional<SplitResult> ResolvePairFile(QWidget* over, const PairFile& file) 
 
 } // namespace
 
-void ReportFileError(QWidget* over, const QString& error) {
-    ShowMessage(over, {error, "Error", MessageButtons::Ok, MessageIcon::Error});
-}
-
 void ReportPairCommitNotices(QWidget* over) {
     const QStringList notices = TakePairCommitNotices();
     if (!notices.isEmpty())
         ShowMessage(over, {notices.join('\n'), "Tintory", MessageButtons::Ok});
 }
 
-bool LoadDocumentStep(Main& main, QWidget* over, const QString& stepName,
+bool LoadDocumentStep(EditorContext& editor, QWidget* over, const QString& stepName,
                       const QString& paletteFolder, const QString& paletteFileName,
                       const QString& colorMapFolder, const QString& colorMapFileName) {
-    const GlobalModule& before = main.document().state();
+    const GlobalModule& before = editor.document().state();
     const QStringList namesBefore = {before.PaletteFolder, before.PaletteFileName,
                                      before.ColorMapFolder, before.ColorMapFileName};
     FileError failure;
-    main.document().apply(stepName, [&](GlobalModule& document) {
+    editor.document().apply(stepName, [&](GlobalModule& document) {
         failure = LoadDocument(document, paletteFolder, paletteFileName, colorMapFolder,
                                colorMapFileName);
     });
@@ -92,15 +66,15 @@ bool LoadDocumentStep(Main& main, QWidget* over, const QString& stepName,
         ReportFileError(over, *failure);
         return false;
     }
-    main.document().markSaved();
+    editor.document().markSaved();
     // The selection belongs to the pair it was made in; Revert keeps it.
     if (namesBefore !=
         QStringList{paletteFolder, paletteFileName, colorMapFolder, colorMapFileName})
-        main.clearPaletteSelection();
+        editor.clearPaletteSelection();
     return true;
 }
 
-bool OpenDocumentPair(Main& main, QWidget* over, const QString& palettePath,
+bool OpenDocumentPair(EditorContext& editor, QWidget* over, const QString& palettePath,
                       const QString& colorMapPath) {
     const auto palette = ResolvePairFile(over, {palettePath, ".PAL", "palette", "DEFAULT.PAL"});
     if (!palette)
@@ -108,10 +82,10 @@ bool OpenDocumentPair(Main& main, QWidget* over, const QString& palettePath,
     const auto colorMap = ResolvePairFile(over, {colorMapPath, ".CMP", "color map", "DEFAULT.CMP"});
     if (!colorMap)
         return false;
-    if (!LoadDocumentStep(main, over, "Open", palette->folder, palette->fileName, colorMap->folder,
-                          colorMap->fileName))
+    if (!LoadDocumentStep(editor, over, "Open", palette->folder, palette->fileName,
+                          colorMap->folder, colorMap->fileName))
         return false;
-    RememberDocumentPair(main);
+    RememberDocumentPair(editor);
     return true;
 }
 

@@ -6,7 +6,7 @@
 // failure is shown under the title "Error" with the file's name and the
 // reason, and leaves the document and its history as they were.
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 
 #include <QString>
 
@@ -14,11 +14,7 @@ class QWidget;
 
 namespace tintory {
 
-class Main;
-
-// Shows `error` (a text naming the file and the reason) in a message box
-// titled "Error" over `over`.
-void ReportFileError(QWidget* over, const QString& error);
+class EditorContext;
 
 // Shows, in one box titled "Tintory" over `over`, the lines that say how a
 // pair's save that a kill cut short was settled when its files were read or
@@ -27,7 +23,7 @@ void ReportPairCommitNotices(QWidget* over);
 
 // LoadDocument with the four names as the step `stepName`; true when loaded.
 // A pair under other names than the document had ends the palette selection.
-bool LoadDocumentStep(Main& main, QWidget* over, const QString& stepName,
+bool LoadDocumentStep(EditorContext& editor, QWidget* over, const QString& stepName,
                       const QString& paletteFolder, const QString& paletteFileName,
                       const QString& colorMapFolder, const QString& colorMapFileName);
 
@@ -39,7 +35,7 @@ bool LoadDocumentStep(Main& main, QWidget* over, const QString& stepName,
 // entry of a GOB archive, missing when the archive has no such entry. The questions and any error
 // stand over `over`. True when the document was opened; the pair then comes first among the recent
 // entries (RememberDocumentPair).
-bool OpenDocumentPair(Main& main, QWidget* over, const QString& palettePath,
+bool OpenDocumentPair(EditorContext& editor, QWidget* over, const QString& palettePath,
                       const QString& colorMapPath);
 
 } // namespace tintory

@@ -3,10 +3,10 @@
 
 #include "document/formats/DocumentFiles.h"
 #include "toolkit/MessageBox.h"
-#include "windows/Main.h"
-#include "windows/SaveAs.h"
 #include "windows/commands/DocumentLoading.h"
+#include "windows/commands/FileForms.h"
 #include "windows/commands/RecentEntries.h"
+#include "windows/context/EditorContext.h"
 
 #include <QUndoStack>
 
@@ -24,36 +24,36 @@ bool IsUntitled(const GlobalModule& state) {
 
 } // namespace
 
-void SaveDocumentThen(Main& main, const GlobalModule& state,
-                      const std::function<void()>& afterSaved) {
+void SaveDocumentThen(EditorContext& editor, const std::function<void()>& afterSaved) {
+    const GlobalModule& state = editor.document().state();
     if (IsUntitled(state)) {
-        OpenDialog<SaveAs>(main, state, afterSaved);
+        OpenSaveAsForm(editor, afterSaved);
         return;
     }
     const SaveResult saved = SaveDocument(state);
-    main.Regen();
-    ReportPairCommitNotices(&main);
+    editor.Regen();
+    ReportPairCommitNotices(&editor.window());
     if (!saved.ok()) {
-        ReportFileError(&main, saved.message());
+        ReportFileError(&editor.window(), saved.message());
         return;
     }
-    main.document().markSaved();
-    RememberDocumentPair(main);
+    editor.document().markSaved();
+    RememberDocumentPair(editor);
     if (afterSaved)
         afterSaved();
 }
 
-void ProceedPastUnsavedChanges(Main& main, const GlobalModule& state,
-                               const std::function<void()>& proceed) {
-    if (!main.document().hasUnsavedChanges()) {
+void ProceedPastUnsavedChanges(EditorContext& editor, const std::function<void()>& proceed) {
+    const GlobalModule& state = editor.document().state();
+    if (!editor.document().hasUnsavedChanges()) {
         proceed();
         return;
     }
     const QString text =
         "Save changes to " + state.PaletteFileName + " & " + state.ColorMapFileName + "?";
-    switch (ShowMessage(&main, {text, "Tintory", MessageButtons::SaveDiscardCancel})) {
+    switch (ShowMessage(&editor.window(), {text, "Tintory", MessageButtons::SaveDiscardCancel})) {
     case MessageAnswer::Save:
-        SaveDocumentThen(main, state, proceed);
+        SaveDocumentThen(editor, proceed);
         break;
     case MessageAnswer::Discard:
         proceed();

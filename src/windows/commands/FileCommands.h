@@ -23,12 +23,12 @@
 // entries (InterchangeCommands.h) and dropping files onto the window
 // (DocumentDrop.h) are connected here as well.
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 
 namespace tintory {
 
-class Main;
+class EditorContext;
 
-void ConnectFileCommands(Main& main, GlobalModule& state);
+void ConnectFileCommands(EditorContext& editor);
 
 } // namespace tintory

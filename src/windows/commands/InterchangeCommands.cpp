@@ -6,8 +6,8 @@
 #include "document/formats/PaletteInterchange.h"
 #include "toolkit/FileChooser.h"
 #include "toolkit/MessageBox.h"
-#include "windows/Main.h"
 #include "windows/commands/DocumentLoading.h"
+#include "windows/context/EditorContext.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -38,24 +38,26 @@ QStringList ImportFilters() {
            QStringList{"All files (*)"};
 }
 
-void ImportPaletteCommand(Main& main, GlobalModule& state) {
-    const auto choice = ChooseFile(
-        &main, {FileChooserMode::Read, "Import palette", state.PaletteFolder, ImportFilters()});
+void ImportPaletteCommand(EditorContext& editor) {
+    const GlobalModule& state = editor.document().state();
+    const auto choice = ChooseFile(&editor.window(), {FileChooserMode::Read, "Import palette",
+                                                      state.PaletteFolder, ImportFilters()});
     if (!choice)
         return;
     const PaletteRead read = ImportPalette(choice->path);
     if (!read.palette) {
-        ReportFileError(&main, read.error);
+        ReportFileError(&editor.window(), read.error);
         return;
     }
-    main.document().apply("Import palette",
-                          [&](GlobalModule& document) { document.Palette = *read.palette; });
+    editor.document().apply("Import palette",
+                            [&](GlobalModule& document) { document.Palette = *read.palette; });
 }
 
-void ExportPaletteCommand(Main& main, const GlobalModule& state) {
+void ExportPaletteCommand(EditorContext& editor) {
+    const GlobalModule& state = editor.document().state();
     const QStringList filters = ExportFilters();
-    const auto choice =
-        ChooseFile(&main, {FileChooserMode::Write, "Export palette", state.PaletteFolder, filters});
+    const auto choice = ChooseFile(
+        &editor.window(), {FileChooserMode::Write, "Export palette", state.PaletteFolder, filters});
     if (!choice)
         return;
     std::optional<PaletteFormat> format = PaletteFormatOfPath(choice->path);
@@ -64,34 +66,37 @@ void ExportPaletteCommand(Main& main, const GlobalModule& state) {
                      .at(size_t(std::clamp(choice->filter, 0, int(filters.size()) - 1)))
                      .format;
     if (ExportReplacesGamePalette(choice->path, *format) &&
-        ShowMessage(&main, {ReplaceGamePaletteQuestion(choice->path, *format), "Export palette",
-                            MessageButtons::YesNo}) != MessageAnswer::Yes)
+        ShowMessage(&editor.window(), {ReplaceGamePaletteQuestion(choice->path, *format),
+                                       "Export palette", MessageButtons::YesNo}) !=
+            MessageAnswer::Yes)
         return;
     const ExportResult result = ExportPalette(choice->path, state.Palette, format);
     if (result.error)
-        ReportFileError(&main, *result.error);
+        ReportFileError(&editor.window(), *result.error);
     else if (result.clippedChannels > 0)
-        ShowMessage(&main,
+        ShowMessage(&editor.window(),
                     {ClippedChannelsWarning(result.clippedChannels, *format), "Export palette"});
 }
 
-void ExportPictureCommand(Main& main, const GlobalModule& state) {
+void ExportPictureCommand(EditorContext& editor) {
+    const GlobalModule& state = editor.document().state();
     const QString proposed =
         JoinPath(state.PaletteFolder, QFileInfo(state.PaletteFileName).completeBaseName() + ".png");
-    const auto choice = ChooseFile(
-        &main, {FileChooserMode::Write, "Export picture", proposed, {"PNG picture (*.png)"}});
+    const auto choice =
+        ChooseFile(&editor.window(),
+                   {FileChooserMode::Write, "Export picture", proposed, {"PNG picture (*.png)"}});
     if (!choice)
         return;
     if (FileError failure = WriteDocumentPicture(choice->path, state.Palette, state.ColorMap, 1))
-        ReportFileError(&main, *failure);
+        ReportFileError(&editor.window(), *failure);
 }
 
 } // namespace
 
-void AddInterchangeCommands(Main& main, GlobalModule& state) {
-    OnMenuEntry(main, main.actions().importPalette, [&] { ImportPaletteCommand(main, state); });
-    OnMenuEntry(main, main.actions().exportPalette, [&] { ExportPaletteCommand(main, state); });
-    OnMenuEntry(main, main.actions().exportPicture, [&] { ExportPictureCommand(main, state); });
+void AddInterchangeCommands(EditorContext& editor) {
+    OnMenuEntry(editor, editor.actions().importPalette, [&] { ImportPaletteCommand(editor); });
+    OnMenuEntry(editor, editor.actions().exportPalette, [&] { ExportPaletteCommand(editor); });
+    OnMenuEntry(editor, editor.actions().exportPicture, [&] { ExportPictureCommand(editor); });
 }
 
 } // namespace tintory

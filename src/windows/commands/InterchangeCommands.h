@@ -19,12 +19,12 @@
 //
 // Failures are shown under "Error" with the file and the reason.
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 
 namespace tintory {
 
-class Main;
+class EditorContext;
 
-void AddInterchangeCommands(Main& main, GlobalModule& state);
+void AddInterchangeCommands(EditorContext& editor);
 
 } // namespace tintory

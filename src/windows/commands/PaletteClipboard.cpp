@@ -3,7 +3,7 @@
 #include "document/Document.h"
 #include "document/formats/ClipboardEntries.h"
 #include "toolkit/MessageBox.h"
-#include "windows/Main.h"
+#include "windows/context/EditorContext.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,11 +13,11 @@ namespace tintory {
 
 namespace {
 
-void CopyEntries(Main& main) {
-    const auto selection = main.paletteSelection();
+void CopyEntries(EditorContext& editor) {
+    const auto selection = editor.paletteSelection();
     if (!selection)
         return;
-    const PaletteEntries entries = EntriesOf(main.document().state().Palette, *selection);
+    const PaletteEntries entries = EntriesOf(editor.document().state().Palette, *selection);
     auto* data = new QMimeData;
     data->setText(EntriesAsColorLines(entries));
     data->setData(kPaletteEntriesMimeType, EntriesAsExactValues(entries));
@@ -37,29 +37,30 @@ std::optional<PaletteEntries> ClipboardEntries() {
     return std::nullopt;
 }
 
-void PasteEntriesAtSelection(Main& main) {
-    const auto selection = main.paletteSelection();
+void PasteEntriesAtSelection(EditorContext& editor) {
+    const auto selection = editor.paletteSelection();
     if (!selection)
         return;
     const auto entries = ClipboardEntries();
     if (!entries) {
-        ShowMessage(&main, {"The clipboard holds no palette colors: copy entries, or lines of "
-                            "#rrggbb colors.",
-                            "Paste", MessageButtons::Ok, MessageIcon::None});
+        ShowMessage(&editor.window(),
+                    {"The clipboard holds no palette colors: copy entries, or lines of "
+                     "#rrggbb colors.",
+                     "Paste", MessageButtons::Ok, MessageIcon::None});
         return;
     }
     int pasted = 0;
-    main.document().apply("Paste", [&](GlobalModule& document) {
+    editor.document().apply("Paste", [&](GlobalModule& document) {
         pasted = PasteEntries(document.Palette, selection->first, *entries);
     });
-    main.selectPaletteEntries(selection->first, selection->first + pasted - 1);
+    editor.selectPaletteEntries(selection->first, selection->first + pasted - 1);
 }
 
 } // namespace
 
-void ConnectPaletteClipboard(Main& main) {
-    OnMenuEntry(main, main.actions().copy, [&main] { CopyEntries(main); });
-    OnMenuEntry(main, main.actions().paste, [&main] { PasteEntriesAtSelection(main); });
+void ConnectPaletteClipboard(EditorContext& editor) {
+    OnMenuEntry(editor, editor.actions().copy, [&editor] { CopyEntries(editor); });
+    OnMenuEntry(editor, editor.actions().paste, [&editor] { PasteEntriesAtSelection(editor); });
 }
 
 } // namespace tintory

@@ -15,8 +15,8 @@
 
 namespace tintory {
 
-class Main;
+class EditorContext;
 
-void ConnectPaletteClipboard(Main& main);
+void ConnectPaletteClipboard(EditorContext& editor);
 
 } // namespace tintory

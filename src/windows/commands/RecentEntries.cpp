@@ -3,49 +3,49 @@
 #include "document/RecentPairs.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/SettingsFile.h"
-#include "windows/Main.h"
 #include "windows/commands/DocumentLoading.h"
 #include "windows/commands/DocumentSaving.h"
+#include "windows/context/EditorContext.h"
 
 namespace tintory {
 
 namespace {
 
 // The list changed: the menu shows it, and the settings file keeps it.
-void RecentListChanged(Main& main, GlobalModule& state) {
-    main.setRecentEntries();
+void RecentListChanged(EditorContext& editor, GlobalModule& state) {
+    editor.setRecentEntries();
     if (const FileError error = WriteSettingsFile(state))
-        main.tellSettingsNotWritten(*error);
+        editor.tellSettingsNotWritten(*error);
 }
 
-void OpenRecentPair(Main& main, GlobalModule& state, const RecentPair& pair) {
+void OpenRecentPair(EditorContext& editor, const RecentPair& pair) {
     const SplitResult palette = SplitPath(pair.palette);
     const SplitResult colorMap = SplitPath(pair.colorMap);
-    if (LoadDocumentStep(main, &main, "Open recent", palette.folder, palette.fileName,
+    if (LoadDocumentStep(editor, &editor.window(), "Open recent", palette.folder, palette.fileName,
                          colorMap.folder, colorMap.fileName)) {
-        RememberDocumentPair(main);
+        RememberDocumentPair(editor);
         return;
     }
     // The user has been told why the load failed; a pair whose file is gone
     // would fail the same way every time.
-    if (RecentPairIsGone(pair) && RemoveRecentPair(state, pair))
-        RecentListChanged(main, state);
+    if (RecentPairIsGone(pair) && RemoveRecentPair(editor.settings(), pair))
+        RecentListChanged(editor, editor.settings());
 }
 
 } // namespace
 
-void RememberDocumentPair(Main& main) {
-    GlobalModule& state = main.sharedState();
+void RememberDocumentPair(EditorContext& editor) {
+    GlobalModule& state = editor.settings();
     if (PutRecentPairFirst(state, DocumentPair(state)))
-        RecentListChanged(main, state);
+        RecentListChanged(editor, state);
 }
 
-void OpenRecentEntry(Main& main, GlobalModule& state, int entry) {
+void OpenRecentEntry(EditorContext& editor, int entry) {
+    const GlobalModule& settings = editor.settings();
     // Taken now: saving the document first, when the question asks to, puts
     // the saved pair on top and moves this one down the list.
-    const RecentPair pair{state.RecentPalettes[entry], state.RecentColorMaps[entry]};
-    ProceedPastUnsavedChanges(main, state,
-                              [&main, &state, pair] { OpenRecentPair(main, state, pair); });
+    const RecentPair pair{settings.RecentPalettes[entry], settings.RecentColorMaps[entry]};
+    ProceedPastUnsavedChanges(editor, [&editor, pair] { OpenRecentPair(editor, pair); });
 }
 
 } // namespace tintory

@@ -6,19 +6,19 @@
 // shows it too. A settings file that cannot be written is told once a run in
 // the main window's status bar; the document is not touched by it.
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 
 namespace tintory {
 
-class Main;
+class EditorContext;
 
 // After the document of `main` was opened from or saved to its pair of files.
-void RememberDocumentPair(Main& main);
+void RememberDocumentPair(EditorContext& editor);
 
 // Recent entry `entry` (1 to 4): after the question about unsaved changes
 // (ProceedPastUnsavedChanges), the pair the entry showed when chosen becomes
 // the document (step "Open recent"). When a file of it is gone, the load's
 // error says so and the pair then leaves the list.
-void OpenRecentEntry(Main& main, GlobalModule& state, int entry);
+void OpenRecentEntry(EditorContext& editor, int entry);
 
 } // namespace tintory

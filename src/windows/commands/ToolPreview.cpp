@@ -1,7 +1,7 @@
 #include "windows/commands/ToolPreview.h"
 
 #include "document/Document.h"
-#include "windows/Main.h"
+#include "windows/context/EditorContext.h"
 #include "windows/dialogs/ToolDialog.h"
 
 #include <QEvent>
@@ -9,14 +9,14 @@
 
 namespace tintory {
 
-ToolPreview::ToolPreview(Main& main, ToolDialog& dialog, const QString& stepName)
-    : QObject(&dialog), main_(main), dialog_(dialog), document_(&main.document()),
+ToolPreview::ToolPreview(EditorContext& editor, ToolDialog& dialog, const QString& stepName)
+    : QObject(&dialog), editor_(editor), dialog_(dialog), document_(&editor.document()),
       stepName_(stepName) {
     wait_.setSingleShot(true);
     wait_.setInterval(0);
     connect(&wait_, &QTimer::timeout, this, &ToolPreview::showWaiting);
     // A step drops the preview: the latest settings are previewed again over it.
-    connect(&main.document().history(), &QUndoStack::indexChanged, this,
+    connect(&editor.document().history(), &QUndoStack::indexChanged, this,
             &ToolPreview::followHistory);
     dialog.installEventFilter(this);
 }
@@ -60,7 +60,7 @@ void ToolPreview::accept(const Run& run) {
     dialog_.keepSettings();
     document_->commitPreview(stepName_);
     dialog_.close();
-    main_.setFocus();
+    editor_.window().setFocus();
 }
 
 bool ToolPreview::eventFilter(QObject* watched, QEvent* event) {

@@ -7,7 +7,7 @@
 // away) brings back the committed document exactly. A step recorded meanwhile
 // from elsewhere (the light preview's ramp editor) is previewed over in turn.
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 #include "tools/ColorTables.h"
 
 #include <QObject>
@@ -19,7 +19,7 @@
 namespace tintory {
 
 class Document;
-class Main;
+class EditorContext;
 class ToolDialog;
 
 class ToolPreview : public QObject {
@@ -30,7 +30,7 @@ public:
     using Run = std::function<void(GlobalModule& document, const ProgressCallback& progress)>;
 
     // Follows `dialog`, which owns it, until the dialog closes.
-    ToolPreview(Main& main, ToolDialog& dialog, const QString& stepName);
+    ToolPreview(EditorContext& editor, ToolDialog& dialog, const QString& stepName);
     ~ToolPreview() override;
 
     // New settings: previewed, in place of the last preview, once the event
@@ -51,7 +51,7 @@ private:
     void followHistory();
     void end();
 
-    Main& main_;
+    EditorContext& editor_;
     ToolDialog& dialog_;
     QPointer<Document> document_;
     QString stepName_;
@@ -65,8 +65,8 @@ private:
 // accepted carrying `Parameters`) and runs `tool` on its settings: in each
 // preview, and on the run button as the step `stepName`.
 template <typename Parameters, typename Dialog, typename Tool>
-void PreviewWhileOpen(Main& main, Dialog* dialog, const QString& stepName, Tool tool) {
-    auto* preview = new ToolPreview(main, *dialog, stepName);
+void PreviewWhileOpen(EditorContext& editor, Dialog* dialog, const QString& stepName, Tool tool) {
+    auto* preview = new ToolPreview(editor, *dialog, stepName);
     auto runFor = [tool](const Parameters& parameters) -> ToolPreview::Run {
         return [tool, parameters](GlobalModule& document, const ProgressCallback& progress) {
             tool(document, parameters, progress);

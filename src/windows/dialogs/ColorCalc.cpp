@@ -20,7 +20,7 @@ namespace {
 constexpr int kClientHeight = 369;
 constexpr int kCurveSize = 81;
 constexpr DrawingColor kCurveColor = MakeDrawingColor(0, 255, 0);
-constexpr SliderSettings kGammaSlider{-100, 100, 0, 10, 1, 5};
+const SliderSettings kGammaSlider = SettingSlider(Tool("calc").setting("gamma"), 10, 1, 5);
 
 // A caption and its field, the field 45 pixels wide at `left` + `labelWidth`.
 QLineEdit* AddRangeField(QWidget* parent, const char* labelName, const char* caption,
@@ -31,8 +31,8 @@ QLineEdit* AddRangeField(QWidget* parent, const char* labelName, const char* cap
 
 } // namespace
 
-ColorCalc::ColorCalc(Main& main, const GlobalModule& state)
-    : ToolDialog(main, state, "ColorCalc", "Calculate color map") {
+ColorCalc::ColorCalc(QWidget& owner, const GlobalModule& state)
+    : ToolDialog(owner, state, Tool("calc")) {
     // Made in reading order, which is also the order of the Tab key.
     buildRangeControls();
     buildGammaControls();

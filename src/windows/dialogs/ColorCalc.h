@@ -30,7 +30,7 @@ class DrawingSurface;
 class ColorCalc : public ToolDialog {
     Q_OBJECT
 public:
-    ColorCalc(Main& main, const GlobalModule& state);
+    ColorCalc(QWidget& owner, const GlobalModule& state);
 
 signals:
     void accepted(const CalculationParameters& parameters);

@@ -14,14 +14,16 @@ namespace {
 // The buttons end at 321 x 105, 8 pixels from the right and the bottom.
 constexpr int kClientHeight = 113;
 
-constexpr SliderSettings kAmountSlider{0, 100, 100, 10, 1, 5};
+const SliderSettings kAmountSlider = SettingSlider(Tool("desaturate").setting("amount"), 10, 1, 5);
 
 } // namespace
 
-Desaturate::Desaturate(Main& main, const GlobalModule& state, std::optional<ColorRange> selection)
-    : ToolDialog(main, state, "Desaturate", "Desaturate") {
+Desaturate::Desaturate(QWidget& owner, const GlobalModule& state,
+                       std::optional<ColorRange> selection)
+    : ToolDialog(owner, state, Tool("desaturate")) {
     // The range row of "Add tone".
-    const EntryRangeFields range = AddEntryRangeRow(this, 8, "Label1", "Label2", {32, 255});
+    const EntryRangeFields range =
+        AddEntryRangeRow(this, 8, "Label1", "Label2", Tool("desaturate").initialRange);
     AddEntryRangePresets(this, 8, range);
     firstField_ = range.first;
     lastField_ = range.last;

@@ -21,7 +21,7 @@ namespace tintory {
 class Desaturate : public ToolDialog {
     Q_OBJECT
 public:
-    Desaturate(Main& main, const GlobalModule& state,
+    Desaturate(QWidget& owner, const GlobalModule& state,
                std::optional<ColorRange> selection = std::nullopt);
 
 signals:

@@ -16,8 +16,8 @@ constexpr int kClientHeight = 243;
 
 } // namespace
 
-Filter::Filter(Main& main, const GlobalModule& state)
-    : ToolDialog(main, state, "Filter", "Zero-light filter") {
+Filter::Filter(QWidget& owner, const GlobalModule& state)
+    : ToolDialog(owner, state, Tool("filter")) {
     filterPanel_ = new ColorSliderPanel("Filter color", PanelRefresh::OnValueChange, this);
     filterPanel_->move(12, 8);
 

@@ -21,7 +21,7 @@ class ColorSliderPanel;
 class Filter : public ToolDialog {
     Q_OBJECT
 public:
-    Filter(Main& main, const GlobalModule& state);
+    Filter(QWidget& owner, const GlobalModule& state);
 
 signals:
     void accepted(const FilterParameters& parameters);

@@ -15,11 +15,11 @@ namespace {
 
 constexpr int kClientHeight = 269;
 
-constexpr SliderSettings kAmountSlider{0, 100, 25, 5, 1, 5};
+const SliderSettings kAmountSlider = SettingSlider(Tool("haze").setting("amount"), 5, 1, 5);
 
 } // namespace
 
-Haze::Haze(Main& main, const GlobalModule& state) : ToolDialog(main, state, "Haze", "Add haze") {
+Haze::Haze(QWidget& owner, const GlobalModule& state) : ToolDialog(owner, state, Tool("haze")) {
     QLabel* amountCaption = AddLabel(this, "Label1", QRect(12, 12, 41, 13), "Amount");
     amountSlider_ = AddHorizontalSlider(this, "Slider1", QRect(56, 8, 229, 21), kAmountSlider);
     FitCaptionBefore(amountCaption, amountSlider_);

@@ -19,7 +19,7 @@ class ColorSliderPanel;
 class Haze : public ToolDialog {
     Q_OBJECT
 public:
-    Haze(Main& main, const GlobalModule& state);
+    Haze(QWidget& owner, const GlobalModule& state);
 
 signals:
     void accepted(const HazeParameters& parameters);

@@ -70,8 +70,8 @@ template <typename Pick> void PickWhileHeld(DrawingSurface* surface, QObject* ow
 
 } // namespace
 
-Laboratory::Laboratory(Main& main, const GlobalModule& state)
-    : ToolDialog(main, state, "Laboratory", "Color selection") {
+Laboratory::Laboratory(QWidget& owner, const GlobalModule& state, int edited)
+    : ToolDialog(owner, state, "Laboratory", "Color selection"), entry_(edited) {
     buildPictures();
     buildColorBoxes();
     buildHexField();
@@ -81,9 +81,9 @@ Laboratory::Laboratory(Main& main, const GlobalModule& state)
     // The load steps.
     setFixedClientSizeCentred(kLaboratoryWidth, kLaboratoryHeight);
     const RgbColor entry = entryColor();
-    ShowColor(oldColorBox_, oldColorLabel_, PaletteDrawingColor(state_.Palette, state_.EditIndex),
+    ShowColor(oldColorBox_, oldColorLabel_, PaletteDrawingColor(state_.Palette, entry_),
               OldColorCaption(entry.red, entry.green, entry.blue),
-              ContrastLevel(state_.Palette, state_.EditIndex));
+              ContrastLevel(state_.Palette, entry_));
     pickCatalog(0, 0);
     revert(); // the sliders and the preview at the entry's own colour
 }
@@ -182,7 +182,7 @@ void Laboratory::buildButtons() {
 }
 
 RgbColor Laboratory::entryColor() const {
-    const int e = state_.EditIndex;
+    const int e = entry_;
     return {state_.Palette(e, Red), state_.Palette(e, Green), state_.Palette(e, Blue)};
 }
 
@@ -236,7 +236,7 @@ void Laboratory::revert() {
 }
 
 void Laboratory::run() {
-    emit accepted({state_.EditIndex, slidersColor()});
+    emit accepted({entry_, slidersColor()});
 }
 
 } // namespace tintory

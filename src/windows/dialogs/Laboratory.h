@@ -1,6 +1,6 @@
 #pragma once
-// The colour selection dialog "Color selection" for the palette entry in
-// EditIndex. Three linked inputs choose the new colour: a pick in the hue and
+// The colour selection dialog "Color selection" for one palette entry (the
+// command keeps it as EditIndex). Three linked inputs choose the new colour: a pick in the hue and
 // whiteness catalog chooses a base colour and redraws the brightness strip; a
 // pick in the strip moves the three channel sliders to that row's colour; each
 // slider has a spin box beside it with its value 0..63, and one field gives the
@@ -27,8 +27,9 @@ class HexColorField;
 class Laboratory : public ToolDialog {
     Q_OBJECT
 public:
-    // Builds the dialog and runs its load steps for entry EditIndex.
-    Laboratory(Main& main, const GlobalModule& state);
+    // Builds the dialog and runs its load steps for palette entry `entry`
+    // (EditIndex, 0..255).
+    Laboratory(QWidget& owner, const GlobalModule& state, int entry);
 
 signals:
     void accepted(const EntryColor& edit);
@@ -60,6 +61,7 @@ private:
     HexColorField* hexField_ = nullptr;     // HexColor
     QSlider* sliders_[3] = {};              // slred, slgreen, slblue
     QSpinBox* valueBoxes_[3] = {};          // spred, spgreen, spblue
+    int entry_;                             // the palette entry edited
 };
 
 } // namespace tintory

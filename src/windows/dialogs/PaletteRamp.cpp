@@ -16,10 +16,11 @@ constexpr int kClientHeight = 129;
 
 } // namespace
 
-PaletteRamp::PaletteRamp(Main& main, const GlobalModule& state, std::optional<ColorRange> selection)
-    : ToolDialog(main, state, "PaletteRamp", "Ramp") {
-    const EntryRangeFields range =
-        AddEntryRangeRow(this, 8, "Label1", "Label2", selection.value_or(ColorRange{32, 255}));
+PaletteRamp::PaletteRamp(QWidget& owner, const GlobalModule& state,
+                         std::optional<ColorRange> selection)
+    : ToolDialog(owner, state, Tool("ramp")) {
+    const EntryRangeFields range = AddEntryRangeRow(this, 8, "Label1", "Label2",
+                                                    selection.value_or(Tool("ramp").initialRange));
     firstField_ = range.first;
     lastField_ = range.last;
     QRadioButton* okLabOption =

@@ -21,7 +21,7 @@ namespace tintory {
 class PaletteRamp : public ToolDialog {
     Q_OBJECT
 public:
-    PaletteRamp(Main& main, const GlobalModule& state, std::optional<ColorRange> selection);
+    PaletteRamp(QWidget& owner, const GlobalModule& state, std::optional<ColorRange> selection);
 
 signals:
     void accepted(const RampParameters& parameters);

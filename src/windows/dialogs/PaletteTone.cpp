@@ -19,12 +19,13 @@ namespace {
 // margin at the bottom as on the right (335 x 257 is about its outer size).
 constexpr int kClientHeight = 257;
 
-constexpr SliderSettings kAmountSlider{0, 100, 50, 10, 1, 5};
+const SliderSettings kAmountSlider = SettingSlider(Tool("tone").setting("amount"), 10, 1, 5);
 
 } // namespace
 
-PaletteTone::PaletteTone(Main& main, const GlobalModule& state, std::optional<ColorRange> selection)
-    : ToolDialog(main, state, "PaletteTone", "Add tone") {
+PaletteTone::PaletteTone(QWidget& owner, const GlobalModule& state,
+                         std::optional<ColorRange> selection)
+    : ToolDialog(owner, state, Tool("tone")) {
     addOption_ = AddOptionButton(this, "Option1(0)", QRect(8, 8, 220, 13),
                                  "&Add specified color to the palette", false);
     subtractOption_ = AddOptionButton(this, "Option1(1)", QRect(8, 28, 220, 13),
@@ -39,7 +40,8 @@ PaletteTone::PaletteTone(Main& main, const GlobalModule& state, std::optional<Co
     FitCaptionBefore(subtractOption_, amountValue);
     FitCaptionBefore(blendOption, amountSlider_);
 
-    const EntryRangeFields range = AddEntryRangeRow(this, 72, "Label2", "Label3", {32, 255});
+    const EntryRangeFields range =
+        AddEntryRangeRow(this, 72, "Label2", "Label3", Tool("tone").initialRange);
     AddEntryRangePresets(this, 72, range);
     firstField_ = range.first;
     lastField_ = range.last;

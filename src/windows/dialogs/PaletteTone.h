@@ -24,7 +24,7 @@ class ColorSliderPanel;
 class PaletteTone : public ToolDialog {
     Q_OBJECT
 public:
-    PaletteTone(Main& main, const GlobalModule& state,
+    PaletteTone(QWidget& owner, const GlobalModule& state,
                 std::optional<ColorRange> selection = std::nullopt);
 
 signals:

@@ -16,8 +16,9 @@ constexpr int kClientHeight = 81;
 
 } // namespace
 
-SwapEntries::SwapEntries(Main& main, const GlobalModule& state, std::optional<ColorRange> selection)
-    : ToolDialog(main, state, "SwapEntries", "Swap entries") {
+SwapEntries::SwapEntries(QWidget& owner, const GlobalModule& state,
+                         std::optional<ColorRange> selection)
+    : ToolDialog(owner, state, Tool("swap")) {
     const SwapParameters first;
     AddLabel(this, "Label1", QRect(12, 12, 81, 13), "Swap entry");
     aField_ = AddTextBox(this, "Text1", QRect(96, 8, 45, 21), QString::number(first.a));

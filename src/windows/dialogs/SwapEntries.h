@@ -21,7 +21,7 @@ namespace tintory {
 class SwapEntries : public ToolDialog {
     Q_OBJECT
 public:
-    SwapEntries(Main& main, const GlobalModule& state, std::optional<ColorRange> selection);
+    SwapEntries(QWidget& owner, const GlobalModule& state, std::optional<ColorRange> selection);
 
 signals:
     void accepted(const SwapParameters& parameters);

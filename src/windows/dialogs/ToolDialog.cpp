@@ -11,15 +11,18 @@
 
 namespace tintory {
 
-ToolDialog::ToolDialog(Main& main, const GlobalModule& state, const char* name,
+ToolDialog::ToolDialog(QWidget& owner, const GlobalModule& state, const char* name,
                        const QString& title)
-    : DialogWindow(main, state), memory_(name) {
+    : DialogWindow(owner, state), memory_(name) {
     setObjectName(name);
     setWindowTitle(title);
     setFont(TahomaFont(8.25));
     removeCloseBox();
     sendEnterToDefaultButton();
 }
+
+ToolDialog::ToolDialog(QWidget& owner, const GlobalModule& state, const ToolRow& row)
+    : ToolDialog(owner, state, row.formName, row.formTitle) {}
 
 void ToolDialog::addCancelAndRunButtons(int top, const char* cancelName, const char* runName,
                                         const QString& runCaption) {

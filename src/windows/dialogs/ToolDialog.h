@@ -1,7 +1,7 @@
 #pragma once
 // The frame of the tool dialogs, forms that collect the parameters of one
-// operation and hand them back (Add tone, Desaturate, Add haze, Zero-light
-// filter, the colour selection, the colour map calculation): texts in Tahoma
+// operation and hand them back (the form of every registered tool, ToolRows,
+// and the colour selection): texts in Tahoma
 // 8.25 pt, no close box, and at the bottom right "Cancel" (Escape), which
 // closes without a change, beside the button that runs the operation (Enter).
 // Enter always clicks the run button, whichever button has the focus.
@@ -15,6 +15,7 @@
 // settings on again (the dialog's changed signal), so that the command can
 // show what they would do while the dialog is open.
 
+#include "tools/registry/ToolRegistry.h"
 #include "windows/parts/DialogMemory.h"
 #include "windows/parts/DialogWindow.h"
 
@@ -27,7 +28,10 @@ protected:
     // 12-pixel margin on the left and 8 on the right.
     static constexpr int kClientWidth = 329;
 
-    ToolDialog(Main& main, const GlobalModule& state, const char* name, const QString& title);
+    ToolDialog(QWidget& owner, const GlobalModule& state, const char* name, const QString& title);
+    // The form of the registered tool `row`: its objectName and memory group
+    // are the row's form name, its title the row's form title.
+    ToolDialog(QWidget& owner, const GlobalModule& state, const ToolRow& row);
 
     // "Cancel" at (160, top) and the run button at (244, top), 77 x 33 each;
     // the run button calls run().

@@ -68,6 +68,11 @@ QRadioButton* AddOptionButton(QWidget* parent, const char* name, const QRect& pl
     return option;
 }
 
+SliderSettings SettingSlider(const WholeSetting& setting, int tickInterval, int smallStep,
+                             int largeStep) {
+    return {setting.lowest, setting.highest, setting.initial, tickInterval, smallStep, largeStep};
+}
+
 QSlider* AddHorizontalSlider(QWidget* parent, const char* name, const QRect& place,
                              const SliderSettings& settings) {
     auto* slider = PlaceControl(new QSlider(Qt::Horizontal, parent), name, place);

@@ -5,6 +5,7 @@
 
 #include "tools/color/ColorRange.h"
 #include "tools/picture/DrawingColor.h"
+#include "tools/registry/ToolRegistry.h"
 
 #include <QRect>
 #include <QString>
@@ -55,6 +56,10 @@ struct SliderSettings {
     int smallStep;
     int largeStep;
 };
+// The slider of a tool's whole-number setting: its bounds and first value from
+// the tool's registry row.
+SliderSettings SettingSlider(const WholeSetting& setting, int tickInterval, int smallStep,
+                             int largeStep);
 QSlider* AddHorizontalSlider(QWidget* parent, const char* name, const QRect& place,
                              const SliderSettings& settings);
 

@@ -1,7 +1,6 @@
 #include "windows/parts/DialogWindow.h"
 
 #include "toolkit/ControlLooks.h"
-#include "windows/Main.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -13,8 +12,8 @@ namespace {
 DialogWindow* openDialog = nullptr;
 }
 
-DialogWindow::DialogWindow(Main& main, const GlobalModule& state)
-    : QWidget(nullptr, Qt::Dialog), main_(main), state_(state) {
+DialogWindow::DialogWindow(QWidget& owner, const GlobalModule& state)
+    : QWidget(nullptr, Qt::Dialog), owner_(owner), state_(state) {
     // Not a child of the main window: disabling the main window would disable
     // a child window with it. The dialog stays above it as its transient window.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -88,15 +87,15 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void DialogWindow::showBesideMain() {
-    main_.setEnabled(false);
-    ShowInFrontOf(this, main_);
+    owner_.setEnabled(false);
+    ShowInFrontOf(this, owner_);
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {
-    main_.setEnabled(true);
-    main_.raise();
-    main_.activateWindow();
-    main_.setFocus();
+    owner_.setEnabled(true);
+    owner_.raise();
+    owner_.activateWindow();
+    owner_.setFocus();
     if (openDialog == this)
         openDialog = nullptr;
     QWidget::closeEvent(event);

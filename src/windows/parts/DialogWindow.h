@@ -7,14 +7,14 @@
 // when it closes; what a tool dialog remembers of its last run it keeps in the
 // settings (DialogMemory).
 //
-// A dialog derives from DialogWindow and is opened with OpenDialog<T>(main,
-// state, ...); it reads the state but never changes it: what it decides goes
-// back to the command that opened it, which changes the document through
-// Document::apply and closes the dialog. Enter clicks the focused push button or else the default
-// button (only the default button after sendEnterToDefaultButton), Escape clicks the cancel button,
-// as in any dialog.
+// A dialog derives from DialogWindow and is opened with OpenDialog<T>(owner,
+// state, ...), `owner` being the main window; it reads the state but never
+// changes it: what it decides goes back, as its signals, to the command that
+// opened it, which changes the document and closes the dialog. Enter clicks the focused push button
+// or else the default button (only the default button after sendEnterToDefaultButton), Escape
+// clicks the cancel button, as in any dialog.
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 
 #include <QWidget>
 #include <utility>
@@ -22,8 +22,6 @@
 class QPushButton;
 
 namespace tintory {
-
-class Main;
 
 class DialogWindow : public QWidget {
     Q_OBJECT
@@ -34,7 +32,7 @@ public:
     static DialogWindow* current();
 
 protected:
-    DialogWindow(Main& main, const GlobalModule& state);
+    DialogWindow(QWidget& owner, const GlobalModule& state);
 
     // Sizes the dialog to a fixed client size and centres its outer frame on the screen.
     void setFixedClientSizeCentred(int width, int height);
@@ -53,13 +51,14 @@ protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
-    Main& main_;
+    // The main window, which takes no input while the dialog is open.
+    QWidget& owner_;
     // Read only: a dialog never changes the document.
     const GlobalModule& state_;
 
 private:
     template <typename T, typename... Arguments>
-    friend T* OpenDialog(Main& main, const GlobalModule& state, Arguments&&... arguments);
+    friend T* OpenDialog(QWidget& owner, const GlobalModule& state, Arguments&&... arguments);
     void showBesideMain();
     void centreFramedWindow();
 
@@ -73,10 +72,10 @@ private:
 // happens and null comes back): the main window is disabled first, then the
 // dialog is shown and the call returns at once.
 template <typename T, typename... Arguments>
-T* OpenDialog(Main& main, const GlobalModule& state, Arguments&&... arguments) {
+T* OpenDialog(QWidget& owner, const GlobalModule& state, Arguments&&... arguments) {
     if (DialogWindow::current())
         return nullptr;
-    T* dialog = new T(main, state, std::forward<Arguments>(arguments)...);
+    T* dialog = new T(owner, state, std::forward<Arguments>(arguments)...);
     dialog->showBesideMain();
     return dialog;
 }

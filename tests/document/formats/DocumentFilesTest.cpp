@@ -1,6 +1,6 @@
 #include "document/formats/DocumentFiles.h"
-#include "document/DocumentState.h"
 #include "document/DocumentTestSupport.h"
+#include "document/model/DocumentState.h"
 
 #include <QFileInfo>
 

@@ -2,10 +2,10 @@
 // colour map (a paint program's .pal, a picture, an archive, a texture), is
 // refused with advice; any other file is read as ever, however odd its bytes.
 #include "document/formats/ForeignFormats.h"
-#include "document/DocumentState.h"
 #include "document/DocumentTestSupport.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/GobArchive.h"
+#include "document/model/DocumentState.h"
 
 namespace tintory {
 namespace {

@@ -2,11 +2,11 @@
 // offset, length and name checked against the file; names the 13-byte field
 // cannot hold refused; entries addressed as ARCHIVE:NAME.
 #include "document/formats/GobArchive.h"
-#include "document/DocumentState.h"
 #include "document/DocumentTestSupport.h"
 #include "document/formats/ArchiveLock.h"
 #include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
+#include "document/model/DocumentState.h"
 
 #include <QDir>
 #include <QFile>

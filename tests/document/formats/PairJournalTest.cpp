@@ -3,10 +3,10 @@
 // so; the next save leaves nothing of ours beside the files. A sync that fails
 // commits neither file.
 #include "document/formats/PairJournal.h"
-#include "document/DocumentState.h"
 #include "document/DocumentTestSupport.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/FileSystemCalls.h"
+#include "document/model/DocumentState.h"
 
 #include <cerrno>
 #include <sys/wait.h>

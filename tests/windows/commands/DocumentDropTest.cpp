@@ -3,7 +3,7 @@
 // about unsaved changes first.
 #include "document/Document.h"
 #include "support/FileSystemTraps.h"
-#include "windows/FileOpen.h"
+#include "windows/dialogs/FileOpen.h"
 #include "windows/support/DocumentFixtures.h"
 #include "windows/support/Drops.h"
 #include "windows/support/EditorFixture.h"

@@ -4,8 +4,8 @@
 // once in the status bar, and an entry whose file is gone is forgotten once
 // the user has been told.
 #include "support/FileSystemTraps.h"
-#include "windows/FileOpen.h"
-#include "windows/SaveAs.h"
+#include "windows/dialogs/FileOpen.h"
+#include "windows/dialogs/SaveAs.h"
 #include "windows/support/DocumentFixtures.h"
 #include "windows/support/Drops.h"
 #include "windows/support/EditorFixture.h"

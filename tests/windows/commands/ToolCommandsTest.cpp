@@ -1,9 +1,14 @@
-// The Palette and Color map menus: each entry and its shortcut opens its
-// dialog, the main window takes no input while it is open and gets it back on
-// every way out, and Enter runs the tool whichever button has the focus.
+// The Palette and Color map menus, for every registered tool: each entry and
+// its shortcut opens its dialog, the main window takes no input while it is
+// open and gets it back on every way out, and Enter runs the tool whichever
+// button has the focus.
 #include "document/Document.h"
 #include "toolkit/DrawingSurface.h"
+#include "tools/registry/ToolRegistry.h"
 #include "windows/support/ToolDialogs.h"
+
+#include <QKeySequence>
+#include <map>
 
 #include <QLineEdit>
 #include <QPointer>
@@ -45,22 +50,38 @@ void ToolCommandsTest::menuEntriesAndShortcutsOpenTheirDialogs_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Add tone") << "palette_tone"
-                              << "Add &tone..." << int(Qt::Key_F3) << "PaletteTone"
-                              << "Add tone";
-    QTest::newRow("Desaturate") << "palette_desaturate"
-                                << "&Desaturate" << 0 << "Desaturate"
-                                << "Desaturate";
-    QTest::newRow("Calculate color map")
-        << "colormap_calculate"
-        << "&Calculate color map..." << int(Qt::Key_F2) << "ColorCalc"
-        << "Calculate color map";
-    QTest::newRow("Add haze") << "colormap_haze"
-                              << "Add distance &haze..." << int(Qt::Key_F4) << "Haze"
-                              << "Add haze";
-    QTest::newRow("Zero-light filter") << "colormap_filter"
-                                       << "&Zero-light filter..." << int(Qt::Key_F5) << "Filter"
-                                       << "Zero-light filter";
+    struct Expected {
+        const char* caption;
+        int key;
+        const char* dialog;
+        const char* title;
+    };
+    // The entries the editor has always had, as they must read; a tool
+    // registered since is checked against its own row.
+    const std::map<std::string, Expected> known = {
+        {"palette_tone", {"Add &tone...", int(Qt::Key_F3), "PaletteTone", "Add tone"}},
+        {"palette_desaturate", {"&Desaturate", 0, "Desaturate", "Desaturate"}},
+        {"palette_ramp", {"&Ramp...", 0, "PaletteRamp", "Ramp"}},
+        {"palette_swap", {"&Swap entries...", 0, "SwapEntries", "Swap entries"}},
+        {"colormap_calculate",
+         {"&Calculate color map...", int(Qt::Key_F2), "ColorCalc", "Calculate color map"}},
+        {"colormap_haze", {"Add distance &haze...", int(Qt::Key_F4), "Haze", "Add haze"}},
+        {"colormap_filter",
+         {"&Zero-light filter...", int(Qt::Key_F5), "Filter", "Zero-light filter"}},
+    };
+    size_t knownSeen = 0;
+    for (const ToolRow& row : ToolRows()) {
+        const QKeySequence keys = QKeySequence::fromString(row.menuKey);
+        Expected expected{row.menuCaption, keys.isEmpty() ? 0 : keys[0].toCombined(), row.formName,
+                          row.formTitle};
+        if (const auto found = known.find(row.menuName); found != known.end()) {
+            expected = found->second;
+            ++knownSeen;
+        }
+        QTest::newRow(row.formTitle) << row.menuName << expected.caption << expected.key
+                                     << expected.dialog << expected.title;
+    }
+    QCOMPARE(knownSeen, known.size()); // none of them went from the registry
 }
 
 void ToolCommandsTest::menuEntriesAndShortcutsOpenTheirDialogs() {
@@ -80,9 +101,8 @@ void ToolCommandsTest::menuEntriesAndShortcutsOpenTheirDialogs() {
     QVERIFY(opened->isVisible());
     QVERIFY(!main().isEnabled());
     // The disabled main window opens nothing else.
-    for (const char* other :
-         {"palette_tone", "colormap_calculate", "colormap_haze", "colormap_filter"}) {
-        Control<QAction>(&main(), other)->trigger();
+    for (const ToolRow& other : ToolRows()) {
+        Control<QAction>(&main(), other.menuName)->trigger();
         QCOMPARE(DialogWindow::current(), opened.data());
     }
     opened->close();
@@ -105,18 +125,30 @@ void ToolCommandsTest::everyWayOutGivesTheMainWindowBack_data() {
     QTest::addColumn<QString>("runButton");
     QTest::addColumn<QString>("wayOut");
     QTest::addColumn<bool>("changes");
-    const struct {
+    struct Dialog {
         const char* name;
         const char* entry;
         const char* cancel;
         const char* run;
-    } dialogs[] = {
-        {"Add tone", "palette_tone", "Command4", "Command3"},
-        {"Desaturate", "palette_desaturate", "Command4", "Command3"},
-        {"Calculate color map", "colormap_calculate", "Command2", "Command1"},
-        {"Add haze", "colormap_haze", "Command2", "Command1"},
-        {"Zero-light filter", "colormap_filter", "Command2", "Command1"},
     };
+    // The buttons the editor's dialogs have always had; a tool registered
+    // since brings its own.
+    const std::map<std::string, std::pair<const char*, const char*>> known = {
+        {"palette_tone", {"Command4", "Command3"}},
+        {"palette_desaturate", {"Command4", "Command3"}},
+        {"palette_ramp", {"Command2", "Command1"}},
+        {"palette_swap", {"Command2", "Command1"}},
+        {"colormap_calculate", {"Command2", "Command1"}},
+        {"colormap_haze", {"Command2", "Command1"}},
+        {"colormap_filter", {"Command2", "Command1"}},
+    };
+    std::vector<Dialog> dialogs;
+    for (const ToolRow& row : ToolRows()) {
+        const auto found = known.find(row.menuName);
+        dialogs.push_back({row.formTitle, row.menuName,
+                           found != known.end() ? found->second.first : row.cancelName,
+                           found != known.end() ? found->second.second : row.runName});
+    }
     for (const auto& d : dialogs) {
         QTest::addRow("%s, Cancel", d.name) << d.entry << d.cancel << d.run << "cancel" << false;
         QTest::addRow("%s, Escape", d.name) << d.entry << d.cancel << d.run << "escape" << false;
@@ -172,25 +204,30 @@ void ToolCommandsTest::enterRunsEvenAfterAClickOnAnotherButton_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("caption");
-    const struct {
+    struct Other {
         const char* entry;
         const char* button;
         const char* caption;
-    } rows[] = {
+    };
+    std::vector<Other> rows = {
         {"palette_tone", "Command1", "32-255"},
         {"palette_tone", "Command2", "0-255"},
-        {"palette_tone", "Defaults", "Defaults"},
         {"palette_desaturate", "Command1", "32-255"},
         {"palette_desaturate", "Command2", "0-255"},
-        {"palette_desaturate", "Defaults", "Defaults"},
         {"colormap_calculate", "Command3", "&Full range (0-255/0-31)"},
         {"colormap_calculate", "Command4", "Default"},
-        {"colormap_calculate", "Defaults", "Defaults"},
         {"colormap_haze", "Command3", "Range 0-255"},
-        {"colormap_haze", "Defaults", "Defaults"},
         {"colormap_filter", "Command3", "Range 0-255"},
-        {"colormap_filter", "Defaults", "Defaults"},
     };
+    // Every tool's dialog puts back its first values with "Defaults"; the
+    // form of a range tool has the range presets too.
+    for (const ToolRow& tool : ToolRows()) {
+        rows.push_back({tool.menuName, "Defaults", "Defaults"});
+        if (tool.rangeTool) {
+            rows.push_back({tool.menuName, "Command1", "32-255"});
+            rows.push_back({tool.menuName, "Command2", "0-255"});
+        }
+    }
     for (const auto& row : rows)
         QTest::addRow("%s, %s", row.entry, row.caption) << row.entry << row.button << row.caption;
 }

@@ -11,7 +11,8 @@
 #include "tools/color/RampPalette.h"
 #include "tools/color/SwapPaletteEntries.h"
 #include "tools/color/ZeroLightFilter.h"
-#include "windows/LightPreview.h"
+#include "tools/registry/ToolRegistry.h"
+#include "windows/secondary/LightPreview.h"
 #include "windows/support/ScriptedToolkit.h"
 #include "windows/support/ToolDialogs.h"
 
@@ -24,8 +25,11 @@
 #include <QSlider>
 #include <QTest>
 #include <QUndoStack>
+#include <algorithm>
 #include <functional>
 #include <iterator>
+#include <string_view>
+#include <vector>
 
 using namespace tintory;
 using namespace tintory::testing;
@@ -35,6 +39,7 @@ namespace {
 // A tool dialog, the settings a test gives it, and what the tool makes of
 // the document with those settings.
 struct ToolCase {
+    const char* name; // the row's title
     const char* entry;
     const char* runButton;
     const char* cancelButton;
@@ -58,9 +63,9 @@ CalculationParameters GammaForty() {
     return parameters;
 }
 
-const ToolCase& Tool(int number) {
-    static const ToolCase cases[] = {
-        {"palette_tone", "Command3", "Command4", 16,
+std::vector<ToolCase> MakeCases() {
+    std::vector<ToolCase> cases = {
+        {"Add tone", "palette_tone", "Command3", "Command4", 16,
          [](QWidget* dialog) {
              Control<QAbstractButton>(dialog, "Option1(0)")->click();
              Control<QAbstractButton>(dialog, "Command2")->click(); // 0-255
@@ -74,7 +79,7 @@ const ToolCase& Tool(int number) {
              parameters.tone = {80, 0, 36};
              AddTone(document.Palette, parameters);
          }},
-        {"colormap_calculate", "Command1", "Command2", 16,
+        {"Calculate color map", "colormap_calculate", "Command1", "Command2", 16,
          [](QWidget* dialog) {
              SetSlider(dialog, "Slider1", 40);
              SetText(dialog, "Text4", "3");
@@ -82,7 +87,7 @@ const ToolCase& Tool(int number) {
          [](GlobalModule& document) {
              CalculateColorMap(document.Palette, document.ColorMap, GammaForty());
          }},
-        {"colormap_haze", "Command1", "Command2", 16,
+        {"Add haze", "colormap_haze", "Command1", "Command2", 16,
          [](QWidget* dialog) {
              SetSlider(dialog, "Slider1", 60);
              SetSlider(dialog, "Slider2(2)", 50);
@@ -95,7 +100,7 @@ const ToolCase& Tool(int number) {
              parameters.skipZeroLight = true;
              AddDistanceHaze(document.Palette, document.ColorMap, parameters);
          }},
-        {"colormap_filter", "Command1", "Command2", 0,
+        {"Zero-light filter", "colormap_filter", "Command1", "Command2", 0,
          [](QWidget* dialog) {
              SetSlider(dialog, "Slider2(0)", 63);
              SetSlider(dialog, "Slider2(1)", 30);
@@ -109,7 +114,7 @@ const ToolCase& Tool(int number) {
              parameters.absolute = true;
              ApplyZeroLightFilter(document.Palette, document.ColorMap, parameters);
          }},
-        {"palette_desaturate", "Command3", "Command4", 16,
+        {"Desaturate", "palette_desaturate", "Command3", "Command4", 16,
          [](QWidget* dialog) {
              Control<QAbstractButton>(dialog, "Command2")->click(); // 0-255
              SetSlider(dialog, "Slider1", 60);
@@ -117,14 +122,14 @@ const ToolCase& Tool(int number) {
          [](GlobalModule& document) {
              DesaturatePalette(document.Palette, {0, 255, 60});
          }},
-        {"palette_ramp", "Command1", "Command2", 31,
+        {"Ramp", "palette_ramp", "Command1", "Command2", 31,
          [](QWidget* dialog) {
              SetText(dialog, "Text1", "33");
              SetText(dialog, "Text2", "130");
              Control<QAbstractButton>(dialog, "Option1(1)")->click(); // RGB
          },
          [](GlobalModule& document) { RampPalette(document.Palette, 33, 130, RampSpace::Rgb); }},
-        {"palette_swap", "Command1", "Command2", 16,
+        {"Swap entries", "palette_swap", "Command1", "Command2", 16,
          [](QWidget* dialog) {
              SetText(dialog, "Text1", "40");
              SetText(dialog, "Text2", "100");
@@ -133,7 +138,29 @@ const ToolCase& Tool(int number) {
              SwapPaletteEntries(document.Palette, document.ColorMap, 40, 100);
          }},
     };
-    return cases[number];
+    // A tool of a range alone, over entries 40..100 of its form's range row.
+    for (const ToolRow& row : ToolRows()) {
+        if (!row.rangeTool)
+            continue;
+        cases.push_back({row.formTitle, row.menuName, row.runName, row.cancelName, 16,
+                         [](QWidget* dialog) {
+                             SetText(dialog, "Text1", "40");
+                             SetText(dialog, "Text2", "100");
+                         },
+                         [tool = row.rangeTool](GlobalModule& document) {
+                             tool(document.Palette, {40, 100});
+                         }});
+    }
+    return cases;
+}
+
+const std::vector<ToolCase>& Cases() {
+    static const std::vector<ToolCase> cases = MakeCases();
+    return cases;
+}
+
+const ToolCase& Case(int number) {
+    return Cases()[number];
 }
 
 // What the editor shows: the state the views draw from, and the views.
@@ -215,13 +242,15 @@ Look ToolPreviewTest::look() {
 }
 
 void ToolPreviewTest::addToolRows() {
-    QTest::newRow("Add tone") << 0;
-    QTest::newRow("Calculate color map") << 1;
-    QTest::newRow("Add haze") << 2;
-    QTest::newRow("Zero-light filter") << 3;
-    QTest::newRow("Desaturate") << 4;
-    QTest::newRow("Ramp") << 5;
-    QTest::newRow("Swap entries") << 6;
+    for (int tool = 0; tool < int(Cases().size()); ++tool)
+        QTest::newRow(Case(tool).name) << tool;
+    // Every registered tool is previewed here.
+    for (const ToolRow& row : ToolRows()) {
+        const auto covered = std::find_if(Cases().begin(), Cases().end(), [&](const ToolCase& c) {
+            return std::string_view(c.entry) == row.menuName;
+        });
+        QVERIFY2(covered != Cases().end(), row.menuName);
+    }
 }
 
 void ToolPreviewTest::thePreviewIsWhatTheRunStoresAsOneStep_data() {
@@ -231,23 +260,23 @@ void ToolPreviewTest::thePreviewIsWhatTheRunStoresAsOneStep_data() {
 
 void ToolPreviewTest::thePreviewIsWhatTheRunStoresAsOneStep() {
     QFETCH(int, tool);
-    Control<QSlider>(lightPreview_, "LightSlider")->setValue(Tool(tool).light);
+    Control<QSlider>(lightPreview_, "LightSlider")->setValue(Case(tool).light);
     const Look before = look();
     const int steps = history().count();
-    DialogWindow* dialog = OpenFromMenu(main(), Tool(tool).entry);
+    DialogWindow* dialog = OpenFromMenu(main(), Case(tool).entry);
     QVERIFY(dialog);
     // The initial settings show first; the next settings start from the
     // document again, not from that preview.
     QVERIFY(QTest::qWaitFor([&] { return !SameState(state(), before.state); }, 10000));
-    Tool(tool).set(dialog);
-    QVERIFY(showsOnly(expectedOf(Tool(tool), before.state)));
+    Case(tool).set(dialog);
+    QVERIFY(showsOnly(expectedOf(Case(tool), before.state)));
     const Look shown = look();
     QVERIFY(shown.palette != before.palette || shown.colorMap != before.colorMap);
     QVERIFY(shown.light != before.light);
     QCOMPARE(history().count(), steps);
     QVERIFY(!main().document().hasUnsavedChanges());
 
-    Control<QAbstractButton>(dialog, Tool(tool).runButton)->click();
+    Control<QAbstractButton>(dialog, Case(tool).runButton)->click();
     QVERIFY(!DialogWindow::current());
     const Look after = look();
     QVERIFY(SameState(after.state, shown.state));
@@ -268,28 +297,25 @@ void ToolPreviewTest::thePreviewIsWhatTheRunStoresAsOneStep() {
 void ToolPreviewTest::everyOtherWayOutBringsBackEveryByte_data() {
     QTest::addColumn<int>("tool");
     QTest::addColumn<QString>("way");
-    const char* tools[] = {"Add tone",          "Calculate color map", "Add haze",
-                           "Zero-light filter", "Desaturate",          "Ramp",
-                           "Swap entries"};
-    for (int tool = 0; tool < int(std::size(tools)); ++tool)
+    for (int tool = 0; tool < int(Cases().size()); ++tool)
         for (const char* way : {"Cancel", "Escape", "closed"})
-            QTest::addRow("%s, %s", tools[tool], way) << tool << QString(way);
+            QTest::addRow("%s, %s", Case(tool).name, way) << tool << QString(way);
 }
 
 void ToolPreviewTest::everyOtherWayOutBringsBackEveryByte() {
     QFETCH(int, tool);
     QFETCH(QString, way);
-    Control<QSlider>(lightPreview_, "LightSlider")->setValue(Tool(tool).light);
+    Control<QSlider>(lightPreview_, "LightSlider")->setValue(Case(tool).light);
     const Look before = look();
     const int steps = history().count();
-    DialogWindow* dialog = OpenFromMenu(main(), Tool(tool).entry);
+    DialogWindow* dialog = OpenFromMenu(main(), Case(tool).entry);
     QVERIFY(dialog);
-    Tool(tool).set(dialog);
-    QVERIFY(showsOnly(expectedOf(Tool(tool), before.state)));
+    Case(tool).set(dialog);
+    QVERIFY(showsOnly(expectedOf(Case(tool), before.state)));
     QVERIFY(look().light != before.light);
 
     if (way == "Cancel")
-        Control<QAbstractButton>(dialog, Tool(tool).cancelButton)->click();
+        Control<QAbstractButton>(dialog, Case(tool).cancelButton)->click();
     else if (way == "Escape") {
         QTest::keyClick(dialog, Qt::Key_Escape);
     } else {
@@ -342,14 +368,14 @@ void ToolPreviewTest::aRunBeforeThePreviewCaughtUpStoresTheSettingsRun() {
     const GlobalModule before = state();
     DialogWindow* dialog = OpenFromMenu(main(), "colormap_calculate");
     QVERIFY(dialog);
-    Tool(1).set(dialog);
+    Case(1).set(dialog);
     QStringList titles;
     connect(dialog, &QWidget::windowTitleChanged, this,
             [&](const QString& title) { titles << title; });
     // No event is handled between the settings and the run.
     Control<QAbstractButton>(dialog, "Command1")->click();
     QVERIFY(!DialogWindow::current());
-    QVERIFY(SameState(state(), expectedOf(Tool(1), before)));
+    QVERIFY(SameState(state(), expectedOf(Case(1), before)));
     QCOMPARE(history().count(), 1);
     QCOMPARE(titles.value(0), QString("0% complete"));
     QCOMPARE(titles.value(titles.size() - 1), QString("100% complete"));
@@ -360,10 +386,10 @@ void ToolPreviewTest::aRunBeforeThePreviewCaughtUpStoresTheSettingsRun() {
 void ToolPreviewTest::aStepFromElsewhereIsPreviewedOverInTurn() {
     // The light preview stays usable beside a dialog: its ramp editor records steps.
     const GlobalModule before = state();
-    DialogWindow* dialog = OpenFromMenu(main(), Tool(0).entry);
+    DialogWindow* dialog = OpenFromMenu(main(), Case(0).entry);
     QVERIFY(dialog);
-    Tool(0).set(dialog);
-    QVERIFY(showsOnly(expectedOf(Tool(0), before)));
+    Case(0).set(dialog);
+    QVERIFY(showsOnly(expectedOf(Case(0), before)));
     const auto editRamp = [](GlobalModule& document) {
         document.ColorMapTail = ColorMapTail{};
         document.ColorMapTail->fill(9);
@@ -371,10 +397,10 @@ void ToolPreviewTest::aStepFromElsewhereIsPreviewedOverInTurn() {
     main().document().apply("Edit ramp", editRamp);
     GlobalModule edited = before;
     editRamp(edited);
-    QVERIFY(showsOnly(expectedOf(Tool(0), edited)));
+    QVERIFY(showsOnly(expectedOf(Case(0), edited)));
 
-    Control<QAbstractButton>(dialog, Tool(0).runButton)->click();
-    QVERIFY(SameState(state(), expectedOf(Tool(0), edited)));
+    Control<QAbstractButton>(dialog, Case(0).runButton)->click();
+    QVERIFY(SameState(state(), expectedOf(Case(0), edited)));
     QCOMPARE(history().count(), 2);
     history().undo();
     QVERIFY(SameState(state(), edited));

@@ -1,10 +1,10 @@
-// "Desaturate": its controls and first values, the presets and the amount
-// label, and runs over typed ranges and amounts against DesaturatePalette.
+// "Desaturate": the amount slider and its label, the presets, and runs over
+// typed ranges and amounts against DesaturatePalette (its layout:
+// layout/ToolFormLayoutTest.cpp).
 #include "document/Document.h"
 #include "tools/color/DesaturatePalette.h"
 #include "windows/support/ToolDialogs.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -20,8 +20,6 @@ class DesaturateTest : public QObject {
 private slots:
     void init();
     void cleanup();
-    void controlsStandWhereTheyBelong_data();
-    void controlsStandWhereTheyBelong();
     void theAmountSliderAndItsLabel();
     void presetsFillTheRange();
     void aRunChangesThePaletteAsDesaturatePaletteDoes_data();
@@ -38,43 +36,6 @@ void DesaturateTest::init() {
 
 void DesaturateTest::cleanup() {
     editor_.reset();
-}
-
-void DesaturateTest::controlsStandWhereTheyBelong_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("caption");
-    QTest::newRow("Label1") << "Label1" << QRect(12, 12, 81, 13) << "Range of colors:";
-    QTest::newRow("Text1") << "Text1" << QRect(96, 8, 45, 21) << "32";
-    QTest::newRow("Label2") << "Label2" << QRect(144, 12, 13, 13) << "to";
-    QTest::newRow("Text2") << "Text2" << QRect(156, 8, 45, 21) << "255";
-    QTest::newRow("Command1") << "Command1" << QRect(208, 8, 53, 21) << "32-255";
-    QTest::newRow("Command2") << "Command2" << QRect(268, 8, 53, 21) << "0-255";
-    QTest::newRow("Label3") << "Label3" << QRect(12, 44, 41, 13) << "Amount";
-    QTest::newRow("Slider1") << "Slider1" << QRect(56, 40, 229, 21) << "";
-    QTest::newRow("Label4") << "Label4" << QRect(292, 44, 29, 13) << "100%";
-    QTest::newRow("Defaults") << "Defaults" << QRect(12, 72, 77, 33) << "Defaults";
-    QTest::newRow("Command4") << "Command4" << QRect(160, 72, 77, 33) << "Cancel";
-    QTest::newRow("Command3") << "Command3" << QRect(244, 72, 77, 33) << "Desaturate";
-}
-
-void DesaturateTest::controlsStandWhereTheyBelong() {
-    QFETCH(QString, name);
-    QFETCH(QRect, place);
-    QFETCH(QString, caption);
-    DialogWindow* dialog = open();
-    QVERIFY(dialog);
-    QCOMPARE(dialog->windowTitle(), QString("Desaturate"));
-    QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
-    auto* control = Control<QWidget>(dialog, name.toUtf8().constData());
-    QCOMPARE(PlaceInDialog(control), place);
-    QVERIFY(dialog->rect().contains(PlaceInDialog(control)));
-    if (auto* label = qobject_cast<QLabel*>(control))
-        QCOMPARE(label->text(), caption);
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        QCOMPARE(button->text(), caption);
-    if (auto* field = qobject_cast<QLineEdit*>(control))
-        QCOMPARE(field->text(), caption);
 }
 
 void DesaturateTest::theAmountSliderAndItsLabel() {

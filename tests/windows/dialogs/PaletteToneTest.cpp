@@ -1,12 +1,12 @@
-// "Add tone": its controls and their initial values at every opening, the
-// presets and the amount label, and one run of each mode against AddTone.
+// "Add tone": its initial values at every opening, the presets and the
+// amount label, and one run of each mode against AddTone (its layout:
+// layout/ToolFormLayoutTest.cpp).
 #include "document/Document.h"
 #include "tools/Numbers.h"
 #include "tools/color/AddTone.h"
 #include "windows/support/ToolDialogs.h"
 
 #include <QAbstractButton>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -23,8 +23,6 @@ class PaletteToneTest : public QObject {
 private slots:
     void init();
     void cleanup();
-    void controlsStandWhereTheyBelong_data();
-    void controlsStandWhereTheyBelong();
     void everyOpeningStartsFromTheInitialValues();
     void theAmountLabelFollowsTheSlider();
     void presetsFillTheRange();
@@ -43,50 +41,6 @@ void PaletteToneTest::init() {
 
 void PaletteToneTest::cleanup() {
     editor_.reset();
-}
-
-void PaletteToneTest::controlsStandWhereTheyBelong_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("caption");
-    QTest::newRow("Option1(0)") << "Option1(0)" << QRect(8, 8, 220, 13)
-                                << "&Add specified color to the palette";
-    QTest::newRow("Option1(1)") << "Option1(1)" << QRect(8, 28, 220, 13)
-                                << "&Subtract specified color from the palette";
-    QTest::newRow("Option1(2)") << "Option1(2)" << QRect(8, 48, 159, 13)
-                                << "Calculate &median of amount:";
-    QTest::newRow("Slider1") << "Slider1" << QRect(164, 48, 161, 17) << "";
-    QTest::newRow("Label1") << "Label1" << QRect(296, 32, 25, 13) << "50%";
-    QTest::newRow("Label2") << "Label2" << QRect(12, 76, 81, 13) << "Range of colors:";
-    QTest::newRow("Text1") << "Text1" << QRect(96, 72, 45, 21) << "32";
-    QTest::newRow("Label3") << "Label3" << QRect(144, 76, 13, 13) << "to";
-    QTest::newRow("Text2") << "Text2" << QRect(156, 72, 45, 21) << "255";
-    QTest::newRow("Command1") << "Command1" << QRect(208, 72, 53, 21) << "32-255";
-    QTest::newRow("Command2") << "Command2" << QRect(268, 72, 53, 21) << "0-255";
-    QTest::newRow("Frame1") << "Frame1" << QRect(12, 100, 309, 109) << "Color";
-    QTest::newRow("Command4") << "Command4" << QRect(160, 216, 77, 33) << "Cancel";
-    QTest::newRow("Command3") << "Command3" << QRect(244, 216, 77, 33) << "Add &Tone";
-}
-
-void PaletteToneTest::controlsStandWhereTheyBelong() {
-    QFETCH(QString, name);
-    QFETCH(QRect, place);
-    QFETCH(QString, caption);
-    DialogWindow* dialog = open();
-    QVERIFY(dialog);
-    QCOMPARE(dialog->windowTitle(), QString("Add tone"));
-    QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
-    auto* control = Control<QWidget>(dialog, name.toUtf8().constData());
-    QCOMPARE(PlaceInDialog(control), place);
-    QVERIFY(dialog->rect().contains(PlaceInDialog(control)));
-    if (auto* label = qobject_cast<QLabel*>(control))
-        QCOMPARE(label->text(), caption);
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        QCOMPARE(button->text(), caption);
-    if (auto* field = qobject_cast<QLineEdit*>(control))
-        QCOMPARE(field->text(), caption);
-    if (auto* frame = qobject_cast<QGroupBox*>(control))
-        QCOMPARE(frame->title(), caption);
 }
 
 void PaletteToneTest::everyOpeningStartsFromTheInitialValues() {

@@ -1,4 +1,5 @@
-// "Swap entries": its controls, the pair taken from the palette selection,
+// "Swap entries": the pair taken from the palette selection (its layout:
+// layout/ToolFormLayoutTest.cpp),
 // a run that stores what SwapPaletteEntries makes of the document as one step
 // (the selection left as it was), and a pair outside the palette refused.
 #include "document/Document.h"
@@ -8,7 +9,6 @@
 #include "windows/support/ToolDialogs.h"
 
 #include <QAbstractButton>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -24,8 +24,6 @@ class SwapEntriesTest : public QObject {
 private slots:
     void init();
     void cleanup();
-    void controlsStandWhereTheyBelong_data();
-    void controlsStandWhereTheyBelong();
     void aRunSwapsThePairAsOneStepAndUndoBringsBackEveryByte_data();
     void aRunSwapsThePairAsOneStepAndUndoBringsBackEveryByte();
     void anEntryOutsideThePaletteIsRefused();
@@ -45,39 +43,6 @@ void SwapEntriesTest::init() {
 void SwapEntriesTest::cleanup() {
     editor_.reset();
     toolkit_.reset();
-}
-
-void SwapEntriesTest::controlsStandWhereTheyBelong_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("caption");
-    QTest::newRow("Label1") << "Label1" << QRect(12, 12, 81, 13) << "Swap entry";
-    QTest::newRow("Text1") << "Text1" << QRect(96, 8, 45, 21) << "32";
-    QTest::newRow("Label2") << "Label2" << QRect(146, 12, 28, 13) << "with";
-    QTest::newRow("Text2") << "Text2" << QRect(176, 8, 45, 21) << "33";
-    QTest::newRow("Defaults") << "Defaults" << QRect(12, 40, 77, 33) << "Defaults";
-    QTest::newRow("Command2") << "Command2" << QRect(160, 40, 77, 33) << "Cancel";
-    QTest::newRow("Command1") << "Command1" << QRect(244, 40, 77, 33) << "&Swap";
-}
-
-void SwapEntriesTest::controlsStandWhereTheyBelong() {
-    QFETCH(QString, name);
-    QFETCH(QRect, place);
-    QFETCH(QString, caption);
-    DialogWindow* dialog = OpenFromMenu(main(), "palette_swap");
-    QVERIFY(dialog);
-    QCOMPARE(dialog->windowTitle(), QString("Swap entries"));
-    auto* control = Control<QWidget>(dialog, name.toUtf8().constData());
-    QCOMPARE(PlaceInDialog(control), place);
-    QVERIFY(dialog->rect().contains(PlaceInDialog(control)));
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-        QCOMPARE(label->text(), caption);
-        QVERIFY(label->width() >= label->sizeHint().width());
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        QCOMPARE(button->text(), caption);
-    if (auto* field = qobject_cast<QLineEdit*>(control))
-        QCOMPARE(field->text(), caption);
 }
 
 void SwapEntriesTest::aRunSwapsThePairAsOneStepAndUndoBringsBackEveryByte_data() {

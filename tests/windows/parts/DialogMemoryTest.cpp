@@ -130,6 +130,13 @@ void DialogMemoryTest::aDialogOpensWithTheValuesOfItsLastRun_data() {
         << Changes{"Slider2(0)=12", "Text1=33", "Text2=44", "Check1=off", "Option1(1)=on"}
         << "Filter/mode"
         << "absolute";
+    // Every registered tool of a range alone keeps its range.
+    for (const ToolRow& row : ToolRows())
+        if (row.rangeTool)
+            QTest::newRow(row.formTitle)
+                << row.menuName << row.runName << row.cancelName << Changes{"Text1=40", "Text2=100"}
+                << QString(row.formName) + "/last"
+                << "100";
 }
 
 void DialogMemoryTest::aDialogOpensWithTheValuesOfItsLastRun() {

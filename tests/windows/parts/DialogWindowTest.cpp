@@ -24,7 +24,7 @@ namespace {
 
 class PlainDialog : public DialogWindow {
 public:
-    PlainDialog(Main& main, const GlobalModule& state) : DialogWindow(main, state) {
+    PlainDialog(QWidget& owner, const GlobalModule& state) : DialogWindow(owner, state) {
         setFixedClientSizeCentred(200, 100);
         removeCloseBox();
         okButton = new QPushButton("&OK", this);

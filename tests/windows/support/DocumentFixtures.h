@@ -3,7 +3,7 @@
 // known, distinct bytes, what the document holds after reading them, and the
 // menu entries and dialogs the tests drive.
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 #include "windows/parts/DialogWindow.h"
 
 #include <QByteArray>

@@ -4,7 +4,7 @@
 // the editor started in it as the program starts, and a main window brought to
 // a given client size.
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 #include "windows/Intro.h"
 #include "windows/Main.h"
 

@@ -2,8 +2,9 @@
 // What the tests of the tool dialogs share: a document in which every change
 // shows, opening a dialog from its menu entry, and finding controls by name.
 
-#include "document/GlobalModule.h"
+#include "document/model/GlobalModule.h"
 #include "tools/color/SliderPanelColor.h"
+#include "tools/registry/ToolRegistry.h"
 #include "windows/Main.h"
 #include "windows/parts/DialogWindow.h"
 #include "windows/support/EditorFixture.h"

@@ -1,0 +1,157 @@
+#include "windows/dialogs/ArchiveOpen.h"
+
+#include "document/formats/DocumentFiles.h"
+#include "document/formats/GobArchive.h"
+#include "toolkit/ControlLooks.h"
+#include "toolkit/DrawingSurface.h"
+#include "tools/picture/PalettePreview.h"
+#include "windows/parts/DialogControls.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace tintory {
+
+namespace {
+
+constexpr int kWidth = 616;
+constexpr int kHeight = 536;
+
+// The names of `names` that end in `extension` (".PAL"), without regard to
+// case, sorted by name the same way.
+QStringList NamesEndingIn(const QStringList& names, const QString& extension) {
+    QStringList kept;
+    for (const QString& name : names)
+        if (name.endsWith(extension, Qt::CaseInsensitive))
+            kept << name;
+    kept.sort(Qt::CaseInsensitive);
+    return kept;
+}
+
+// The partner of an entry: its stem with the other extension ("PAL" or "CMP").
+QString PartnerName(const QString& name, const QString& extension) {
+    return name.left(name.size() - 3) + extension;
+}
+
+QListWidgetItem* PickedItem(const QListWidget* list) {
+    const QList<QListWidgetItem*> picked = list->selectedItems();
+    return picked.isEmpty() ? nullptr : picked.front();
+}
+
+} // namespace
+
+ArchiveOpen::ArchiveOpen(QWidget& owner, const GlobalModule& state, const QString& archivePath,
+                         const QStringList& entryNames)
+    : DialogWindow(owner, state), archivePath_(QFileInfo(archivePath).absoluteFilePath()) {
+    setObjectName("ArchiveOpen");
+    setWindowTitle("Open from archive...");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(TahomaFont(8.25));
+    setFixedClientSizeCentred(kWidth, kHeight);
+    AddLabel(this, "ArchiveLabel", QRect(8, 10, 44, 13), "Archive:");
+    QLabel* archiveName = AddLabel(this, "ArchiveName", QRect(56, 10, 552, 13), "");
+    buildLists(entryNames);
+    buildCommands();
+    for (QLabel* caption : findChildren<QLabel*>())
+        if (caption != archiveName)
+            WidenToFitText(caption);
+    // A long path is cut in the middle to the window's width; the whole of it
+    // is the label's tool tip.
+    const QString path = QDir::toNativeSeparators(archivePath_);
+    archiveName->setText(
+        archiveName->fontMetrics().elidedText(path, Qt::ElideMiddle, archiveName->width()));
+    archiveName->setToolTip(path);
+    WidenToFitText(linkNames_);
+    redrawPreview();
+}
+
+QListWidget* ArchiveOpen::makeEntryList(const char* name, const QRect& place,
+                                        const QStringList& names) {
+    auto* list = PlaceControl(new QListWidget(this), name, place);
+    list->addItems(names);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A click or the arrow keys pick an entry; a double-click opens the pair.
+    connect(list, &QListWidget::itemSelectionChanged, this, [this, list] { pickEntry(list); });
+    connect(list, &QListWidget::itemDoubleClicked, this, &ArchiveOpen::open);
+    return list;
+}
+
+void ArchiveOpen::buildLists(const QStringList& entryNames) {
+    AddLabel(this, "PaletteLabel", QRect(8, 36, 80, 13), "Palette entries");
+    paletteEntries_ =
+        makeEntryList("PaletteEntries", QRect(8, 54, 296, 260), NamesEndingIn(entryNames, ".PAL"));
+    AddLabel(this, "ColorMapLabel", QRect(312, 36, 90, 13), "Color map entries");
+    colorMapEntries_ = makeEntryList("ColorMapEntries", QRect(312, 54, 296, 260),
+                                     NamesEndingIn(entryNames, ".CMP"));
+}
+
+void ArchiveOpen::buildCommands() {
+    linkNames_ = AddCheckBox(this, "LinkNames", QRect(8, 326, 155, 22),
+                             "&Automatically link file names", true);
+    openButton_ = AddButton(this, "Command1", QRect(424, 322, 85, 32), "&Open");
+    auto* cancel = AddButton(this, "Command2", QRect(522, 322, 85, 32), "&Cancel");
+    openButton_->setEnabled(false); // until an entry is picked
+    setDefaultButton(openButton_);
+    setCancelButton(cancel);
+    connect(openButton_, &QPushButton::clicked, this, &ArchiveOpen::open);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+
+    AddLabel(this, "PreviewLabel", QRect(18, 362, 119, 13), "Selected palette preview");
+    preview_ = AddBox(this, "Preview", QRect(17, 380, 581, 149), MakeDrawingColor(0, 0, 0));
+}
+
+void ArchiveOpen::pickEntry(QListWidget* list) {
+    const QListWidgetItem* picked = PickedItem(list);
+    if (picked && linkNames_->isChecked()) {
+        const bool palette = list == paletteEntries_;
+        QListWidget* other = palette ? colorMapEntries_ : paletteEntries_;
+        const QString partner = PartnerName(picked->text(), palette ? "CMP" : "PAL");
+        for (int row = 0; row < other->count(); ++row) {
+            if (other->item(row)->text().compare(partner, Qt::CaseInsensitive) == 0) {
+                const QSignalBlocker quiet(other); // its partner is already picked
+                other->setCurrentRow(row);
+                other->scrollToItem(other->item(row));
+                break;
+            }
+        }
+    }
+    openButton_->setEnabled(PickedItem(paletteEntries_) || PickedItem(colorMapEntries_));
+    redrawPreview();
+}
+
+QString ArchiveOpen::entryPath(QListWidget* list) const {
+    const bool palette = list == paletteEntries_;
+    QString entry;
+    if (const QListWidgetItem* picked = PickedItem(list))
+        entry = picked->text();
+    else if (const QListWidgetItem* other =
+                 PickedItem(palette ? colorMapEntries_ : paletteEntries_))
+        entry = PartnerName(other->text(), palette ? "PAL" : "CMP");
+    const SplitResult archive = SplitPath(archivePath_);
+    return JoinPath(archive.folder, archive.fileName + ':' + entry);
+}
+
+void ArchiveOpen::redrawPreview() {
+    const PaletteRead read =
+        PickedItem(paletteEntries_) ? ReadPaletteFile(entryPath(paletteEntries_)) : PaletteRead{};
+    if (!read.palette) {
+        preview_->clear(); // nothing picked, or an entry that cannot be read: black
+        return;
+    }
+    preview_->drawDirect(
+        [&](const PixelBuffer& buffer) { DrawPalettePreview(buffer, *read.palette); });
+}
+
+void ArchiveOpen::open() {
+    if (!openButton_->isEnabled())
+        return; // nothing picked in either list
+    emit openChosen(entryPath(paletteEntries_), entryPath(colorMapEntries_));
+}
+
+} // namespace tintory
