@@ -93,8 +93,12 @@ std::optional<int> ParseCommandArguments(QCommandLineParser& parser, const QStri
                                   .arg(name.size() == 1 ? "-" : "--", name),
                               io);
     const QStringList given = parser.positionalArguments();
-    if (given.size() < required)
-        return UsageError(command, "missing arguments", io);
+    if (given.size() < required) {
+        QStringList missing;
+        for (qsizetype i = given.size(); i < required; ++i)
+            missing << files[i].name;
+        return UsageError(command, "missing arguments: " + missing.join(' '), io);
+    }
     if (given.size() > files.size() && !lastRepeats)
         return UsageError(command, "unexpected argument '" + given.value(files.size()) + "'", io);
     for (int i = 0; i < given.size(); ++i)

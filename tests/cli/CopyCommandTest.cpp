@@ -90,7 +90,7 @@ TEST_F(CopyCommand, UsageErrorsExitWithTwoAndWriteNothing) {
         QString err;
     } cases[] = {
         {{"copy", "IN.PAL", "IN.CMP", "OUT.PAL"},
-         "tintory-cli copy: missing arguments; see 'tintory-cli copy --help'\n"},
+         "tintory-cli copy: missing arguments: OUT_COLORMAP; see 'tintory-cli copy --help'\n"},
         {{"copy", "IN.PAL", "IN.CMP", "OUT.PAL", "OUT.CMP", "MORE"},
          "tintory-cli copy: unexpected argument 'MORE'; see 'tintory-cli copy --help'\n"},
         {{"copy", "--bogus", "IN.PAL", "IN.CMP", "OUT.PAL", "OUT.CMP"},
