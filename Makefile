@@ -1,7 +1,7 @@
 # The two commands of the README, and the benchmark and fuzz builds.
 #   make test            install what is missing, build, run every test
 #   make test SANITIZE=1 the same in build-sanitize/ with ASan and UBSan
-#   make run             build and start the editor in run/, a copy of examples/
+#   make run             build the two programs only and start the editor in run/, a copy of examples/
 #   make bench           build and run the benchmarks (optimised build)
 #   make fuzz            build the libFuzzer targets with clang and run each briefly from its seeds
 #   make package         build and make the Debian package build/tintory_<version>_<arch>.deb
@@ -19,21 +19,25 @@ else
 BUILD_DIR ?= build
 endif
 
-.PHONY: all deps build test run bench fuzz package windows windows-test clean
+.PHONY: all deps configure build test run bench fuzz package windows windows-test clean
 
 all: build
 
 deps:
 	@scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+
+build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-run: build
+# Only the editor and tintory-cli and what they link: no tests, no benchmarks.
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target tintory tintory-cli
 	@scripts/install-deps.sh run
 	@scripts/run-editor.sh $(BUILD_DIR)
 

@@ -10,7 +10,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation
-          fonts-dejavu-core dpkg-dev desktop-file-utils shared-mime-info clang-format)
+          fonts-dejavu-core dpkg-dev desktop-file-utils shared-mime-info clang-format lintian)
 for extra in "$@"; do
   case "$extra" in
     fuzz) packages+=(clang) ;;

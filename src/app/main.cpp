@@ -7,6 +7,23 @@
 
 #include <QApplication>
 #include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+// On Linux Qt picks the X11 or Wayland plugin from these variables and aborts
+// when neither has a server. A platform named outright (QT_QPA_PLATFORM, such
+// as offscreen) is the user's choice and is left to Qt.
+bool DisplayIsMissing() {
+#ifdef Q_OS_LINUX
+    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+           qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return false;
+#endif
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     tintory::UseParentConsole();
@@ -21,6 +38,11 @@ int main(int argc, char** argv) {
     }
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
+    if (DisplayIsMissing()) {
+        std::fputs("tintory: no display: set DISPLAY or WAYLAND_DISPLAY, or run under xvfb-run\n",
+                   stderr);
+        return 1;
+    }
 
     QApplication app(argc, argv);
     // The names under which the dialogs keep their values (QSettings).

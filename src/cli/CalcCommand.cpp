@@ -31,11 +31,10 @@ int RunCalc(const QStringList& arguments, CliIo& io) {
         "lights keep the values of COLORMAP, or 0 without one.");
     const QCommandLineOption output =
         AddOutputOption(parser, "OUT.CMP", "The colour map file to write (required).");
-    const QCommandLineOption colors(
-        "colors",
+    const QCommandLineOption colors = ColumnRangeOption(
         "The colours (columns) to calculate, both ends included; ends outside 0..255 are taken "
         "as 0 or 255, as in the dialog. Default: 0-255.",
-        "A-B", "0-255");
+        "0-255");
     const QCommandLineOption lights(
         "lights",
         "The light levels (rows) to calculate, both ends included; ends outside 0..31 are taken "
@@ -52,7 +51,7 @@ int RunCalc(const QStringList& arguments, CliIo& io) {
         "How cells are calculated: curve (Tintory's gamma curve) or engine (the engine's rule, "
         "which takes no --gamma, --reverse, --search-all, --no-luminescent or --no-fixed). "
         "Default: curve.",
-        "M", "curve");
+        "curve|engine", "curve");
     const QCommandLineOption searchAll(
         "search-all", "Search palette entries 0..255 instead of 32..255 for the nearest colour.");
     const QCommandLineOption excludeLow(
@@ -67,15 +66,15 @@ int RunCalc(const QStringList& arguments, CliIo& io) {
         return *stop;
 
     QString error;
-    const auto colorRange = ParseEntryRange("colors", parser.value(colors), error);
+    const auto colorRange = ParseEntryRange("range", parser.value(colors), error);
     const auto lightRange = ParseWholeRange("lights", parser.value(lights), kLowestRangeEnd,
                                             kHighestRangeEnd, true, error);
     const auto gammaSetting = ParseWholeSetting(gammaBounds, parser.value(gamma), error);
     if (!colorRange || !lightRange || !gammaSetting)
-        return UsageError(parser, kCommand, error, io);
+        return UsageError(kCommand, error, io);
     const QString methodName = parser.value(method);
     if (methodName != "curve" && methodName != "engine")
-        return UsageError(parser, kCommand,
+        return UsageError(kCommand,
                           QString("--method takes curve or engine, not '%1'").arg(methodName), io);
     const bool engine = methodName == "engine";
     // Each method refuses the options of the other.
@@ -83,13 +82,13 @@ int RunCalc(const QStringList& arguments, CliIo& io) {
                                                         &noLuminescent, &noFixed};
     for (const QCommandLineOption* option : curveOnly)
         if (engine && parser.isSet(*option))
-            return UsageError(parser, kCommand,
+            return UsageError(kCommand,
                               QString("--%1 belongs to --method curve; the engine's rule has "
                                       "no such setting")
                                   .arg(option->names().first()),
                               io);
     if (!engine && parser.isSet(excludeLow))
-        return UsageError(parser, kCommand,
+        return UsageError(kCommand,
                           "--exclude-low belongs to --method engine; --method curve searches "
                           "32..255 unless --search-all is given",
                           io);
@@ -100,13 +99,13 @@ int RunCalc(const QStringList& arguments, CliIo& io) {
         ClampCalculationRange({double(colorRange->first), double(colorRange->last),
                                double(lightRange->first), double(lightRange->last)});
     if (!range)
-        return UsageError(parser, kCommand,
+        return UsageError(kCommand,
                           QString("%1 --lights takes A-B with the first light not above the last "
                                   "(lights 0 to 31), not '%2'")
                               .arg(kInvalidLightRange, parser.value(lights)),
                           io);
     if (range->firstColor > range->lastColor)
-        io.err << "tintory-cli calc: note: --colors " << parser.value(colors)
+        io.err << "tintory-cli calc: note: --range " << parser.value(colors)
                << " computes no colour; the colour map is written unchanged\n";
     CalculationParameters parameters;
     parameters.method = engine ? CalculationMethod::Engine : CalculationMethod::Curve;

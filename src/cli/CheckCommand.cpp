@@ -8,6 +8,8 @@
 #include "document/formats/TexturesAndSprites.h"
 #include "tools/color/PairCheck.h"
 
+#include <algorithm>
+
 namespace tintory::cli {
 
 namespace {
@@ -15,6 +17,29 @@ namespace {
 const QString kCommand = "check";
 
 constexpr int kExitFindings = 1;
+
+// The kinds named in a comma-separated --only or --ignore value.
+std::optional<std::vector<PairFindingKind>> ParseKinds(const QString& option, const QString& text,
+                                                       QString& error) {
+    std::vector<PairFindingKind> kinds;
+    for (const QString& name : text.split(',')) {
+        const auto kind = PairFindingKindOfName(name.trimmed().toStdString());
+        if (!kind) {
+            QStringList names;
+            for (int k = 0; k < kPairFindingKindCount; ++k)
+                names << PairFindingKindName(PairFindingKind(k));
+            error = QString("--%1 takes kinds from %2, separated by commas, not '%3'")
+                        .arg(option, names.join(", "), name);
+            return std::nullopt;
+        }
+        kinds.push_back(*kind);
+    }
+    return kinds;
+}
+
+bool Contains(const std::vector<PairFindingKind>& kinds, PairFindingKind kind) {
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
 
 } // namespace
 
@@ -24,40 +49,64 @@ int RunCheck(const QStringList& arguments, CliIo& io) {
                                        {"COLORMAP", "Its colour map file (.CMP)."}};
     parser.setApplicationDescription(
         "Check a palette and its colour map for what usually is a mistake, printing one line "
-        "per finding, in this order: an entry of 32..255 of the same colour as an earlier one; "
-        "an entry of 32..255 that no cell of the colour map uses at any light; with --against, "
-        "an entry of 0..31 (the luminescent and engine-fixed colours) that differs from the "
-        "reference's; an entry holding a file byte above 63; a column of 0..31 that is not the "
-        "colour itself at every light (at its first such light); and a colour that is darker at "
-        "a light than one light lower (light 0 is the darkest, 31 full light), brightness being "
-        "R+G+B of the entry (at the first such light). Channels are shown on the file's scale "
-        "0..63. Exit status 0 with nothing printed when there is no finding, 1 when there is "
-        "one or a file cannot be read (then the reason is on stderr and nothing is printed on "
-        "stdout), 2 for bad arguments. With --textures, one line more per texture or sprite "
-        "that uses entries the colour map keeps as at full light at every light (they glow in "
-        "a dark sector), and with --shared-with one per texture or sprite that uses entries "
-        "whose colour differs among PALETTE and the palettes named; index 0 of a see-through "
-        "texture or sprite is not counted.");
+        "per finding, \"error: \" or \"warning: \" and what was found, the errors first. "
+        "Errors (what the game cannot show as meant, or what was asked to be checked): an entry "
+        "holding a file byte above 63 (kind above-63); with --against, an entry of 0..31 (the "
+        "luminescent and engine-fixed colours) that differs from the reference's (reference). "
+        "Warnings (often a mistake, found in the game's own files too): an entry of 32..255 of "
+        "the same colour as an earlier one (repeated); an entry of 32..255 that no cell of the "
+        "colour map uses at any light (unreachable); a column of 0..31 that is not the colour "
+        "itself at every light, at its first such light (column); and a colour that is darker "
+        "at a light than one light lower by --darker-by or more, brightness being R+G+B of the "
+        "entry, at the first such light (darker). Light 0 is the darkest, 31 full light; "
+        "channels are shown on the file's scale 0..63. Exit status 0 when there is no error "
+        "(warnings are printed, and with --strict count as errors), 1 when there is one or a "
+        "file cannot be read (then the reason is on stderr and nothing is printed on stdout), "
+        "2 for bad arguments. With --textures, one warning more per texture or sprite that uses "
+        "entries the colour map keeps as at full light at every light (they glow in a dark "
+        "sector), and with --shared-with one per texture or sprite that uses entries whose "
+        "colour differs among PALETTE and the palettes named; index 0 of a see-through texture "
+        "or sprite is not counted.");
     const QCommandLineOption against(
         "against",
         "Compare entries 0..31 with those of the palette REFERENCE.PAL, for example the game's "
         "standard palette.",
         "REFERENCE.PAL");
-    parser.addOption(against);
+    const QCommandLineOption strict("strict", "Exit with status 1 for a warning too.");
+    const QCommandLineOption only("only", "Check only these kinds.", "KIND,...");
+    const QCommandLineOption ignore("ignore", "Leave out these kinds.", "KIND,...");
+    const QCommandLineOption darkerBy(
+        "darker-by",
+        QString("How much darker, in R+G+B on the file's scale, a colour must get at a higher "
+                "light to be found, 1..189. Default: %1 (one unit in each channel: a step the "
+                "eye sees).")
+            .arg(kDefaultDarkerBy),
+        "N", QString::number(kDefaultDarkerBy));
     const QCommandLineOption textures(
         "textures",
         "A BM texture, an FME or WAX sprite, or a GOB archive (all its textures and sprites) "
         "to check; may be given several times.",
         "ARCHIVE|FILE");
-    parser.addOption(textures);
     const QCommandLineOption sharedWith(
         "shared-with",
         "With --textures: a palette of another level that uses the same textures; may be given "
         "several times.",
         "PALETTE");
-    parser.addOption(sharedWith);
+    parser.addOptions({against, strict, only, ignore, darkerBy, textures, sharedWith});
     if (auto stop = ParseCommandArguments(parser, kCommand, arguments, files, io))
         return *stop;
+    QString error;
+    const auto onlyKinds =
+        parser.isSet(only)
+            ? ParseKinds("only", parser.value(only), error)
+            : std::optional<std::vector<PairFindingKind>>(std::vector<PairFindingKind>{});
+    const auto ignoredKinds =
+        parser.isSet(ignore)
+            ? ParseKinds("ignore", parser.value(ignore), error)
+            : std::optional<std::vector<PairFindingKind>>(std::vector<PairFindingKind>{});
+    const auto drop = ParseWholeNumber("darker-by", parser.value(darkerBy), 1, 3 * 63, error);
+    if (!onlyKinds || !ignoredKinds || !drop)
+        return UsageError(kCommand, error, io);
 
     const QStringList inputs = parser.positionalArguments();
     const std::optional<Palette> palette = ReadPaletteInput(kCommand, inputs[0], io);
@@ -74,7 +123,7 @@ int RunCheck(const QStringList& arguments, CliIo& io) {
     }
 
     if (parser.isSet(sharedWith) && !parser.isSet(textures))
-        return UsageError(parser, kCommand, "--shared-with checks the textures of --textures", io);
+        return UsageError(kCommand, "--shared-with checks the textures of --textures", io);
     std::vector<Palette> levels{*palette};
     for (const QString& path : parser.values(sharedWith)) {
         const std::optional<Palette> other = ReadPaletteInput(kCommand, path, io);
@@ -86,25 +135,39 @@ int RunCheck(const QStringList& arguments, CliIo& io) {
     if (!art.error.isEmpty())
         return FileFailure(kCommand, art.error, io);
 
-    const std::vector<PairFinding> findings =
-        CheckPalettePair(*palette, *colorMap, reference ? &*reference : nullptr);
+    std::vector<PairFinding> findings =
+        CheckPalettePair(*palette, *colorMap, reference ? &*reference : nullptr, *drop);
+    findings.erase(std::remove_if(findings.begin(), findings.end(),
+                                  [&](const PairFinding& finding) {
+                                      return (!onlyKinds->empty() &&
+                                              !Contains(*onlyKinds, finding.kind)) ||
+                                             Contains(*ignoredKinds, finding.kind);
+                                  }),
+                   findings.end());
+    OrderBySeverity(findings);
     QStringList lines;
-    for (const PairFinding& finding : findings)
-        lines << QString::fromStdString(PairFindingText(finding));
+    bool failed = false;
+    for (const PairFinding& finding : findings) {
+        const bool isError = SeverityOf(finding.kind) == FindingSeverity::Error;
+        failed = failed || isError;
+        lines << (isError ? "error: " : "warning: ") +
+                     QString::fromStdString(PairFindingText(finding));
+    }
+    // The textures' findings are warnings: the art may be meant to glow.
     const EntryFlags bright = EntriesBrightAtEveryLight(*colorMap);
     const EntryFlags differing = EntriesDifferingAmong(levels);
     for (const IndexedArt& item : art.items) {
         const std::string name = item.name.toStdString();
         if (const auto used = FlaggedEntriesUsed(item.shown, bright))
-            lines << QString::fromStdString(BrightEntriesText(name, *used));
+            lines << "warning: " + QString::fromStdString(BrightEntriesText(name, *used));
         if (levels.size() > 1)
             if (const auto used = FlaggedEntriesUsed(item.shown, differing))
-                lines << QString::fromStdString(DifferingEntriesText(name, *used));
+                lines << "warning: " + QString::fromStdString(DifferingEntriesText(name, *used));
     }
     for (const QString& line : lines)
         io.out << line << '\n';
     io.out.flush();
-    return lines.isEmpty() ? kExitOk : kExitFindings;
+    return failed || (parser.isSet(strict) && !lines.isEmpty()) ? kExitFindings : kExitOk;
 }
 
 } // namespace tintory::cli

@@ -1,8 +1,11 @@
 #include "cli/CliFiles.h"
 
+#include "cli/CliParsing.h"
 #include "cli/OutputOverInput.h"
+#include "cli/StandardStreams.h"
 #include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
+#include "document/formats/DocumentPictureFile.h"
 #include "document/model/DocumentState.h"
 
 namespace tintory::cli {
@@ -25,18 +28,51 @@ std::optional<int> RefuseEntryOfMissingArchive(const QString& command, const QSt
                        io);
 }
 
+std::optional<int> RefuseStandardStream(const QString& command, const QString& path, CliIo& io) {
+    if (!IsStandardStream(path))
+        return std::nullopt;
+    return UsageError(command,
+                      "'-' names no file here, and this command reads and writes files only", io);
+}
+
 std::optional<Palette> ReadPaletteInput(const QString& command, const QString& path, CliIo& io) {
-    PaletteRead read = ReadPaletteFile(path);
-    if (!read.palette)
-        FileFailure(command, read.error, io);
-    return read.palette;
+    QString error;
+    const auto bytes =
+        ReadGameInput(path, GameFileKind::Palette, kPaletteFileSize, kPaletteFileSize, error);
+    if (!bytes)
+        FileFailure(command, error, io);
+    return bytes ? PaletteFromBytes(*bytes) : std::nullopt;
+}
+
+ColorMapRead ReadColorMapWithTail(const QString& command, const QString& path, CliIo& io) {
+    QString error;
+    const auto bytes =
+        ReadGameInput(path, GameFileKind::ColorMap, kColorMapRowsSize, kColorMapFileSize, error);
+    if (!bytes) {
+        FileFailure(command, error, io);
+        return ColorMapRead{std::nullopt, std::nullopt, error};
+    }
+    return ColorMapFromBytes(*bytes);
 }
 
 std::optional<ColorMap> ReadColorMapInput(const QString& command, const QString& path, CliIo& io) {
-    ColorMapRead read = ReadColorMapFile(path);
-    if (!read.colorMap)
-        FileFailure(command, read.error, io);
-    return read.colorMap;
+    return ReadColorMapWithTail(command, path, io).colorMap;
+}
+
+int WriteOutput(const QString& command, const QString& path, const QByteArray& bytes, CliIo& io) {
+    io.out.flush();
+    if (FileError error = WriteOutputBytes(path, bytes))
+        return FileFailure(command, *error, io);
+    return kExitOk;
+}
+
+int WritePicture(const QString& command, const QString& path, const QImage& picture, CliIo& io) {
+    const std::optional<QByteArray> bytes = PngFileBytes(picture);
+    if (!bytes)
+        return FileFailure(
+            command, QString("Cannot write \"%1\": the picture could not be encoded.").arg(path),
+            io);
+    return WriteOutput(command, path, *bytes, io);
 }
 
 int TransformPaletteFile(const QString& command, const QString& input, const QString& output,
@@ -48,9 +84,7 @@ int TransformPaletteFile(const QString& command, const QString& input, const QSt
     if (!palette)
         return kExitFileError;
     change(*palette);
-    if (FileError error = WritePaletteFile(output, *palette))
-        return FileFailure(command, *error, io);
-    return kExitOk;
+    return WriteOutput(command, output, PaletteFileBytes(*palette), io);
 }
 
 int TransformColorMapFile(const QString& command, const QString& palettePath,
@@ -65,15 +99,13 @@ int TransformColorMapFile(const QString& command, const QString& palettePath,
         return kExitFileError;
     ColorMapRead colorMap{ColorMap{}, std::nullopt, QString()};
     if (!colorMapPath.isEmpty()) {
-        colorMap = ReadColorMapFile(colorMapPath);
+        colorMap = ReadColorMapWithTail(command, colorMapPath, io);
         if (!colorMap.colorMap)
-            return FileFailure(command, colorMap.error, io);
+            return kExitFileError;
     }
     if (const int status = change(*palette, *colorMap.colorMap); status != kExitOk)
         return status;
-    if (FileError error = WriteColorMapFile(output, *colorMap.colorMap, colorMap.tail))
-        return FileFailure(command, *error, io);
-    return kExitOk;
+    return WriteOutput(command, output, ColorMapFileBytes(*colorMap.colorMap, colorMap.tail), io);
 }
 
 std::optional<GlobalModule> LoadDocumentPair(const QString& command, const QString& palettePath,
@@ -92,6 +124,9 @@ std::optional<GlobalModule> LoadDocumentPair(const QString& command, const QStri
 
 int TransformDocumentPair(const QString& command, const QStringList& paths,
                           const std::function<void(GlobalModule&)>& change, CliIo& io) {
+    for (const QString& path : paths)
+        if (auto refused = RefuseStandardStream(command, path, io))
+            return *refused;
     for (const QString& output : paths.mid(2))
         if (auto refused = RefuseEntryOfMissingArchive(command, output, io))
             return *refused;

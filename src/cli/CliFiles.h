@@ -3,10 +3,12 @@
 // failure is printed as "tintory-cli COMMAND: reason" with the file's name.
 
 #include "cli/CliCommand.h"
+#include "document/formats/DocumentFiles.h"
 #include "document/formats/FileBytes.h"
 #include "document/model/GlobalModule.h"
 #include "tools/ColorTables.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -23,10 +25,23 @@ int FileFailure(const QString& command, const QString& message, CliIo& io);
 std::optional<int> RefuseEntryOfMissingArchive(const QString& command, const QString& path,
                                                CliIo& io);
 
-// The palette or colour map file at `path`; nothing, with the failure
-// printed, when it cannot be read.
+// Refuses "-" where a command takes no standard stream (a paint program's
+// palette, a picture, the files of a pair), which would otherwise be a file of
+// that name: the usage exit status, or nothing for any other name.
+std::optional<int> RefuseStandardStream(const QString& command, const QString& path, CliIo& io);
+
+// The palette or colour map file at `path`, or on standard input for "-";
+// nothing, with the failure printed, when it cannot be read.
 std::optional<Palette> ReadPaletteInput(const QString& command, const QString& path, CliIo& io);
 std::optional<ColorMap> ReadColorMapInput(const QString& command, const QString& path, CliIo& io);
+// ReadColorMapInput with the file's tail, when it has one.
+ColorMapRead ReadColorMapWithTail(const QString& command, const QString& path, CliIo& io);
+
+// Writes the file a command makes to `path`, or to standard output for "-";
+// returns the exit status, the failure printed.
+int WriteOutput(const QString& command, const QString& path, const QByteArray& bytes, CliIo& io);
+// WriteOutput of `picture` as a PNG.
+int WritePicture(const QString& command, const QString& path, const QImage& picture, CliIo& io);
 
 // Reads the palette at `input`, lets `change` work on it and writes it to
 // `output`; returns the exit status. Nothing is written when the read fails.

@@ -1,29 +1,60 @@
 #include "cli/CliParsing.h"
 
 #include "cli/CliFiles.h"
+#include "document/formats/InterchangeColors.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace tintory::cli {
 
 namespace {
 
-// Qt's help names the program by its full path; show the command as it is typed.
-QString CommandHelp(const QCommandLineParser& parser, const QString& command) {
+// The "Arguments:" section, each name on one line however long: Qt's help
+// gives the names only the width of the longest option and breaks the rest.
+QString ArgumentsSection(const QList<FileArgument>& files) {
+    constexpr int kLineWidth = 79;
+    int nameWidth = 0;
+    for (const FileArgument& file : files)
+        nameWidth = qMax(nameWidth, int(file.name.size()));
+    const int indent = 2 + nameWidth + 2;
+    QString section = "Arguments:\n";
+    for (const FileArgument& file : files) {
+        QString line = "  " + file.name.leftJustified(nameWidth + 2);
+        for (const QString& word : file.description.split(' ', Qt::SkipEmptyParts)) {
+            if (line.size() > indent && line.size() + 1 + word.size() > kLineWidth) {
+                section += line + "\n";
+                line = QString(indent, ' ');
+            } else if (line.size() > indent) {
+                line += ' ';
+            }
+            line += word;
+        }
+        section += line + "\n";
+    }
+    return section;
+}
+
+// Qt's help with the command named as it is typed (Qt names the program by
+// its full path), and its arguments' section written out whole.
+QString CommandHelp(const QCommandLineParser& parser, const QString& command,
+                    const QList<FileArgument>& files) {
     QString help = parser.helpText();
     const QString program = QCoreApplication::arguments().value(0);
     if (!program.isEmpty())
         help.replace(help.indexOf(program), program.size(), "tintory-cli " + command);
+    const qsizetype arguments = help.indexOf("\nArguments:\n");
+    if (arguments >= 0)
+        help = help.left(arguments + 1) + ArgumentsSection(files);
     return help;
 }
 
 } // namespace
 
-int UsageError(const QCommandLineParser& parser, const QString& command, const QString& message,
-               CliIo& io) {
-    io.err << "tintory-cli " << command << ": " << message << "\n\n"
-           << CommandHelp(parser, command);
+int UsageError(const QString& command, const QString& message, CliIo& io) {
+    const QString program = command.isEmpty() ? "tintory-cli" : "tintory-cli " + command;
+    io.err << program << ": " << message << "; see '" << program << " --help'\n";
     io.err.flush();
     return kExitUsage;
 }
@@ -42,10 +73,14 @@ std::optional<int> ParseCommandArguments(QCommandLineParser& parser, const QStri
     const QCommandLineOption help(QStringList{"h", "help"}, "Show this help.");
     parser.addOption(help);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    if (!parser.parse(QStringList{"tintory-cli " + command} + arguments))
-        return UsageError(parser, command, parser.errorText(), io);
+    if (!parser.parse(QStringList{"tintory-cli " + command} + arguments)) {
+        QString error = parser.errorText(); // "Unknown option 'x'.": the line goes on after it
+        if (error.endsWith('.'))
+            error.chop(1);
+        return UsageError(command, error, io);
+    }
     if (parser.isSet(help)) {
-        io.out << CommandHelp(parser, command);
+        io.out << CommandHelp(parser, command, files);
         io.out.flush();
         return kExitOk;
     }
@@ -53,19 +88,22 @@ std::optional<int> ParseCommandArguments(QCommandLineParser& parser, const QStri
     // otherwise reach a read that fails for a reason the user cannot see.
     for (const QString& name : parser.optionNames())
         if (parser.values(name).contains(QString()))
-            return UsageError(parser, command,
+            return UsageError(command,
                               QString("%1%2 is an empty name: it must name a file or a value")
                                   .arg(name.size() == 1 ? "-" : "--", name),
                               io);
     const QStringList given = parser.positionalArguments();
-    if (given.size() < required)
-        return UsageError(parser, command, "missing arguments", io);
+    if (given.size() < required) {
+        QStringList missing;
+        for (qsizetype i = given.size(); i < required; ++i)
+            missing << files[i].name;
+        return UsageError(command, "missing arguments: " + missing.join(' '), io);
+    }
     if (given.size() > files.size() && !lastRepeats)
-        return UsageError(parser, command,
-                          "unexpected argument '" + given.value(files.size()) + "'", io);
+        return UsageError(command, "unexpected argument '" + given.value(files.size()) + "'", io);
     for (int i = 0; i < given.size(); ++i)
         if (given[i].isEmpty())
-            return UsageError(parser, command,
+            return UsageError(command,
                               files[qMin(i, int(files.size()) - 1)].name +
                                   " is an empty name: it must name a file",
                               io);
@@ -107,6 +145,19 @@ std::optional<int> ParseWholeSetting(const WholeSetting& setting, const QString&
     return ParseWholeNumber(setting.key, text, setting.lowest, setting.highest, error);
 }
 
+QCommandLineOption ColumnRangeOption(const QString& description, const QString& defaultValue) {
+    return QCommandLineOption(QStringList{"range", "colors"}, description, "A-B", defaultValue);
+}
+
+QCommandLineOption SliderColorOption(const QString& what) {
+    return QCommandLineOption(
+        "color",
+        what + ": R,G,B with each channel 0..63 as on the dialog's sliders, or #rrggbb as paint "
+               "programs write it, each byte taking its six high bits (#ffffff is 63,63,63). "
+               "Default: 0,0,0.",
+        "R,G,B|#rrggbb", "0,0,0");
+}
+
 std::optional<int> ParseCommandWithOutput(QCommandLineParser& parser, const QString& command,
                                           const QStringList& arguments,
                                           const QList<FileArgument>& files,
@@ -114,12 +165,22 @@ std::optional<int> ParseCommandWithOutput(QCommandLineParser& parser, const QStr
                                           OutputKind kind) {
     if (auto stop = ParseCommandArguments(parser, command, arguments, files, io))
         return stop;
+    const QString name = parser.value(output);
+    const QString extension = QFileInfo(name).suffix();
+    if (parser.isSet(output) && kind == OutputKind::PngPicture && !extension.isEmpty() &&
+        extension.compare("png", Qt::CaseInsensitive) != 0)
+        return UsageError(command,
+                          QString("-o %1 ends in .%2, but the picture is written as PNG: name it "
+                                  ".png")
+                              .arg(name, extension),
+                          io);
     if (parser.isSet(output))
-        return kind == OutputKind::File
-                   ? RefuseEntryOfMissingArchive(command, parser.value(output), io)
-                   : std::nullopt;
-    return UsageError(parser, command,
-                      QString("-o %1 is required: the file to write").arg(output.valueName()), io);
+        return kind == OutputKind::Folder ? std::nullopt
+                                          : RefuseEntryOfMissingArchive(command, name, io);
+    const QString written =
+        kind == OutputKind::Folder ? "the folder to write into" : "the file to write";
+    return UsageError(command, QString("-o %1 is required: %2").arg(output.valueName(), written),
+                      io);
 }
 
 std::optional<int> ParseWholeNumber(const QString& option, const QString& text, int minimum,
@@ -179,22 +240,33 @@ std::optional<int> ParseChoice(const QString& option, const QString& text,
     return index;
 }
 
-std::optional<std::array<int, 3>> ParseSliderColor(const QString& option, const QString& text,
-                                                   QString& error) {
+namespace {
+
+std::optional<std::array<int, 3>> ParseChannelTriple(const QString& text) {
     const QStringList parts = text.split(',');
+    if (parts.size() != 3)
+        return std::nullopt;
     std::array<int, 3> color{};
-    bool valid = parts.size() == 3;
-    for (int i = 0; valid && i < 3; ++i) {
+    for (int i = 0; i < 3; ++i) {
         bool ok = false;
         color[i] = parts[i].trimmed().toInt(&ok);
-        valid = ok && color[i] >= 0 && color[i] <= 63;
+        if (!ok || color[i] < 0 || color[i] > 63)
+            return std::nullopt;
     }
-    if (!valid) {
+    return color;
+}
+
+} // namespace
+
+std::optional<std::array<int, 3>> ParseSliderColor(const QString& option, const QString& text,
+                                                   QString& error) {
+    const QString trimmed = text.trimmed();
+    const auto color = trimmed.startsWith('#') ? FileValuesOfHexColor(trimmed.toStdString())
+                                               : ParseChannelTriple(text);
+    if (!color)
         error = QString("--%1 takes a colour R,G,B with each channel a whole number from 0 to 63, "
-                        "not '%2'")
+                        "or #rrggbb with six hexadecimal digits, not '%2'")
                     .arg(option, text);
-        return std::nullopt;
-    }
     return color;
 }
 

@@ -25,7 +25,7 @@ struct FileArgument {
 
 // Parses the arguments after the command name, taking the files `files`.
 // Returns an exit status when the command must stop here (--help printed: 0;
-// a usage error printed with the usage: 2), or nothing when the command should
+// a usage error printed: 2), or nothing when the command should
 // run. Too few or too many files are usage errors, and so is an empty name,
 // which names no file, and an option given an empty value. A last file that repeats takes every
 // name left over.
@@ -33,10 +33,10 @@ std::optional<int> ParseCommandArguments(QCommandLineParser& parser, const QStri
                                          const QStringList& arguments,
                                          const QList<FileArgument>& files, CliIo& io);
 
-// Prints "tintory-cli COMMAND: message" and the command's usage on stderr;
-// returns the usage exit status.
-int UsageError(const QCommandLineParser& parser, const QString& command, const QString& message,
-               CliIo& io);
+// Prints the one line "tintory-cli COMMAND: message; see 'tintory-cli COMMAND
+// --help'" on stderr (without COMMAND when it is empty); returns the usage
+// exit status.
+int UsageError(const QString& command, const QString& message, CliIo& io);
 
 // Adds -o/--output, the one file a command writes; `valueName` shows its kind
 // in the help (OUT.PAL, OUT.CMP, OUT.png).
@@ -50,9 +50,18 @@ QCommandLineOption EntryRangeOption(const ColorRange& initial);
 // and the default is told after it. Read by ParseWholeSetting.
 QCommandLineOption WholeSettingOption(const WholeSetting& setting, const QString& description,
                                       const QString& valueName);
-// What -o names: a file, which may be an entry ARCHIVE:NAME, or a folder,
-// which is always a folder whatever its name holds.
-enum class OutputKind { File, Folder };
+// --range A-B of the colour map tools, also spelt --colors, their first name:
+// the colours (columns) to change, as `description` says, `defaultValue` unless
+// given. Read by ParseEntryRange.
+QCommandLineOption ColumnRangeOption(const QString& description, const QString& defaultValue);
+// --color of a tool, 0,0,0 unless given, read by ParseSliderColor; `what` starts
+// its help ("The haze colour").
+QCommandLineOption SliderColorOption(const QString& what);
+// What -o names: a file, which may be an entry ARCHIVE:NAME, a PNG picture, a
+// file whose name may end in .png or in no extension at all (a picture named
+// .bmp or .jpg would hold PNG data under a name that says otherwise), or a
+// folder, which is always a folder whatever its name holds.
+enum class OutputKind { File, PngPicture, Folder };
 // ParseCommandArguments for a command that writes the file named by -o: also
 // a usage error when -o was not given, and a file error when it names an
 // entry of an archive that does not exist.
@@ -87,7 +96,9 @@ std::optional<ColorRange> ParseEntryRange(const QString& option, const QString& 
 // One of the words in `choices`; returns its position in the list.
 std::optional<int> ParseChoice(const QString& option, const QString& text,
                                const QStringList& choices, QString& error);
-// "R,G,B", each 0..63 in the units of the dialogs' sliders.
+// "R,G,B", each 0..63 in the units of the dialogs' sliders, or "#rrggbb" as
+// paint programs write a colour, each 8-bit channel taking its six high bits
+// as the editor's Paste takes it.
 std::optional<std::array<int, 3>> ParseSliderColor(const QString& option, const QString& text,
                                                    QString& error);
 

@@ -15,8 +15,8 @@ int RunCopy(const QStringList& arguments, CliIo& io) {
                                        {"OUT_COLORMAP", "The colour map file to write."}};
     parser.setApplicationDescription(
         "Load PALETTE and COLORMAP as the editor opens them and save them as OUT_PALETTE and "
-        "OUT_COLORMAP as the editor saves them (palette bytes rounded to quarters, the colour "
-        "map's 128-byte tail kept).");
+        "OUT_COLORMAP as the editor saves them (every palette byte and the colour map's "
+        "128-byte tail kept as they were read).");
     if (auto stop = ParseCommandArguments(parser, "copy", arguments, files, io))
         return *stop;
     return TransformDocumentPair(

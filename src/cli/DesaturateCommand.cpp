@@ -38,7 +38,7 @@ int RunDesaturate(const QStringList& arguments, CliIo& io) {
     const auto entries = ParseEntryRange("range", parser.value(range), error);
     const auto weight = ParseWholeSetting(tool.setting("amount"), parser.value(amount), error);
     if (!entries || !weight)
-        return UsageError(parser, kCommand, error, io);
+        return UsageError(kCommand, error, io);
     if (entries->empty())
         io.err << "tintory-cli desaturate: note: --range " << parser.value(range)
                << " reaches no palette entry; the palette is written unchanged\n";

@@ -4,6 +4,7 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
+#include "cli/StandardStreams.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/ForeignFormats.h"
 #include "tools/ColorMapDifference.h"
@@ -20,8 +21,7 @@ constexpr int kExitDiffer = 1;
 // of any other length is refused, as it is no colour map to compare.
 std::optional<ColorMapRead> ReadWholeColorMap(const QString& path, bool needsTail, CliIo& io) {
     QString error;
-    const auto bytes =
-        ReadGameFilePrefix(path, GameFileKind::ColorMap, 0, kColorMapFileSize + 1, error);
+    const auto bytes = ReadGameInput(path, GameFileKind::ColorMap, 0, kColorMapFileSize + 1, error);
     if (!bytes) {
         FileFailure(kCommand, error, io);
         return std::nullopt;

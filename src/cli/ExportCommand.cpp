@@ -36,17 +36,19 @@ int RunExport(const QStringList& arguments, CliIo& io) {
         return *stop;
 
     const QString path = parser.value(output);
+    if (auto refused = RefuseStandardStream(command, path, io))
+        return *refused;
     std::optional<PaletteFormat> chosen = PaletteFormatOfPath(path);
     if (parser.isSet(format)) {
         QString error;
         const auto index = ParseChoice("format", parser.value(format), formatNames, error);
         if (!index)
-            return UsageError(parser, command, error, io);
+            return UsageError(command, error, io);
         chosen = PaletteFormats()[*index].format;
     }
     if (!chosen)
         return UsageError(
-            parser, command,
+            command,
             QString("--format is required: the extension of '%1' names no format").arg(path), io);
 
     const QString input = parser.positionalArguments()[0];

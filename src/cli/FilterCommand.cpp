@@ -26,18 +26,14 @@ int RunFilter(const QStringList& arguments, CliIo& io) {
         "not touched.");
     const QCommandLineOption output =
         AddOutputOption(parser, "OUT.CMP", "The colour map file to write (required).");
-    const QCommandLineOption color(
-        "color",
-        "The filter colour, each channel 0..63 as on the dialog's sliders. Default: 0,0,0.",
-        "R,G,B", "0,0,0");
+    const QCommandLineOption color = SliderColorOption("The filter colour");
     const QCommandLineOption absolute(
         "absolute", "Multiply the filter by each entry's brightest channel instead of channel by "
                     "channel, so that every colour becomes a shade of the filter colour.");
-    const QCommandLineOption colors(
-        "colors",
+    const QCommandLineOption colors = ColumnRangeOption(
         "The colours to filter, both ends included, as whole numbers; the part outside 0..255 "
         "is passed over, as in the dialog. Default: 0-255.",
-        "A-B", "0-255");
+        "0-255");
     const QCommandLineOption includeLow(
         "include-low", "Filter colours 0..31 (the luminescent and engine-fixed colours) too.");
     parser.addOptions({color, absolute, colors, includeLow});
@@ -46,11 +42,11 @@ int RunFilter(const QStringList& arguments, CliIo& io) {
 
     QString error;
     const auto filter = ParseSliderColor("color", parser.value(color), error);
-    const auto entries = ParseEntryRange("colors", parser.value(colors), error);
+    const auto entries = ParseEntryRange("range", parser.value(colors), error);
     if (!filter || !entries)
-        return UsageError(parser, kCommand, error, io);
+        return UsageError(kCommand, error, io);
     if (entries->empty())
-        io.err << "tintory-cli filter: note: --colors " << parser.value(colors)
+        io.err << "tintory-cli filter: note: --range " << parser.value(colors)
                << " reaches no colour; the colour map is written unchanged\n";
 
     FilterParameters parameters;

@@ -72,7 +72,7 @@ int RunGobCreate(const QStringList& arguments, CliIo& io) {
         const QString name = NameWithoutFolder(input);
         for (const auto& [earlier, bytes] : entries)
             if (earlier.compare(name, Qt::CaseInsensitive) == 0)
-                return UsageError(parser, "gob create",
+                return UsageError("gob create",
                                   QString("two FILEs would be the entry \"%1\"").arg(name), io);
         QString error;
         const auto bytes = ReadFilePrefix(input, 0, kLargestGobFile, error);

@@ -88,7 +88,7 @@ int RunGobExtract(const QStringList& arguments, CliIo& io) {
         "whose file in FOLDER exists as a link or as anything but an ordinary file, is refused, "
         "and so is one whose file would be ARCHIVE itself; then nothing is written.");
     const QCommandLineOption output =
-        AddOutputOption(parser, "FOLDER", "The folder to write the entries into.");
+        AddOutputOption(parser, "FOLDER", "The folder to write the entries into (required).");
     if (auto stop = ParseCommandWithOutput(parser, "gob extract", arguments, files, output, io,
                                            OutputKind::Folder))
         return *stop;

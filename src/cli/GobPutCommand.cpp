@@ -35,8 +35,7 @@ int RunGobPut(const QStringList& arguments, CliIo& io) {
     const QString path = parser.positionalArguments()[0];
     const QStringList inputs = parser.positionalArguments().mid(1);
     if (parser.isSet(as) && inputs.size() != 1)
-        return UsageError(parser, "gob put", "--as names the entry of one FILE, not of several",
-                          io);
+        return UsageError("gob put", "--as names the entry of one FILE, not of several", io);
     const auto entryName = [&](const QString& input) {
         return parser.isSet(as) ? parser.value(as) : NameWithoutFolder(input);
     };
@@ -45,7 +44,7 @@ int RunGobPut(const QStringList& arguments, CliIo& io) {
     for (int i = 0; i < inputs.size(); ++i)
         for (int j = 0; j < i; ++j)
             if (entryName(inputs[i]).compare(entryName(inputs[j]), Qt::CaseInsensitive) == 0)
-                return UsageError(parser, "gob put",
+                return UsageError("gob put",
                                   QString("FILE \"%1\" and \"%2\" would be the same entry")
                                       .arg(inputs[j], inputs[i]),
                                   io);

@@ -25,17 +25,14 @@ int RunHaze(const QStringList& arguments, CliIo& io) {
         "the colour map to OUT.CMP.");
     const QCommandLineOption output =
         AddOutputOption(parser, "OUT.CMP", "The colour map file to write (required).");
-    const QCommandLineOption color(
-        "color", "The haze colour, each channel 0..63 as on the dialog's sliders. Default: 0,0,0.",
-        "R,G,B", "0,0,0");
+    const QCommandLineOption color = SliderColorOption("The haze colour");
     const WholeSetting& amountSetting = Tool("haze").setting("amount");
     const QCommandLineOption amount =
         WholeSettingOption(amountSetting, "The haze at light 0 in percent, %1..%2.", "A");
-    const QCommandLineOption colors(
-        "colors",
+    const QCommandLineOption colors = ColumnRangeOption(
         "The colour map columns to haze, both ends included, as whole numbers; the part outside "
         "0..255 is passed over, as in the dialog. Default: 0-255.",
-        "A-B", "0-255");
+        "0-255");
     const QCommandLineOption includeLow(
         "include-low", "Haze columns 0..31 (the luminescent and engine-fixed colours) too.");
     const QCommandLineOption skipZeroLight("skip-zero-light", "Leave light 0 as it is.");
@@ -46,11 +43,11 @@ int RunHaze(const QStringList& arguments, CliIo& io) {
     QString error;
     const auto haze = ParseSliderColor("color", parser.value(color), error);
     const auto percent = ParseWholeSetting(amountSetting, parser.value(amount), error);
-    const auto columns = ParseEntryRange("colors", parser.value(colors), error);
+    const auto columns = ParseEntryRange("range", parser.value(colors), error);
     if (!haze || !percent || !columns)
-        return UsageError(parser, kCommand, error, io);
+        return UsageError(kCommand, error, io);
     if (columns->empty())
-        io.err << "tintory-cli haze: note: --colors " << parser.value(colors)
+        io.err << "tintory-cli haze: note: --range " << parser.value(colors)
                << " reaches no colour; the colour map is written unchanged\n";
 
     HazeParameters parameters;

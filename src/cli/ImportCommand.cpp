@@ -41,19 +41,19 @@ int RunImport(const QStringList& arguments, CliIo& io) {
         QString error;
         const auto index = ParseChoice("format", parser.value(format), formatNames, error);
         if (!index)
-            return UsageError(parser, command, error, io);
+            return UsageError(command, error, io);
         chosen = ImportFormats()[*index].format;
     }
     const QString input = parser.positionalArguments()[0];
+    if (auto refused = RefuseStandardStream(command, input, io))
+        return *refused;
     if (auto refused = RefuseOutputOverInput(command, {{input, FileKind::PaintProgramPalette}},
                                              {{parser.value(output), FileKind::Palette}}, io))
         return *refused;
     const PaletteRead imported = ImportPalette(input, chosen);
     if (!imported.palette)
         return FileFailure(command, imported.error, io);
-    if (FileError error = WritePaletteFile(parser.value(output), *imported.palette))
-        return FileFailure(command, *error, io);
-    return kExitOk;
+    return WriteOutput(command, parser.value(output), PaletteFileBytes(*imported.palette), io);
 }
 
 } // namespace tintory::cli

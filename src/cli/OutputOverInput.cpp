@@ -1,6 +1,7 @@
 #include "cli/OutputOverInput.h"
 
 #include "cli/CliFiles.h"
+#include "cli/StandardStreams.h"
 #include "document/formats/ArchivePaths.h"
 #include "document/formats/FileIdentity.h"
 
@@ -46,10 +47,14 @@ std::optional<QString> Collision(const KindedFile& input, const KindedFile& outp
 
 std::optional<int> RefuseOutputOverInput(const QString& command, const QList<KindedFile>& inputs,
                                          const QList<KindedFile>& outputs, CliIo& io) {
+    // "-", standard input or output, is no file: a pipe cannot be replaced.
     for (const KindedFile& output : outputs)
-        for (const KindedFile& input : inputs)
+        for (const KindedFile& input : inputs) {
+            if (IsStandardStream(input.path) || IsStandardStream(output.path))
+                continue;
             if (const auto reason = Collision(input, output))
                 return FileFailure(command, *reason, io);
+        }
     return std::nullopt;
 }
 

@@ -24,7 +24,8 @@ struct KindedFile {
 // leads to an input (the same name, a link, a hard link; ArchivePathsTest has
 // the archive entries) of another kind, or that is the archive file an input
 // is an entry of. Returns the exit status of the refusal; nothing when every
-// output may be written. An empty path (an input not given) meets nothing.
+// output may be written. An empty path (an input not given) and "-" (a
+// standard stream) meet nothing.
 std::optional<int> RefuseOutputOverInput(const QString& command, const QList<KindedFile>& inputs,
                                          const QList<KindedFile>& outputs, CliIo& io);
 

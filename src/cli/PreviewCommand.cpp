@@ -103,17 +103,20 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
         "view", QString("Draw view V (0..%1) of the action of a WAX sprite.").arg(kSpriteSlots - 1),
         "V");
     parser.addOption(viewOption);
-    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io))
+    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io,
+                                           OutputKind::PngPicture))
         return *stop;
     std::optional<int> light;
     if (parser.isSet(lightOption)) {
         QString error;
         light = ParseWholeNumber("light", parser.value(lightOption), 0, kLightCount - 1, error);
         if (!light)
-            return UsageError(parser, kCommand, error, io);
+            return UsageError(kCommand, error, io);
     }
 
     const QStringList inputs = parser.positionalArguments();
+    if (auto refused = RefuseStandardStream(kCommand, inputs[2], io))
+        return *refused;
     if (auto refused = RefuseOutputOverInput(kCommand,
                                              {{inputs[0], FileKind::Palette},
                                               {inputs[1], FileKind::ColorMap},
@@ -137,13 +140,12 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
         if (!parser.isSet(*option))
             continue;
         if (!picture.sprite)
-            return UsageError(parser, kCommand,
-                              QString("--%1 chooses from a sprite, and PICTURE is none").arg(name),
-                              io);
+            return UsageError(
+                kCommand, QString("--%1 chooses from a sprite, and PICTURE is none").arg(name), io);
         QString error;
         *slot = ParseWholeNumber(name, parser.value(*option), 0, kSpriteSlots - 1, error);
         if (!*slot)
-            return UsageError(parser, kCommand, error, io);
+            return UsageError(kCommand, error, io);
     }
     PreviewPicture chosen = picture.frames.front();
     if (picture.sprite) {
@@ -153,18 +155,18 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
                 ? ParseWholeNumber("frame", parser.value(frameOption), 0, kSpriteSlots - 1, error)
                 : 0;
         if (!frame)
-            return UsageError(parser, kCommand, error, io);
+            return UsageError(kCommand, error, io);
         const std::optional<SpriteFrame> spriteFrame =
             ChooseSpriteFrame(*picture.sprite, action, view, *frame, error);
         if (!spriteFrame)
-            return UsageError(parser, kCommand, error, io);
+            return UsageError(kCommand, error, io);
         chosen = picture.sprite->picture(*spriteFrame);
     } else if (parser.isSet(frameOption)) {
         QString error;
         const std::optional<int> frame = ParseWholeNumber("frame", parser.value(frameOption), 0,
                                                           int(picture.frames.size()) - 1, error);
         if (!frame)
-            return UsageError(parser, kCommand, error, io);
+            return UsageError(kCommand, error, io);
         chosen = picture.frames[std::size_t(*frame)];
     }
 
@@ -185,9 +187,7 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
                                .arg(PreviewSize(pictureSize, light).width())
                                .arg(PreviewSize(pictureSize, light).height()),
                            io);
-    if (FileError failure = WritePngFile(parser.value(output), image))
-        return FileFailure(kCommand, *failure, io);
-    return kExitOk;
+    return WritePicture(kCommand, parser.value(output), image, io);
 }
 
 } // namespace tintory::cli

@@ -53,7 +53,7 @@ int RunRamp(const QStringList& arguments, CliIo& io) {
         }
     }
     if (!spaceIndex || !entries)
-        return UsageError(parser, kCommand, error, io);
+        return UsageError(kCommand, error, io);
 
     return TransformPaletteFile(
         kCommand, parser.positionalArguments()[0], parser.value(output),

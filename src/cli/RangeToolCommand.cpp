@@ -23,7 +23,7 @@ int RunRangeTool(const ToolRow& tool, const QStringList& arguments, CliIo& io) {
     QString error;
     const auto entries = ParseEntryRange("range", parser.value(range), error);
     if (!entries)
-        return UsageError(parser, command, error, io);
+        return UsageError(command, error, io);
     if (entries->empty())
         io.err << "tintory-cli " << command << ": note: --range " << parser.value(range)
                << " reaches no palette entry; the palette is written unchanged\n";

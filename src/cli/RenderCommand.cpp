@@ -38,13 +38,14 @@ int RunRender(const QStringList& arguments, CliIo& io) {
             .arg(kLargestPictureScale),
         "N", "1");
     parser.addOption(scale);
-    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io))
+    if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io,
+                                           OutputKind::PngPicture))
         return *stop;
     QString error;
     const auto factor =
         ParseWholeNumber("scale", parser.value(scale), 1, kLargestPictureScale, error);
     if (!factor)
-        return UsageError(parser, kCommand, error, io);
+        return UsageError(kCommand, error, io);
 
     const QStringList inputs = parser.positionalArguments();
     if (auto refused = RefuseOutputOverInput(
@@ -60,9 +61,8 @@ int RunRender(const QStringList& arguments, CliIo& io) {
         if (!colorMap)
             return kExitFileError;
     }
-    if (FileError failure = WriteDocumentPicture(parser.value(output), *palette, colorMap, *factor))
-        return FileFailure(kCommand, *failure, io);
-    return kExitOk;
+    return WritePicture(kCommand, parser.value(output),
+                        DocumentPicture(*palette, colorMap, *factor), io);
 }
 
 } // namespace tintory::cli

@@ -1,5 +1,7 @@
 #include "cli/Subcommands.h"
 
+#include "cli/CliParsing.h"
+
 namespace tintory::cli {
 
 namespace {
@@ -15,17 +17,11 @@ void PrintGroupUsage(const CommandGroup& group, QTextStream& stream) {
     stream.flush();
 }
 
-int GroupUsageError(const CommandGroup& group, const QString& message, CliIo& io) {
-    io.err << "tintory-cli " << group.name << ": " << message << "\n\n";
-    PrintGroupUsage(group, io.err);
-    return kExitUsage;
-}
-
 } // namespace
 
 int RunSubcommand(const CommandGroup& group, const QStringList& arguments, CliIo& io) {
     if (arguments.isEmpty())
-        return GroupUsageError(group, "no subcommand given", io);
+        return UsageError(group.name, "no subcommand given", io);
     const QString first = arguments.first();
     if (first == "--help" || first == "-h") {
         PrintGroupUsage(group, io.out);
@@ -34,7 +30,7 @@ int RunSubcommand(const CommandGroup& group, const QStringList& arguments, CliIo
     for (const CliCommand& command : group.subcommands)
         if (first == command.name)
             return command.run(arguments.mid(1), io);
-    return GroupUsageError(group, "unknown subcommand '" + first + "'", io);
+    return UsageError(group.name, "unknown subcommand '" + first + "'", io);
 }
 
 } // namespace tintory::cli

@@ -68,7 +68,7 @@ int RunSwap(const QStringList& arguments, CliIo& io) {
     else
         swap = ParseEntryPair(parser.value(entries), error);
     if (!swap)
-        return UsageError(parser, kCommand, error, io);
+        return UsageError(kCommand, error, io);
 
     if (parser.isSet(textures))
         return SwapWithTextures(kCommand, parser.positionalArguments(), swap->a, swap->b,

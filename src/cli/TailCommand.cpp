@@ -73,7 +73,7 @@ int RunTail(const QStringList& arguments, CliIo& io) {
         "preset",
         "standard (the ramp Tintory writes for a colour map without one) or quarter "
         "(floor(i / 4)).",
-        "NAME");
+        "standard|quarter");
     const QCommandLineOption from("from", "Copy the headlight ramp of this colour map file.",
                                   "OTHER.CMP");
     const QCommandLineOption values(
@@ -87,8 +87,7 @@ int RunTail(const QStringList& arguments, CliIo& io) {
     const int sources =
         int(parser.isSet(preset)) + int(parser.isSet(from)) + int(parser.isSet(values));
     if (sources != 1)
-        return UsageError(parser, kCommand, "give exactly one of --preset, --from and --values",
-                          io);
+        return UsageError(kCommand, "give exactly one of --preset, --from and --values", io);
 
     const QString input = parser.positionalArguments()[0];
     if (auto refused = RefuseOutputOverInput(kCommand,
@@ -104,7 +103,7 @@ int RunTail(const QStringList& arguments, CliIo& io) {
         const auto choice =
             ParseChoice("preset", parser.value(preset), {"standard", "quarter"}, error);
         if (!choice)
-            return UsageError(parser, kCommand, error, io);
+            return UsageError(kCommand, error, io);
         ramp = *choice == 0 ? StandardColorMapTail() : QuarterRamp();
     } else if (parser.isSet(from)) {
         ramp = ReadRampOfFile(parser.value(from), status, io);
@@ -114,12 +113,10 @@ int RunTail(const QStringList& arguments, CliIo& io) {
     if (!ramp)
         return status;
 
-    const ColorMapRead colorMap = ReadColorMapFile(input);
-    if (!colorMap.colorMap)
-        return FileFailure(kCommand, colorMap.error, io);
-    if (FileError error = WriteColorMapFile(parser.value(output), *colorMap.colorMap, ramp))
-        return FileFailure(kCommand, *error, io);
-    return kExitOk;
+    const std::optional<ColorMap> colorMap = ReadColorMapInput(kCommand, input, io);
+    if (!colorMap)
+        return kExitFileError;
+    return WriteOutput(kCommand, parser.value(output), ColorMapFileBytes(*colorMap, ramp), io);
 }
 
 } // namespace tintory::cli

@@ -28,8 +28,11 @@ int RunTextureExport(const QStringList& arguments, CliIo& io) {
     const QCommandLineOption frameOption(
         "frame", "Write frame N of a texture of several frames, from 0 (the default).", "N");
     parser.addOption(frameOption);
-    if (auto stop = ParseCommandWithOutput(parser, command, arguments, files, output, io))
+    if (auto stop = ParseCommandWithOutput(parser, command, arguments, files, output, io,
+                                           OutputKind::PngPicture))
         return *stop;
+    if (auto refused = RefuseStandardStream(command, parser.value(output), io))
+        return *refused;
     const QString texturePath = parser.positionalArguments()[0];
     if (auto refused = RefuseOutputOverInput(command,
                                              {{texturePath, FileKind::Texture},
@@ -50,7 +53,7 @@ int RunTextureExport(const QStringList& arguments, CliIo& io) {
         const std::optional<int> chosen = ParseWholeNumber("frame", parser.value(frameOption), 0,
                                                            int(texture->frames.size()) - 1, error);
         if (!chosen)
-            return UsageError(parser, command, error, io);
+            return UsageError(command, error, io);
         frame = *chosen;
     }
     const std::optional<Palette> palette =

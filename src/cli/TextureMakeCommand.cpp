@@ -91,7 +91,7 @@ int RunTextureMake(const QStringList& arguments, CliIo& io) {
         const auto given = ParseWholeRange("range", parser.value(options.range), 0,
                                            kPaletteSize - 1, false, error);
         if (!given)
-            return UsageError(parser, kCommand, error, io);
+            return UsageError(kCommand, error, io);
         range = *given;
     }
     const auto transparency = Choice(parser, options.transparent, {"auto", "yes", "no"}, 0, error);
@@ -99,18 +99,18 @@ int RunTextureMake(const QStringList& arguments, CliIo& io) {
     const auto compress =
         Choice(parser, options.compress, {"none", "rle", "rle0", "smallest"}, 3, error);
     if (!transparency || !dither || !compress)
-        return UsageError(parser, kCommand, error, io);
+        return UsageError(kCommand, error, io);
     int rate = 0;
     if (parser.isSet(options.rate)) {
         const auto given = ParseWholeNumber("rate", parser.value(options.rate), 0, 255, error);
         if (!given)
-            return UsageError(parser, kCommand, error, io);
+            return UsageError(kCommand, error, io);
         rate = *given;
     }
     const QStringList inputs = parser.positionalArguments();
     const QStringList pictures = inputs.mid(1);
     if (pictures.size() > 1 && parser.isSet(options.compress) && *compress != 0 && *compress != 3)
-        return UsageError(parser, kCommand, "a texture of several frames is not compressed", io);
+        return UsageError(kCommand, "a texture of several frames is not compressed", io);
 
     QList<KindedFile> read = {{inputs[0], FileKind::Palette}};
     for (const QString& path : pictures)
@@ -171,9 +171,7 @@ int RunTextureMake(const QStringList& arguments, CliIo& io) {
     std::vector<IndexedPicture> frames;
     for (const SourcePicture& source : sources)
         frames.push_back(MakeTextureIndices(source, making, writing.transparent));
-    if (FileError failure = WriteWholeFile(parser.value(output), BmTextureBytes(frames, writing)))
-        return FileFailure(kCommand, *failure, io);
-    return kExitOk;
+    return WriteOutput(kCommand, parser.value(output), BmTextureBytes(frames, writing), io);
 }
 
 } // namespace tintory::cli

@@ -33,9 +33,7 @@ int RunTone(const QStringList& arguments, CliIo& io) {
         "add: each channel plus the tone; subtract: minus the tone; blend: each channel moved "
         "AMOUNT percent of the way to the tone. Default: blend.",
         "add|subtract|blend", "blend");
-    const QCommandLineOption color(
-        "color", "The tone, each channel 0..63 as on the dialog's sliders. Default: 0,0,0.",
-        "R,G,B", "0,0,0");
+    const QCommandLineOption color = SliderColorOption("The tone");
     const ToolRow& tool = Tool("tone");
     const QCommandLineOption amount = WholeSettingOption(
         tool.setting("amount"), "The weight of the tone in percent, %1..%2, for blend.", "A");
@@ -51,7 +49,7 @@ int RunTone(const QStringList& arguments, CliIo& io) {
     const auto weight = ParseWholeSetting(tool.setting("amount"), parser.value(amount), error);
     const auto entries = ParseEntryRange("range", parser.value(range), error);
     if (!modeIndex || !tone || !weight || !entries)
-        return UsageError(parser, kCommand, error, io);
+        return UsageError(kCommand, error, io);
     if (entries->empty())
         io.err << "tintory-cli tone: note: --range " << parser.value(range)
                << " reaches no palette entry; the palette is written unchanged\n";

@@ -2,6 +2,7 @@
 // for scripts and batch work. `tintory-cli COMMAND --help` documents each command.
 
 #include "cli/CliCommand.h"
+#include "cli/CliParsing.h"
 #include "cli/Commands.h"
 #include "document/formats/PairJournal.h"
 #include "document/model/DocumentState.h"
@@ -78,7 +79,8 @@ void PrintUsage(QTextStream& stream) {
            << "Commands:\n";
     for (const CliCommand& command : Commands())
         stream << "  " << command.name.leftJustified(12) << command.summary << "\n";
-    stream << "\nRun 'tintory-cli COMMAND --help' for the arguments and options of a command.\n";
+    stream << "\nRun 'tintory-cli COMMAND --help' or 'tintory-cli help COMMAND' for the arguments "
+              "and options of a command.\n";
 }
 
 } // namespace
@@ -99,7 +101,12 @@ int main(int argc, char** argv) {
         PrintUsage(err);
         return kExitUsage;
     }
-    const QString first = arguments.takeFirst();
+    QString first = arguments.takeFirst();
+    // "help COMMAND [SUBCOMMAND]" is "COMMAND [SUBCOMMAND] --help".
+    if (first == "help" && !arguments.isEmpty()) {
+        first = arguments.takeFirst();
+        arguments.append("--help");
+    }
     if (first == "--help" || first == "-h" || first == "help") {
         PrintUsage(out);
         return kExitOk;
@@ -118,7 +125,5 @@ int main(int argc, char** argv) {
             return status;
         }
     }
-    err << "tintory-cli: unknown command '" << first << "'\n";
-    PrintUsage(err);
-    return kExitUsage;
+    return UsageError("", "unknown command '" + first + "'", io);
 }

@@ -25,8 +25,10 @@ EditorCommandLine ParseEditorCommandLine(const QStringList& arguments, QTextStre
     parser.addOption(version);
     parser.addPositionalArgument("FILE",
                                  "A palette (.PAL), a colour map (.CMP), a pair of them, or a GOB "
-                                 "archive, to open.",
-                                 "[FILE...]");
+                                 "archive, to open; ARCHIVE:NAME names an entry of an archive. "
+                                 "Every word after -- is a file, even one that starts with a "
+                                 "dash.",
+                                 "[--] [FILE...]");
 
     EditorCommandLine result;
     if (!parser.parse(arguments)) {

@@ -45,19 +45,22 @@ protected:
         for (int l = 5; l < kLightCount; ++l)
             colorMap[kPaletteSize * l + 12] = char(40); // column 12 changes from light 5
         for (int l = 20; l < kLightCount; ++l)
-            colorMap[kPaletteSize * l + 100] = char(36); // R+G+B 39 -> 38 at light 20
+            colorMap[kPaletteSize * l + 100] = char(34); // R+G+B 39 -> 36 at light 20
         writeBytes("LEVEL.CMP", colorMap);
     }
 };
 
-const QString kLevelLines =
-    "entry 140 is the same colour as entry 97 (R:33 G:1 B:2)\n"
-    "entry 150 (R:22 G:2 B:2) is not used by any cell of the colour map\n"
-    "%1"
-    "entry 20 (R:64 G:0 B:2) holds a file byte above 63\n"
-    "colour 12 at light 5 becomes entry 40, not itself\n"
-    "colour 100 at light 20 is darker than at light 19 (entry 36, R+G+B 38, after entry 100, "
-    "R+G+B 39)\n";
+// The errors first, then the warnings.
+const QString kLevelErrors = "%1error: entry 20 (R:64 G:0 B:2) holds a file byte above 63\n";
+const QString kLevelWarnings =
+    "warning: entry 140 is the same colour as entry 97 (R:33 G:1 B:2)\n"
+    "warning: entry 150 (R:22 G:2 B:2) is not used by any cell of the colour map\n"
+    "warning: colour 12 at light 5 becomes entry 40, not itself\n"
+    "warning: colour 100 at light 20 is darker than at light 19 (entry 34, R+G+B 36, after "
+    "entry 100, R+G+B 39)\n";
+const QString kLevelLines = kLevelErrors + kLevelWarnings;
+const QString kDiffersFromClean =
+    "error: entry 20 (R:64 G:0 B:2) differs from the reference's (R:20 G:0 B:2)\n";
 
 TEST_F(CheckCommand, ACleanPairPrintsNothingAndExitsZero) {
     for (const QStringList& arguments :
@@ -83,12 +86,43 @@ TEST_F(CheckCommand, PrintsOneLinePerFindingAndExitsOne) {
     // Against the clean palette, the changed entry 20 differs from the reference too.
     const auto against = run({"check", "LEVEL.PAL", "LEVEL.CMP", "--against", "CLEAN.PAL"});
     EXPECT_EQ(against.exitCode, 1);
-    EXPECT_EQ(against.out, kLevelLines.arg("entry 20 (R:64 G:0 B:2) differs from the reference's "
-                                           "(R:20 G:0 B:2)\n"));
+    EXPECT_EQ(against.out, kLevelLines.arg(kDiffersFromClean));
     EXPECT_EQ(against.err, "");
     // Only the reference's entries 0..31 matter: against itself nothing differs.
     EXPECT_EQ(run({"check", "LEVEL.PAL", "LEVEL.CMP", "--against", "LEVEL.PAL"}).out,
               kLevelLines.arg(""));
+}
+
+// Errors fail a script's check, warnings only with --strict; --only and
+// --ignore choose the kinds, --darker-by how much darker counts.
+TEST_F(CheckCommand, OnlyErrorsFailUnlessStrict) {
+    const struct {
+        QStringList options;
+        int exitCode;
+        QString out;
+    } cases[] = {
+        {{"--ignore", "above-63"}, 0, kLevelWarnings},
+        {{"--ignore", "above-63", "--strict"}, 1, kLevelWarnings},
+        {{"--only", "darker"}, 0, kLevelWarnings.section('\n', 3)},
+        {{"--only", "unreachable,column", "--strict"},
+         1,
+         kLevelWarnings.section('\n', 1, 2) + "\n"},
+        {{"--darker-by", "4", "--ignore", "above-63"},
+         0,
+         kLevelWarnings.section('\n', 0, 2) + "\n"},
+        {{"--darker-by=3", "--only", "darker"}, 0, kLevelWarnings.section('\n', 3)},
+        {{"--only", "reference, above-63", "--against", "CLEAN.PAL"},
+         1,
+         kLevelErrors.arg(kDiffersFromClean)},
+        {{"--ignore", "above-63,repeated,unreachable,column,darker"}, 0, ""},
+    };
+    for (const auto& c : cases) {
+        const auto result = run(QStringList{"check", "LEVEL.PAL", "LEVEL.CMP"} + c.options);
+        const std::string shown = c.options.join(' ').toStdString();
+        EXPECT_EQ(result.exitCode, c.exitCode) << shown;
+        EXPECT_EQ(result.out, c.out) << shown;
+        EXPECT_EQ(result.err, "") << shown;
+    }
 }
 
 TEST_F(CheckCommand, RefusesBadArgumentsWithStatusTwo) {
@@ -102,6 +136,9 @@ TEST_F(CheckCommand, RefusesBadArgumentsWithStatusTwo) {
         {{"check", "CLEAN.PAL", "CLEAN.CMP", "--against"}, "against"},
         {{"check", "CLEAN.PAL", "CLEAN.CMP", "--against="}, "--against is an empty name"},
         {{"check", "CLEAN.PAL", "CLEAN.CMP", "--reference", "CLEAN.PAL"}, "reference"},
+        {{"check", "CLEAN.PAL", "CLEAN.CMP", "--only", "darkness"}, "'darkness'"},
+        {{"check", "CLEAN.PAL", "CLEAN.CMP", "--ignore", "column,"}, "--ignore takes kinds"},
+        {{"check", "CLEAN.PAL", "CLEAN.CMP", "--darker-by", "0"}, "--darker-by"},
     };
     for (const Case& refused : cases) {
         const auto result = run(refused.arguments);

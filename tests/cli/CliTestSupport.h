@@ -21,6 +21,7 @@ struct CliRun {
     int exitCode = -1;
     QString out;
     QString err;
+    QByteArray outBytes; // standard output as it was written
 };
 
 class CliFixture : public ::testing::Test {
@@ -42,6 +43,12 @@ protected:
     // Runs the tool with `arguments`, in the temporary folder; `inChild`, when
     // given, runs in the child process before the tool starts (to set a limit).
     CliRun run(const QStringList& arguments, const std::function<void()>& inChild = {}) const {
+        return runReading(arguments, QByteArray(), inChild);
+    }
+
+    // run() with `input` on the tool's standard input.
+    CliRun runReading(const QStringList& arguments, const QByteArray& input,
+                      const std::function<void()>& inChild = {}) const {
         QProcess process;
         process.setWorkingDirectory(folder_.path());
         const int descriptor = folderDescriptor_;
@@ -53,11 +60,14 @@ protected:
                     inChild();
             });
         process.start(TINTORY_CLI_PATH, arguments);
+        process.write(input);
+        process.closeWriteChannel();
         CliRun result;
         if (!process.waitForFinished(120000))
             return result;
         result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        result.outBytes = process.readAllStandardOutput();
+        result.out = QString::fromLocal8Bit(result.outBytes);
         result.err = QString::fromLocal8Bit(process.readAllStandardError());
         return result;
     }

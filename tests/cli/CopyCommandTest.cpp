@@ -84,16 +84,35 @@ TEST_F(CopyCommand, AnUnwritableTargetIsAnErrorThatNamesIt) {
 TEST_F(CopyCommand, UsageErrorsExitWithTwoAndWriteNothing) {
     writeBytes("IN.PAL", PseudoRandomBytes(768, 11));
     writeBytes("IN.CMP", PseudoRandomBytes(8320, 12));
-    const QStringList cases[] = {{"copy", "IN.PAL", "IN.CMP", "OUT.PAL"},
-                                 {"copy", "IN.PAL", "IN.CMP", "OUT.PAL", "OUT.CMP", "MORE"},
-                                 {"copy", "--bogus", "IN.PAL", "IN.CMP", "OUT.PAL", "OUT.CMP"},
-                                 {"nonsense"},
-                                 {}};
-    for (const QStringList& arguments : cases) {
-        const auto result = run(arguments);
-        EXPECT_EQ(result.exitCode, 2) << arguments.join(' ').toStdString();
-        EXPECT_TRUE(result.err.contains("Usage:")) << result.err.toStdString();
+    // One line: what is wrong, and where the usage is.
+    const struct {
+        QStringList arguments;
+        QString err;
+    } cases[] = {
+        {{"copy", "IN.PAL", "IN.CMP", "OUT.PAL"},
+         "tintory-cli copy: missing arguments: OUT_COLORMAP; see 'tintory-cli copy --help'\n"},
+        {{"copy", "IN.PAL", "IN.CMP", "OUT.PAL", "OUT.CMP", "MORE"},
+         "tintory-cli copy: unexpected argument 'MORE'; see 'tintory-cli copy --help'\n"},
+        {{"copy", "--bogus", "IN.PAL", "IN.CMP", "OUT.PAL", "OUT.CMP"},
+         "tintory-cli copy: Unknown option 'bogus'; see 'tintory-cli copy --help'\n"},
+        {{"gob", "extract", "L.GOB"},
+         "tintory-cli gob extract: -o FOLDER is required: the folder to write into; see "
+         "'tintory-cli gob extract --help'\n"},
+        {{"gob", "lost"},
+         "tintory-cli gob: unknown subcommand 'lost'; see 'tintory-cli gob --help'\n"},
+        {{"nonsense"}, "tintory-cli: unknown command 'nonsense'; see 'tintory-cli --help'\n"},
+        {{"help", "nonsense"},
+         "tintory-cli: unknown command 'nonsense'; see 'tintory-cli --help'\n"},
+    };
+    for (const auto& c : cases) {
+        const auto result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(result.err, c.err);
     }
+    // Nothing at all: the list of commands.
+    const auto nothing = run({});
+    EXPECT_EQ(nothing.exitCode, 2);
+    EXPECT_TRUE(nothing.err.contains("Usage:")) << nothing.err.toStdString();
     EXPECT_EQ(files(), (QStringList{"IN.CMP", "IN.PAL"}));
 }
 
@@ -103,7 +122,15 @@ TEST_F(CopyCommand, HelpAndVersionAnswerOnStandardOutput) {
     EXPECT_TRUE(help.out.contains("copy"));
     const auto commandHelp = run({"copy", "--help"});
     EXPECT_EQ(commandHelp.exitCode, 0);
-    EXPECT_TRUE(commandHelp.out.contains("OUT_COLORMAP"));
+    // Each argument's name whole on its line, however much longer than the options'.
+    EXPECT_TRUE(commandHelp.out.contains("\n  OUT_COLORMAP  The colour map file to write.\n"))
+        << commandHelp.out.toStdString();
+    // "help COMMAND" is "COMMAND --help", a subcommand's too.
+    EXPECT_EQ(run({"help", "copy"}).out, commandHelp.out);
+    const auto extractHelp = run({"gob", "extract", "--help"});
+    EXPECT_TRUE(extractHelp.out.contains("tintory-cli gob extract"))
+        << extractHelp.out.toStdString();
+    EXPECT_EQ(run({"help", "gob", "extract"}).out, extractHelp.out);
     const auto version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.contains("Tintory Version 0.77 beta"));

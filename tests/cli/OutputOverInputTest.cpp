@@ -43,13 +43,17 @@ protected:
 };
 
 TEST_F(OutputOverInput, AnOutputOfAnotherKindOverAnInputIsRefused) {
+    // Pictures are named .png: these names lead to the inputs through links.
+    for (const auto& [link, target] :
+         {std::pair{"C.png", "C.CMP"}, {"T.png", "T.PAL"}, {"LEVEL.png", "LEVEL.GOB"}})
+        ASSERT_TRUE(QFile::link(target, file(link)));
     const struct {
         QStringList arguments;
         QString named;
     } cases[] = {
         {{"calc", "LEVEL.GOB:SECBASE.PAL", "-o", "LEVEL.GOB"}, "replace the whole archive"},
         {{"desaturate", "LEVEL.GOB:SECBASE.PAL", "-o", "LEVEL.GOB"}, "replace the whole archive"},
-        {{"render", "LEVEL.GOB:SECBASE.PAL", "LEVEL.GOB:SECBASE.CMP", "-o", "LEVEL.GOB"},
+        {{"render", "LEVEL.GOB:SECBASE.PAL", "LEVEL.GOB:SECBASE.CMP", "-o", "LEVEL.png"},
          "replace the whole archive"},
         {{"calc", "T.PAL", "-o", "T.PAL"}, "the palette \"T.PAL\""},
         {{"calc", "T.PAL", "-o", "LINK.PAL"}, "the palette \"T.PAL\""},
@@ -60,8 +64,8 @@ TEST_F(OutputOverInput, AnOutputOfAnotherKindOverAnInputIsRefused) {
         {{"tail", "C.CMP", "--values", "R.TXT", "-o", "R.TXT"}, "headlight ramp values"},
         {{"swap", "T.PAL", "C.CMP", "C.CMP", "T.PAL", "--entries", "40,41"}, "the colour map"},
         {{"copy", "T.PAL", "C.CMP", "C.CMP", "O.CMP"}, "the colour map \"C.CMP\""},
-        {{"render", "T.PAL", "C.CMP", "-o", "C.CMP"}, "which the picture would replace"},
-        {{"preview", "T.PAL", "C.CMP", "PIC.png", "-o", "T.PAL"}, "the palette \"T.PAL\""},
+        {{"render", "T.PAL", "C.CMP", "-o", "C.png"}, "which the picture would replace"},
+        {{"preview", "T.PAL", "C.CMP", "PIC.png", "-o", "T.png"}, "the palette \"T.PAL\""},
         {{"import", "J.PAL", "-o", "J.PAL"}, "paint program's palette \"J.PAL\""},
         {{"export", "T.PAL", "-o", "LINK.PAL", "--format", "act", "--force"},
          "paint program's palette would replace"},

@@ -97,9 +97,22 @@ TEST_F(RenderCommand, RefusalsNameTheirCauseAndWriteNothing) {
         {{"render", "MISSING.PAL", "-o", "OUT.png"}, 1, "MISSING.PAL"},
         {{"render", "IN.PAL", "SHORT.CMP", "-o", "OUT.png"}, 1, "SHORT.CMP"},
         {{"render", "IN.PAL", "-o", "nowhere/OUT.png"}, 1, "nowhere/OUT.png"},
+        // PNG data under a name that says another format.
+        {{"render", "IN.PAL", "-o", "OUT.bmp"}, 2, "ends in .bmp"},
+        {{"render", "IN.PAL", "-o", "OUT.JPG"}, 2, "ends in .JPG"},
+        {{"preview", "IN.PAL", "IN.CMP", "IN.png", "-o", "OUT.gif"}, 2, "ends in .gif"},
     };
     for (const auto& c : cases)
         expectFailure(c.arguments, c.exitCode, c.named);
+}
+
+TEST_F(RenderCommand, APictureNamedPngInAnyCaseOrWithoutExtensionIsWritten) {
+    writeBytes("IN.PAL", RampPalette());
+    for (const QString name : {"OUT.PNG", "out.png", "picture"}) {
+        const auto result = run({"render", "IN.PAL", "-o", name});
+        EXPECT_EQ(result.exitCode, 0) << name.toStdString() << "\n" << result.err.toStdString();
+        EXPECT_EQ(QImage(file(name), "PNG").width(), 512) << name.toStdString();
+    }
 }
 
 } // namespace

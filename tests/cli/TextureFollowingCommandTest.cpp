@@ -126,17 +126,21 @@ TEST_F(TextureFollowing, CheckNamesEntriesThatGlowOrDifferAmongTheLevels) {
     other[3 * 50] = char(uint8_t(other[3 * 50]) ^ 1);
     writeBytes("OTHER.PAL", other);
     writeBytes("LEVEL.GOB", GobArchiveBytes(level()));
-    const testing::CliRun result =
-        run({"check", "IN.PAL", "IN.CMP", "--textures", "LEVEL.GOB", "--shared-with", "OTHER.PAL"});
+    // Warnings, which fail the check with --strict only.
+    const QStringList arguments = {"check",     "IN.PAL",        "IN.CMP",   "--textures",
+                                   "LEVEL.GOB", "--shared-with", "OTHER.PAL"};
+    EXPECT_EQ(run(arguments).exitCode, 0);
+    const testing::CliRun result = run(arguments + QStringList{"--strict"});
     EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.out.contains(
+        "warning: WALL.BM uses entries 40, 90 that stay bright in the dark (10 pixels)\n"
+        "warning: WALL.BM uses entry 50 that differs among the palettes (1 pixel)\n"))
+        << result.out.toStdString();
     EXPECT_TRUE(
-        result.out.contains("WALL.BM uses entries 40, 90 that stay bright in the dark (10 pixels)\n"
-                            "WALL.BM uses entry 50 that differs among the palettes (1 pixel)\n"))
+        result.out.contains("warning: OTHER.BM uses entry 50 that differs among the palettes"))
         << result.out.toStdString();
-    EXPECT_TRUE(result.out.contains("OTHER.BM uses entry 50 that differs among the palettes"))
-        << result.out.toStdString();
-    EXPECT_TRUE(result.out.contains("GUARD.WAX uses entries 40, 90 that stay bright in the "
-                                    "dark (10 pixels)"))
+    EXPECT_TRUE(result.out.contains("warning: GUARD.WAX uses entries 40, 90 that stay bright in "
+                                    "the dark (10 pixels)"))
         << result.out.toStdString();
     EXPECT_FALSE(result.out.contains("README.TXT"));
     expectFailure({"check", "IN.PAL", "IN.CMP", "--shared-with", "OTHER.PAL"}, 2, "--textures");

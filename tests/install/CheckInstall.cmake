@@ -1,20 +1,26 @@
 # Installs the build into a staging folder with `cmake --install`, makes the
 # Debian package with CPack, and checks that both hold exactly the expected
-# files: the two programs, the desktop entry, the file types, the icons and the
-# man pages; the desktop entry and the file types are checked with the tools
-# that desktops read them with (desktop-file-validate, update-mime-database)
-# where those are installed.
+# files: the two programs, the desktop entry, the file types, the icons, the
+# compressed man pages, the licence, the changelog and the shell completions;
+# the desktop entry and the file types are checked with the tools that desktops
+# read them with (desktop-file-validate, update-mime-database), and the package
+# with lintian, where those are installed.
 #   cmake -DBUILD_DIR=<build folder> -DSTAGE=<scratch folder> -P CheckInstall.cmake
 
 set(expected
     bin/tintory
     bin/tintory-cli
     share/applications/tintory.desktop
+    share/bash-completion/completions/tintory
+    share/bash-completion/completions/tintory-cli
+    share/doc/tintory/changelog.Debian.gz
+    share/doc/tintory/copyright
     share/icons/hicolor/256x256/apps/tintory.png
     share/icons/hicolor/48x48/apps/tintory.png
     share/icons/hicolor/scalable/apps/tintory.svg
-    share/man/man1/tintory-cli.1
-    share/man/man1/tintory.1
+    share/lintian/overrides/tintory
+    share/man/man1/tintory-cli.1.gz
+    share/man/man1/tintory.1.gz
     share/mime/packages/tintory.xml)
 
 function(expect_same_files what actual)
@@ -123,3 +129,23 @@ foreach(line ${lines})
   list(APPEND packaged "${path}")
 endforeach()
 expect_same_files("The Debian package" "${packaged}")
+
+# The package's own name and version head its changelog, and lintian, Debian's
+# package checker, finds no error or warning in it.
+run_or_fail(dpkg-deb --field ${packages} Package Version)
+string(REGEX REPLACE "Package: ([^\n]+)\nVersion: ([^\n]+)\n" "\\1 (\\2)" heading "${output}")
+file(ARCHIVE_EXTRACT INPUT ${packages} DESTINATION "${STAGE}/unpacked" PATTERNS data.tar*)
+file(GLOB data_archive "${STAGE}/unpacked/data.tar*")
+file(ARCHIVE_EXTRACT INPUT ${data_archive} DESTINATION "${STAGE}/unpacked/data")
+run_or_fail(gzip -dc "${STAGE}/unpacked/data/usr/share/doc/tintory/changelog.Debian.gz")
+string(FIND "${output}" "${heading} " at)
+if(NOT at EQUAL 0)
+  message(FATAL_ERROR "The changelog does not start with '${heading}':\n${output}")
+endif()
+find_program(LINTIAN lintian)
+if(LINTIAN)
+  run_or_fail(${LINTIAN} --pedantic --fail-on error,warning ${packages})
+  if(output MATCHES "(^|\n)[EW]: ")
+    message(FATAL_ERROR "lintian finds errors or warnings in the package:\n${output}")
+  endif()
+endif()

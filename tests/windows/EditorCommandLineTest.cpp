@@ -11,6 +11,7 @@
 
 #include <QListWidget>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
@@ -79,13 +80,18 @@ struct RunResult {
     QString err;
 };
 
-// The built editor, run without any display or platform chosen.
-RunResult RunEditorWithoutDisplay(const QStringList& arguments) {
-    QProcess process;
+// The built editor's environment without any display or platform chosen.
+QProcessEnvironment EnvironmentWithoutDisplay() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
-    process.setProcessEnvironment(environment);
+    return environment;
+}
+
+// The built editor, run without any display or platform chosen.
+RunResult RunEditorWithoutDisplay(const QStringList& arguments) {
+    QProcess process;
+    process.setProcessEnvironment(EnvironmentWithoutDisplay());
     process.start(TINTORY_EDITOR_PATH, arguments);
     RunResult result;
     if (!process.waitForFinished(20000)) {
@@ -116,6 +122,7 @@ private slots:
     void aFileThatCannotBeOpenedIsReportedAndTheWindowStays();
     void theProgramAnswersWithoutADisplay_data();
     void theProgramAnswersWithoutADisplay();
+    void aPlatformNamedOutrightStartsTheEditor();
 };
 
 void EditorCommandLineTest::argumentsAreRead_data() {
@@ -278,12 +285,19 @@ void EditorCommandLineTest::theProgramAnswersWithoutADisplay_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out"); // what stdout contains
     QTest::addColumn<QString>("err");
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "[FILE...]"
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "[--] [FILE...]"
                             << "";
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "Tintory Version 0.77 beta\n"
                                << "";
     QTest::newRow("an unknown option") << QStringList{"--bogus"} << 2 << ""
                                        << "tintory: Unknown option 'bogus'.\n" + kUsageHint;
+#ifdef Q_OS_LINUX
+    // Said before Qt would abort on the missing X11 or Wayland server.
+    const QString noDisplay =
+        "tintory: no display: set DISPLAY or WAYLAND_DISPLAY, or run under xvfb-run\n";
+    QTest::newRow("no display") << QStringList{} << 1 << "" << noDisplay;
+    QTest::newRow("no display, a file named") << QStringList{"A.PAL"} << 1 << "" << noDisplay;
+#endif
 }
 
 void EditorCommandLineTest::theProgramAnswersWithoutADisplay() {
@@ -296,6 +310,22 @@ void EditorCommandLineTest::theProgramAnswersWithoutADisplay() {
     QVERIFY2(out.isEmpty() ? result.out.isEmpty() : result.out.contains(out),
              qPrintable(result.out));
     QCOMPARE(result.err, err);
+}
+
+void EditorCommandLineTest::aPlatformNamedOutrightStartsTheEditor() {
+    QTemporaryDir folder;
+    QProcess process;
+    QProcessEnvironment environment = EnvironmentWithoutDisplay();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder.path());
+    process.start(TINTORY_EDITOR_PATH, {});
+    // Still running its event loop after a while: it neither refused nor aborted.
+    QVERIFY(process.waitForStarted());
+    const bool ended = process.waitForFinished(1500);
+    process.kill();
+    process.waitForFinished();
+    QVERIFY2(!ended, process.readAllStandardError().constData());
 }
 
 QTEST_MAIN(EditorCommandLineTest)

@@ -8,16 +8,22 @@
 
 namespace tintory {
 
-FileError WritePngFile(const QString& path, const QImage& picture) {
+std::optional<QByteArray> PngFileBytes(const QImage& picture) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
-        return QString("Cannot write \"%1\": the picture could not be encoded.").arg(path);
-    return WriteWholeFile(path, bytes);
+        return std::nullopt;
+    return bytes;
 }
 
-FileError WriteDocumentPicture(const QString& path, const Palette& palette,
-                               const std::optional<ColorMap>& colorMap, int scale) {
+FileError WritePngFile(const QString& path, const QImage& picture) {
+    const std::optional<QByteArray> bytes = PngFileBytes(picture);
+    if (!bytes)
+        return QString("Cannot write \"%1\": the picture could not be encoded.").arg(path);
+    return WriteWholeFile(path, *bytes);
+}
+
+QImage DocumentPicture(const Palette& palette, const std::optional<ColorMap>& colorMap, int scale) {
     QImage picture(kPictureWidth, DocumentPictureHeight(colorMap.has_value()),
                    QImage::Format_RGB32);
     DrawDocumentPicture(PixelsOf(picture), palette, colorMap ? &*colorMap : nullptr,
@@ -25,7 +31,12 @@ FileError WriteDocumentPicture(const QString& path, const Palette& palette,
     if (scale != 1)
         picture =
             picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return WritePngFile(path, picture);
+    return picture;
+}
+
+FileError WriteDocumentPicture(const QString& path, const Palette& palette,
+                               const std::optional<ColorMap>& colorMap, int scale) {
+    return WritePngFile(path, DocumentPicture(palette, colorMap, scale));
 }
 
 } // namespace tintory

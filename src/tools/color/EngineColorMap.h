@@ -1,6 +1,7 @@
 #pragma once
-// The colour map calculation by the engine's rule, the rule that reproduces
-// the game's own colour maps from their palettes: in the palette file's 6-bit
+// The colour map calculation by the engine's rule, the rule found in the
+// game's own colour maps (one level's map exactly; the others were made from
+// other palettes or touched up by hand): in the palette file's 6-bit
 // values, colour c at light l aims at (v * (l + 1)) >> 5 per channel and takes
 // the entry nearest by squared distance; a target 128 or more from every
 // candidate takes the entry nearest to its grey instead.

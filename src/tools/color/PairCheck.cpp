@@ -3,6 +3,7 @@
 #include "tools/ChannelCaption.h"
 #include "tools/ReservedColors.h"
 
+#include <algorithm>
 #include <map>
 
 namespace tintory {
@@ -79,14 +80,16 @@ void FindColumnsNotIdentity(const Palette& palette, const ColorMap& colorMap,
     }
 }
 
-void FindDarkeningColors(const Palette& palette, const ColorMap& colorMap,
+void FindDarkeningColors(const Palette& palette, const ColorMap& colorMap, int darkerBy,
                          std::vector<PairFinding>& findings) {
+    const int storedDrop = 4 * darkerBy; // stored channels are four times the file's
     for (int c = 0; c < kPaletteSize; ++c) {
         for (int l = 1; l < kLightCount; ++l) {
             const int lower = colorMap(l - 1, c);
             const int here = colorMap(l, c);
-            if (EntryBrightness(palette.entries[size_t(here)]) <
-                EntryBrightness(palette.entries[size_t(lower)])) {
+            if (EntryBrightness(palette.entries[size_t(lower)]) -
+                    EntryBrightness(palette.entries[size_t(here)]) >=
+                storedDrop) {
                 findings.push_back(CellFinding(PairFindingKind::DarkerAtHigherLight, palette,
                                                colorMap, c, l, EntryOf(palette, lower)));
                 break;
@@ -121,8 +124,45 @@ int EntryBrightness(const std::array<int16_t, kChannelCount>& channels) {
     return channels[Red] + channels[Green] + channels[Blue];
 }
 
+FindingSeverity SeverityOf(PairFindingKind kind) {
+    return kind == PairFindingKind::ByteAbove63 || kind == PairFindingKind::DiffersFromReference
+               ? FindingSeverity::Error
+               : FindingSeverity::Warning;
+}
+
+const char* PairFindingKindName(PairFindingKind kind) {
+    switch (kind) {
+    case PairFindingKind::SameColor:
+        return "repeated";
+    case PairFindingKind::Unreachable:
+        return "unreachable";
+    case PairFindingKind::DiffersFromReference:
+        return "reference";
+    case PairFindingKind::ByteAbove63:
+        return "above-63";
+    case PairFindingKind::ColumnNotIdentity:
+        return "column";
+    case PairFindingKind::DarkerAtHigherLight:
+        return "darker";
+    }
+    return "";
+}
+
+std::optional<PairFindingKind> PairFindingKindOfName(const std::string& name) {
+    for (int k = 0; k < kPairFindingKindCount; ++k)
+        if (name == PairFindingKindName(PairFindingKind(k)))
+            return PairFindingKind(k);
+    return std::nullopt;
+}
+
+void OrderBySeverity(std::vector<PairFinding>& findings) {
+    std::stable_partition(findings.begin(), findings.end(), [](const PairFinding& finding) {
+        return SeverityOf(finding.kind) == FindingSeverity::Error;
+    });
+}
+
 std::vector<PairFinding> CheckPalettePair(const Palette& palette, const ColorMap& colorMap,
-                                          const Palette* reference) {
+                                          const Palette* reference, int darkerBy) {
     std::vector<PairFinding> findings;
     FindRepeatedColors(palette, findings);
     FindUnreachableEntries(palette, colorMap, findings);
@@ -130,7 +170,7 @@ std::vector<PairFinding> CheckPalettePair(const Palette& palette, const ColorMap
         FindReferenceDifferences(palette, *reference, findings);
     FindBytesAbove63(palette, findings);
     FindColumnsNotIdentity(palette, colorMap, findings);
-    FindDarkeningColors(palette, colorMap, findings);
+    FindDarkeningColors(palette, colorMap, darkerBy, findings);
     return findings;
 }
 

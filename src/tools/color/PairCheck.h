@@ -9,6 +9,7 @@
 #include "tools/ColorTables.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,25 @@ enum class PairFindingKind {
     ColumnNotIdentity,    // a cell (c, light) of columns 0..31 that is not c
     DarkerAtHigherLight,  // a colour that is darker at a light than one light lower
 };
+
+// Errors are what the game cannot show as meant or what the user asked to
+// have checked: a file byte above 63, an entry of 0..31 that is not the
+// reference's. Every other kind is a warning: often a mistake, but found in
+// the game's own files too.
+enum class FindingSeverity { Error, Warning };
+FindingSeverity SeverityOf(PairFindingKind kind);
+
+// The names scripts choose kinds by: repeated, unreachable, reference,
+// above-63, column, darker.
+const char* PairFindingKindName(PairFindingKind kind);
+std::optional<PairFindingKind> PairFindingKindOfName(const std::string& name);
+constexpr int kPairFindingKindCount = 6;
+
+// How much darker, in R+G+B on the palette file's scale 0..63, a colour must
+// get at a higher light to be found: the engine rule's nearest colour is
+// often one unit darker than the one a light below, which no eye sees; a step
+// of one unit in each channel is the smallest that shows.
+constexpr int kDefaultDarkerBy = 3;
 
 // A palette entry a finding names, with its stored channels.
 struct FindingEntry {
@@ -54,9 +74,14 @@ int EntryBrightness(const std::array<int16_t, kChannelCount>& channels);
 // per unreachable entry, per entry of 0..31 that differs from `reference`
 // (only when one is given), per entry with a file byte above 63, per column
 // of 0..31 (naming its first light that is not the identity) and per colour
-// (naming the first light at which it is darker than one light lower).
+// (naming the first light at which it is at least `darkerBy` units of R+G+B,
+// on the file's scale, darker than one light lower).
 std::vector<PairFinding> CheckPalettePair(const Palette& palette, const ColorMap& colorMap,
-                                          const Palette* reference = nullptr);
+                                          const Palette* reference = nullptr,
+                                          int darkerBy = kDefaultDarkerBy);
+
+// The errors first, then the warnings, each in the order they were found.
+void OrderBySeverity(std::vector<PairFinding>& findings);
 
 // The line of a finding, channels on the palette file's scale (stored / 4):
 //   entry 140 is the same colour as entry 97 (R:12 G:20 B:31)

@@ -19,10 +19,28 @@ namespace {
 
 const QString kNoReference = "Entries 0..31 are not compared: no reference palette.";
 
-QString CountText(size_t findings) {
-    if (findings == 0)
-        return "No findings";
-    return QString("%1 finding%2").arg(findings).arg(findings == 1 ? "" : "s");
+QString CountText(int count, const char* noun) {
+    return QString("%1 %2%3").arg(count).arg(noun).arg(count == 1 ? "" : "s");
+}
+
+// "No findings", "1 error", "2 warnings", "1 error, 2 warnings".
+QString CountText(int errors, int warnings) {
+    QStringList parts;
+    if (errors > 0)
+        parts << CountText(errors, "error");
+    if (warnings > 0)
+        parts << CountText(warnings, "warning");
+    return parts.isEmpty() ? "No findings" : parts.join(", ");
+}
+
+// The title of a group of findings: shown, never chosen.
+QListWidgetItem* GroupTitle(const QString& title) {
+    auto* item = new QListWidgetItem(title);
+    item->setFlags(Qt::NoItemFlags);
+    QFont font = item->font();
+    font.setBold(true);
+    item->setFont(font);
+    return item;
 }
 
 QPushButton* MakeButton(const char* name, const QString& caption, QWidget* parent) {
@@ -99,17 +117,27 @@ void HealthCheck::chooseReference() {
 void HealthCheck::check() {
     findings_ =
         CheckPalettePair(state_.Palette, state_.ColorMap, reference_ ? &*reference_ : nullptr);
+    OrderBySeverity(findings_);
     const QSignalBlocker quiet(list_); // a new list chooses nothing by itself
     list_->clear();
-    for (const PairFinding& finding : findings_)
-        list_->addItem(QString::fromStdString(PairFindingText(finding)));
-    count_->setText(CountText(findings_.size()));
+    int counts[2] = {0, 0}; // errors, warnings
+    for (size_t i = 0; i < findings_.size(); ++i) {
+        const FindingSeverity severity = SeverityOf(findings_[i].kind);
+        if (counts[int(severity)]++ == 0)
+            list_->addItem(GroupTitle(severity == FindingSeverity::Error ? "Errors" : "Warnings"));
+        auto* item = new QListWidgetItem(QString::fromStdString(PairFindingText(findings_[i])));
+        item->setData(Qt::UserRole, int(i));
+        list_->addItem(item);
+    }
+    count_->setText(
+        CountText(counts[int(FindingSeverity::Error)], counts[int(FindingSeverity::Warning)]));
 }
 
 void HealthCheck::choose(int row) {
-    if (row < 0 || size_t(row) >= findings_.size())
-        return;
-    const PairFinding& finding = findings_[size_t(row)];
+    const QListWidgetItem* item = list_->item(row);
+    if (!item || !item->data(Qt::UserRole).isValid())
+        return; // no row, or a group's title
+    const PairFinding& finding = findings_[size_t(item->data(Qt::UserRole).toInt())];
     if (finding.pointsAtCell())
         emit cellChosen(finding.index, finding.light);
     else

@@ -1,11 +1,11 @@
 #pragma once
 // The health check of the document's palette and colour map (CheckPalettePair):
 // a window beside the main window listing the findings (Findings), one line
-// each, with their count below (FindingCount). It checks again after every
-// change of the document, so that a fix shows at once. "&Against..."
-// (AgainstButton) reads a palette file to compare entries 0..31 with, for
-// example the game's standard palette; until one is chosen they are not
-// compared, and a file that cannot be read is reported under "Error" and the
+// each, the errors under the title "Errors" and then the warnings under
+// "Warnings", with their counts below (FindingCount: "1 error, 2 warnings"). It checks again after
+// every change of the document, so that a fix shows at once. "&Against..." (AgainstButton) reads a
+// palette file to compare entries 0..31 with, for example the game's standard palette; until one is
+// chosen they are not compared, and a file that cannot be read is reported under "Error" and the
 // reference stays as it was. Choosing a finding (a click, or moving to it with
 // the keys) asks for its entry or cell to be shown. "&Close" (Command1) and
 // Escape close the window.
@@ -52,7 +52,7 @@ private:
 
     const GlobalModule& state_;
     std::optional<Palette> reference_;
-    std::vector<PairFinding> findings_; // as listed, row by row
+    std::vector<PairFinding> findings_; // as listed; each row's index is its item's data
 
     QLabel* referenceName_ = nullptr;
     QListWidget* list_ = nullptr;

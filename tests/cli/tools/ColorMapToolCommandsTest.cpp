@@ -120,7 +120,7 @@ TEST_F(ColorMapCommands, CalcWritesWhatCalculateColorMapMakes) {
                  p.keepLuminescent = false;
                  p.holdEngineFixed = false;
              })},
-            {{"IN.PAL", "IN.CMP", "--colors", "40-100", "--lights", "5-20", "--gamma", "-73",
+            {{"IN.PAL", "IN.CMP", "--range", "40-100", "--lights", "5-20", "--gamma", "-73",
               "--reverse"},
              "IN.PAL",
              "IN.CMP",
@@ -202,13 +202,13 @@ TEST_F(ColorMapCommands, HazeWritesWhatAddDistanceHazeMakes) {
                  p.ignoreLowColors = false;
                  p.skipZeroLight = true;
              })},
-            {{"IN.PAL", "IN.CMP", "--colors", "250-300", "--color", "0,40,0"},
+            {{"IN.PAL", "IN.CMP", "--range", "250-300", "--color", "#00a3ff"},
              "IN.PAL",
              "IN.CMP",
              With<P>([](P& p) {
                  p.firstColor = 250;
                  p.lastColor = 300;
-                 p.hazeColor = {0, 160, 0};
+                 p.hazeColor = {0, 160, 252}; // #a3 is 40, #ff 63
              })},
             {{"WIDE.PAL", "IN.CMP", "--colors", "-10-40", "--include-low"},
              "WIDE.PAL",
@@ -237,6 +237,10 @@ TEST_F(ColorMapCommands, FilterWritesWhatApplyZeroLightFilterMakes) {
             {{"IN.PAL", "IN.CMP", "--color", "40,20,50"}, "IN.PAL", "IN.CMP", With<P>([](P& p) {
                  p.filterColor = {160, 80, 200};
              })},
+            // Each byte's six high bits, in either case: the same filter.
+            {{"IN.PAL", "IN.CMP", "--color", "#A3524b"}, "IN.PAL", "IN.CMP", With<P>([](P& p) {
+                 p.filterColor = {160, 80, 72};
+             })},
             {{"IN.PAL", "ROWS.CMP", "--color", "63,0,63", "--absolute"},
              "IN.PAL",
              "ROWS.CMP",
@@ -253,7 +257,7 @@ TEST_F(ColorMapCommands, FilterWritesWhatApplyZeroLightFilterMakes) {
                  p.lastColor = 40;
                  p.ignoreLowColors = false;
              })},
-            {{"IN.PAL", "IN.CMP", "--colors", "300-400", "--color", "1,1,1"},
+            {{"IN.PAL", "IN.CMP", "--range", "300-400", "--color", "1,1,1"},
              "IN.PAL",
              "IN.CMP",
              With<P>([](P& p) {
@@ -275,8 +279,8 @@ TEST_F(ColorMapCommands, RefuseValuesOutsideTheirRange) {
         {{"calc", "IN.PAL", "--gamma", "101"}, "--gamma"},
         {{"calc", "IN.PAL", "--gamma", "-101"}, "--gamma"},
         {{"calc", "IN.PAL", "--gamma", "1.5"}, "--gamma"},
-        {{"calc", "IN.PAL", "--colors", "5"}, "--colors"},
-        {{"calc", "IN.PAL", "--colors", "a-b"}, "--colors"},
+        {{"calc", "IN.PAL", "--colors", "5"}, "--range"},
+        {{"calc", "IN.PAL", "--range", "a-b"}, "--range"},
         {{"calc", "IN.PAL", "--lights", "0-31-2"}, "--lights"},
         {{"calc", "IN.PAL", "--lights", "20-10"}, "Invalid light range!"},
         {{"calc", "IN.PAL", "--lights", "20-10"}, "--lights"},
@@ -294,11 +298,14 @@ TEST_F(ColorMapCommands, RefuseValuesOutsideTheirRange) {
         {{"haze", "IN.PAL", "IN.CMP", "--amount", "-1"}, "--amount"},
         {{"haze", "IN.PAL", "IN.CMP", "--color", "64,0,0"}, "--color"},
         {{"haze", "IN.PAL", "IN.CMP", "--color", "1,2"}, "--color"},
-        {{"haze", "IN.PAL", "IN.CMP", "--colors", "0-255-1"}, "--colors"},
+        {{"haze", "IN.PAL", "IN.CMP", "--color", "#fff"}, "#rrggbb"},
+        {{"haze", "IN.PAL", "IN.CMP", "--color", "#ff00gg"}, "--color"},
+        {{"haze", "IN.PAL", "IN.CMP", "--color", "ff0000"}, "--color"},
+        {{"haze", "IN.PAL", "IN.CMP", "--range", "0-255-1"}, "--range"},
         {{"haze", "IN.PAL", "IN.CMP", "--absolute"}, "absolute"},
         {{"haze", "IN.PAL"}, "missing"},
         {{"filter", "IN.PAL", "IN.CMP", "--color", "0,0,-1"}, "--color"},
-        {{"filter", "IN.PAL", "IN.CMP", "--colors", "2.5-6"}, "--colors"},
+        {{"filter", "IN.PAL", "IN.CMP", "--colors", "2.5-6"}, "--range"},
         {{"filter", "IN.PAL", "IN.CMP", "--amount", "5"}, "amount"},
     };
     for (const auto& c : cases)
@@ -314,14 +321,14 @@ TEST_F(ColorMapCommands, ARangeThatReachesNoColourIsNotedAndWritesTheMapUnchange
         QStringList arguments;
         bool noted;
     } cases[] = {
-        {{"calc", "--colors", "100-50"}, true},
+        {{"calc", "--range", "100-50"}, true},
         {{"calc", "--colors", "300-260"}, false}, // both ends 255 after the clamp: one colour
         {{"calc", "--colors", "-3--10"}, false},  // both ends 0
         {{"calc", "--colors", "256-0"}, true},
-        {{"haze", "--colors", "256-300"}, true},
+        {{"haze", "--range", "256-300"}, true},
         {{"haze", "--colors", "-9--1"}, true},
         {{"haze", "--colors", "255-300"}, false},
-        {{"filter", "--colors", "200-100"}, true},
+        {{"filter", "--range", "200-100"}, true},
         {{"filter", "--colors", "-5-0"}, false},
     };
     for (const auto& c : cases) {
@@ -333,8 +340,8 @@ TEST_F(ColorMapCommands, ARangeThatReachesNoColourIsNotedAndWritesTheMapUnchange
         QFile::remove(file("OUT.CMP"));
         const auto result = run(arguments);
         ASSERT_EQ(result.exitCode, 0) << shown << "\n" << result.err.toStdString();
-        EXPECT_EQ(result.err.contains("note: --colors"), c.noted) << shown << "\n"
-                                                                  << result.err.toStdString();
+        EXPECT_EQ(result.err.contains("note: --range"), c.noted) << shown << "\n"
+                                                                 << result.err.toStdString();
         if (c.noted) {
             EXPECT_EQ(readBytes("OUT.CMP"), readBytes("IN.CMP")) << shown;
         }

@@ -123,8 +123,9 @@ qint64 gDirectoryOffset = 0;
 qint64 gCutTo = 0;
 qint64 ReadThenCut(int descriptor, void* buffer, qint64 length, qint64 offset) {
     const qint64 got = ReadAtOffset(descriptor, buffer, length, offset);
-    if (offset == gDirectoryOffset + 4)
-        ::truncate(gArchiveName.constData(), gCutTo);
+    if (offset == gDirectoryOffset + 4) {
+        EXPECT_EQ(::truncate(gArchiveName.constData(), gCutTo), 0);
+    }
     return got;
 }
 

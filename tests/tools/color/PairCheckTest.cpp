@@ -5,10 +5,13 @@
 #include "tools/color/PairCheck.h"
 #include "tools/PaletteBuilders.h"
 #include "tools/color/ColorMapCalculation.h"
+#include "tools/color/EngineColorMap.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -137,8 +140,9 @@ TEST(CheckPalettePair, FindsEachKindWhereItIs) {
     for (const FindingCase& c : cases) {
         Pair pair;
         c.change(pair);
+        // Every darkening counts here, one unit of R+G+B included.
         const std::vector<PairFinding> found =
-            CheckPalettePair(pair.palette, pair.colorMap, &pair.reference);
+            CheckPalettePair(pair.palette, pair.colorMap, &pair.reference, 1);
         ASSERT_EQ(found.size(), c.expected.size()) << c.name;
         for (size_t i = 0; i < found.size(); ++i) {
             EXPECT_EQ(found[i].kind, c.expected[i].kind) << c.name;
@@ -165,17 +169,80 @@ TEST(CheckPalettePair, ListsByKindThenByEntryOrColour) {
         {K::SameColor, 230},          {K::Unreachable, 50},  {K::Unreachable, 240},
         {K::DiffersFromReference, 2}, {K::ByteAbove63, 250}, {K::ColumnNotIdentity, 3},
         {K::DarkerAtHigherLight, 200}};
-    const auto found = CheckPalettePair(pair.palette, pair.colorMap, &pair.reference);
+    const auto found = CheckPalettePair(pair.palette, pair.colorMap, &pair.reference, 1);
     ASSERT_EQ(found.size(), order.size());
     for (size_t i = 0; i < found.size(); ++i) {
         EXPECT_EQ(found[i].kind, order[i].first) << i;
         EXPECT_EQ(found[i].index, order[i].second) << i;
     }
     // Without a reference, entries 0..31 are not compared at all.
-    const auto unreferenced = CheckPalettePair(pair.palette, pair.colorMap);
+    const auto unreferenced = CheckPalettePair(pair.palette, pair.colorMap, nullptr, 1);
     EXPECT_EQ(unreferenced.size(), order.size() - 1);
+
+    // Grouped by severity: the errors (reference, byte above 63) first, in
+    // their order, then the warnings in theirs.
+    std::vector<PairFinding> grouped = found;
+    OrderBySeverity(grouped);
+    const std::vector<std::pair<K, int>> groupedOrder = {
+        {K::DiffersFromReference, 2}, {K::ByteAbove63, 250}, {K::SameColor, 230},
+        {K::Unreachable, 50},         {K::Unreachable, 240}, {K::ColumnNotIdentity, 3},
+        {K::DarkerAtHigherLight, 200}};
+    ASSERT_EQ(grouped.size(), groupedOrder.size());
+    for (size_t i = 0; i < grouped.size(); ++i) {
+        EXPECT_EQ(grouped[i].kind, groupedOrder[i].first) << i;
+        EXPECT_EQ(grouped[i].index, groupedOrder[i].second) << i;
+    }
     for (const PairFinding& finding : unreferenced)
         EXPECT_NE(finding.kind, K::DiffersFromReference);
+}
+
+// A colour found darker only when it drops by at least the tolerance, in R+G+B
+// on the file's scale: colour 100 is R+G+B 39 up to light 19.
+TEST(CheckPalettePair, ADarkeningIsFoundFromTheToleranceOn) {
+    const struct {
+        int entryFromLight20; // R+G+B: entry i is i%64 + i/64 + 2
+        int darkerBy;
+        bool found;
+    } cases[] = {
+        {35, kDefaultDarkerBy, false}, // 2 darker: no eye sees it
+        {34, kDefaultDarkerBy, true},  // 3 darker
+        {35, 2, true},
+        {36, 2, false},
+        {36, 1, true},
+    };
+    for (const auto& c : cases) {
+        Pair pair;
+        SetColumn(pair.colorMap, 100, 20, 31, c.entryFromLight20);
+        const auto found = CheckPalettePair(pair.palette, pair.colorMap, nullptr, c.darkerBy);
+        const bool darker = std::any_of(found.begin(), found.end(), [](const PairFinding& f) {
+            return f.kind == PairFindingKind::DarkerAtHigherLight && f.index == 100;
+        });
+        EXPECT_EQ(darker, c.found) << c.entryFromLight20 << " by " << c.darkerBy;
+    }
+}
+
+TEST(CheckPalettePair, OnlyWhatTheGameCannotShowOrTheReferenceDeniesIsAnError) {
+    using K = PairFindingKind;
+    for (int k = 0; k < kPairFindingKindCount; ++k) {
+        const K kind = K(k);
+        const bool error = kind == K::ByteAbove63 || kind == K::DiffersFromReference;
+        EXPECT_EQ(SeverityOf(kind), error ? FindingSeverity::Error : FindingSeverity::Warning)
+            << PairFindingKindName(kind);
+        EXPECT_EQ(PairFindingKindOfName(PairFindingKindName(kind)), kind);
+    }
+    EXPECT_EQ(PairFindingKindOfName("darkness"), std::nullopt);
+
+    // The engine rule's map of a palette, checked against that palette: no
+    // error, whatever the warnings.
+    std::mt19937 random(7);
+    Palette palette;
+    for (int i = 0; i < kPaletteSize; ++i)
+        SetEntry(palette, i, 4 * int(random() % 64), 4 * int(random() % 64),
+                 4 * int(random() % 64));
+    ColorMap engine;
+    CalculateEngineColorMap(palette, engine, {0, 255, 0, 31}, false);
+    for (const PairFinding& finding : CheckPalettePair(palette, engine, &palette))
+        EXPECT_EQ(SeverityOf(finding.kind), FindingSeverity::Warning) << PairFindingText(finding);
 }
 
 TEST(CheckPalettePair, ACleanPairHasNoFindings) {

@@ -118,8 +118,8 @@ void HealthCheckTest::cleanup() {
 
 void HealthCheckTest::listsTheFindingsAndChecksAgainAfterEachChange() {
     HealthCheck* window = openCheck();
-    QCOMPARE(Lines(findings(window)), (QStringList{kRepeat, kColumn}));
-    QCOMPARE(countText(window), QString("2 findings"));
+    QCOMPARE(Lines(findings(window)), (QStringList{"Warnings", kRepeat, kColumn}));
+    QCOMPARE(countText(window), QString("2 warnings"));
     // No dialog: the main window stays usable beside it, to mend what it finds;
     // but while a dialog holds the main window, the list waits too.
     QVERIFY(main().isEnabled());
@@ -133,10 +133,10 @@ void HealthCheckTest::listsTheFindingsAndChecksAgainAfterEachChange() {
     main().document().apply("Mend", [](GlobalModule& state) {
         state.Palette.entries[140] = CleanPalette().entries[140];
     });
-    QCOMPARE(Lines(findings(window)), QStringList{kColumn});
-    QCOMPARE(countText(window), QString("1 finding"));
+    QCOMPARE(Lines(findings(window)), (QStringList{"Warnings", kColumn}));
+    QCOMPARE(countText(window), QString("1 warning"));
     main().document().history().undo();
-    QCOMPARE(Lines(findings(window)), (QStringList{kRepeat, kColumn}));
+    QCOMPARE(Lines(findings(window)), (QStringList{"Warnings", kRepeat, kColumn}));
 
     main().document().apply("Mend all", [](GlobalModule& state) {
         state.Palette.entries[140] = CleanPalette().entries[140];
@@ -191,8 +191,18 @@ void HealthCheckTest::aReferencePaletteAddsTheSpecialColoursThatDiffer() {
     QCOMPARE(toolkit_->fileRequests().size(), 1);
     QCOMPARE(toolkit_->fileRequests().at(0).mode, FileChooserMode::Read);
     const QString differs = "entry 3 (R:3 G:0 B:2) differs from the reference's (R:3 G:0 B:63)";
-    QCOMPARE(Lines(findings(window)), (QStringList{kRepeat, differs, kColumn}));
+    // The error, which the reference shows, before the warnings.
+    const QStringList grouped = {"Errors", differs, "Warnings", kRepeat, kColumn};
+    QCOMPARE(Lines(findings(window)), grouped);
+    QCOMPARE(countText(window), QString("1 error, 2 warnings"));
     QVERIFY(control<QLabel>(window, "ReferenceName")->text().contains("STANDARD.PAL"));
+    // Moving with the keys passes over the titles: from the error down to the
+    // first warning, which is chosen.
+    clickLine(window, differs);
+    QCOMPARE(control<QLabel>(&main(), "ColLabel")->text(), QString("3"));
+    QTest::keyClick(findings(window), Qt::Key_Down);
+    QCOMPARE(findings(window)->currentItem()->text(), kRepeat);
+    QCOMPARE(control<QLabel>(&main(), "ColLabel")->text(), QString("140"));
 
     // A file that is no palette is reported, and the reference stays.
     toolkit_->chooseFileNext(Here("SHORT.PAL"));
@@ -200,11 +210,11 @@ void HealthCheckTest::aReferencePaletteAddsTheSpecialColoursThatDiffer() {
     QCOMPARE(toolkit_->messages().size(), 1);
     QCOMPARE(toolkit_->messages().at(0).title, QString("Error"));
     QVERIFY(toolkit_->messages().at(0).text.contains("SHORT.PAL"));
-    QCOMPARE(Lines(findings(window)), (QStringList{kRepeat, differs, kColumn}));
+    QCOMPARE(Lines(findings(window)), grouped);
 
     // Cancelling the file chooser keeps it too.
     QTest::mouseClick(control<QPushButton>(window, "AgainstButton"), Qt::LeftButton);
-    QCOMPARE(findings(window)->count(), 3);
+    QCOMPARE(Lines(findings(window)), grouped);
 }
 
 void HealthCheckTest::theEntryBringsTheOpenWindowToTheFrontAndANewOneStartsAfresh() {
@@ -212,14 +222,14 @@ void HealthCheckTest::theEntryBringsTheOpenWindowToTheFrontAndANewOneStartsAfres
     Palette reference = CleanPalette();
     reference(3, Blue) = 0;
     window->checkAgainst(reference, "STANDARD.PAL");
-    QCOMPARE(findings(window)->count(), 3);
+    QCOMPARE(findings(window)->count(), 5);
     QCOMPARE(openCheck(), window); // the same window, reference and all
-    QCOMPARE(findings(window)->count(), 3);
+    QCOMPARE(findings(window)->count(), 5);
 
     QTest::keyClick(findings(window), Qt::Key_Escape);
     QTRY_VERIFY(!main().findChild<HealthCheck*>("HealthCheck")); // closed and discarded
     HealthCheck* fresh = openCheck();
-    QCOMPARE(Lines(findings(fresh)), (QStringList{kRepeat, kColumn}));
+    QCOMPARE(Lines(findings(fresh)), (QStringList{"Warnings", kRepeat, kColumn}));
     QVERIFY(!main().document().hasUnsavedChanges());
 }
 
