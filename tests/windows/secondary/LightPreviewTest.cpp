@@ -7,6 +7,7 @@
 #include "document/Document.h"
 #include "document/formats/DocumentFiles.h"
 #include "support/BmFixtures.h"
+#include "support/SpriteFixtures.h"
 #include "toolkit/DrawingSurface.h"
 #include "tools/search/FindNearestColor.h"
 #include "windows/parts/HeadlightRampView.h"
@@ -113,6 +114,7 @@ private slots:
     void theOpenButtonOpensThePictureChosenInTheFileDialog();
     void aTextureOfEachKindIsShownFrameByFrame_data();
     void aTextureOfEachKindIsShownFrameByFrame();
+    void aWaxSpriteIsShownByActionViewAndFrame();
 
 private:
     Main& main() { return editor_->main(); }
@@ -661,6 +663,61 @@ void LightPreviewTest::aTextureOfEachKindIsShownFrameByFrame() {
         QCOMPARE(stripPixel(0, 0, 0),
                  clear && first == 0 ? CheckAt(0, 0) : Shown(state(), 0, first));
     }
+}
+
+void LightPreviewTest::aWaxSpriteIsShownByActionViewAndFrame() {
+    // Two actions (slots 0 and 3): the first of one view of two frames, the
+    // second of two views, its second of three frames, one of them mirrored.
+    // Each cell is 2 x 1 of its own two indices, so the pixel at 0,0 tells it.
+    WaxBuilder wax;
+    std::vector<qint64> cells;
+    for (int cell = 0; cell < 6; ++cell)
+        cells.push_back(wax.addCell({2, 1, {uint8_t(40 + cell), uint8_t(90 + cell)}},
+                                    cell % 2 ? CellKind::Compressed : CellKind::Plain));
+    const qint64 a0v0 = wax.addView({wax.addFrame(cells[0]), wax.addFrame(cells[1])});
+    const qint64 a3v0 = wax.addView({wax.addFrame(cells[2])});
+    const qint64 a3v1 =
+        wax.addView({wax.addFrame(cells[3]), wax.addFrame(cells[4], 1), wax.addFrame(cells[5]), 0,
+                     wax.addFrame(cells[0])}); // frames end at the first null pointer
+    wax.setAction(0, wax.addAction({a0v0}, 8));
+    wax.setAction(3, wax.addAction({a3v0, a3v1}, 8));
+    openPreview();
+    const QString path = folder_->path() + "/TROOPER.WAX";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(wax.bytes()) == wax.bytes().size());
+    file.close();
+    QVERIFY(open(path));
+    setZoom(1);
+    const int light = 25;
+    setLight(light);
+
+    auto* action = Control<QSpinBox>(preview_, "ActionChooser");
+    auto* viewBox = Control<QSpinBox>(preview_, "ViewChooser");
+    auto* frame = Control<QSpinBox>(preview_, "FrameChooser");
+    for (QSpinBox* chooser : {action, viewBox, frame})
+        QVERIFY(chooser->isVisibleTo(preview_));
+    struct Step {
+        QSpinBox* chooser;
+        int value;
+        QString counts; // of the actions, views and frames
+        int left;       // the index shown at pixel 0,0
+    };
+    const Step steps[] = {
+        {frame, 0, "of 2|of 1|of 2", 40},  {frame, 1, "of 2|of 1|of 2", 41},
+        {action, 1, "of 2|of 2|of 1", 42}, {viewBox, 1, "of 2|of 2|of 3", 43},
+        {frame, 1, "of 2|of 2|of 3", 94},  {frame, 2, "of 2|of 2|of 3", 45},
+        {action, 0, "of 2|of 1|of 2", 40},
+    };
+    for (const Step& step : steps) {
+        step.chooser->setValue(step.value);
+        QVERIFY(settled());
+        const QString counts =
+            QStringList{text("ActionCount"), text("ViewCount"), text("FrameCount")}.join('|');
+        QCOMPARE(counts, step.counts);
+        QCOMPARE(view()->pixel(0, 0), Shown(state(), light, step.left));
+    }
+    QCOMPARE(frame->maximum(), 1);
+    QCOMPARE(viewBox->value(), 0);
 }
 
 QTEST_MAIN(LightPreviewTest)
