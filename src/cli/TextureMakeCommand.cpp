@@ -6,6 +6,7 @@
 #include "cli/OutputOverInput.h"
 #include "cli/TextureCommands.h"
 #include "document/formats/BmTextureWriter.h"
+#include "document/formats/TextureMaker.h"
 #include "document/formats/TexturePicture.h"
 #include "tools/ReservedColors.h"
 
@@ -159,19 +160,16 @@ int RunTextureMake(const QStringList& arguments, CliIo& io) {
         sizes.emplace_back(read.picture->width, read.picture->height);
         sources.push_back(std::move(*read.picture));
     }
-    writing.transparent = MakesTransparentTexture(sources, making.transparency);
-    if (const QString problem = BmWritingProblem(sizes, writing); !problem.isEmpty())
-        return FileFailure(kCommand, "Cannot make the texture: " + problem + ".", io);
-    if (!AnyCandidate(OpaqueCandidates(making.candidates, writing.transparent)))
+    const MadeTexture made = MakeTexture(sources, making, writing);
+    if (made.noCandidate)
         return FileFailure(kCommand,
                            "Cannot make the texture: no entry is left to map pixels to (the "
                            "candidates of --range, less those --shared-with leaves out, less "
                            "entry 0 in a transparent texture).",
                            io);
-    std::vector<IndexedPicture> frames;
-    for (const SourcePicture& source : sources)
-        frames.push_back(MakeTextureIndices(source, making, writing.transparent));
-    return WriteOutput(kCommand, parser.value(output), BmTextureBytes(frames, writing), io);
+    if (made.bytes.isEmpty())
+        return FileFailure(kCommand, "Cannot make the texture: " + made.problem + ".", io);
+    return WriteOutput(kCommand, parser.value(output), made.bytes, io);
 }
 
 } // namespace tintory::cli

@@ -14,17 +14,20 @@ struct DocumentTables {
     Palette palette;
     ColorMap colorMap;
     std::optional<ColorMapTail> tail;
+    IndexOrder artOrder;
 
     static DocumentTables Of(const GlobalModule& state) {
-        return {state.Palette, state.ColorMap, state.ColorMapTail};
+        return {state.Palette, state.ColorMap, state.ColorMapTail, state.ArtOrder};
     }
     void restoreInto(GlobalModule& state) const {
         state.Palette = palette;
         state.ColorMap = colorMap;
         state.ColorMapTail = tail;
+        state.ArtOrder = artOrder;
     }
     bool operator==(const DocumentTables& other) const {
-        return palette == other.palette && colorMap == other.colorMap && tail == other.tail;
+        return palette == other.palette && colorMap == other.colorMap && tail == other.tail &&
+               artOrder == other.artOrder;
     }
 };
 
@@ -175,6 +178,8 @@ void Document::dropPreview() {
 }
 
 void Document::markSaved() {
+    // The archive's textures now stand as the document's order places them.
+    state_.ArtOrderOnDisk = committed_ ? committed_->snapshot.tables.artOrder : state_.ArtOrder;
     history_->setClean();
 }
 

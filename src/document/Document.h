@@ -59,7 +59,8 @@ public:
     void endPreview();
 
     // Marks the document as it stands now as the one in its files (after
-    // Open, New, Revert, Save).
+    // Open, New, Revert, Save), the textures of its archive with it
+    // (ArtOrderOnDisk).
     void markSaved();
     bool hasUnsavedChanges() const;
 

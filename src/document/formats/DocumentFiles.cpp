@@ -7,6 +7,7 @@
 #include "document/formats/GobArchive.h"
 #include "document/formats/GobDirectory.h"
 #include "document/formats/PairJournal.h"
+#include "document/formats/TexturesAndSprites.h"
 #include "document/model/DocumentState.h"
 #include "tools/Numbers.h"
 
@@ -159,6 +160,7 @@ FileError LoadDocument(GlobalModule& state, const QString& paletteFolder,
     state.Palette = *palette.palette;
     state.ColorMap = *colorMap.colorMap;
     state.ColorMapTail = colorMap.tail;
+    state.ArtOrder = {};
     state.PaletteFolder = paletteFolder;
     state.PaletteFileName = paletteFileName;
     state.ColorMapFolder = colorMapFolder;
@@ -202,6 +204,34 @@ SaveResult CommitPair(PreparedWrite& palette, PreparedWrite& colorMap) {
     return result;
 }
 
+namespace {
+
+// Adds to `entries` every texture and sprite of `archive` whose stored indices
+// `order` changes, reordered; an error, adding nothing, when one cannot be
+// read or index 0, see-through in it, would move.
+FileError AddReorderedArt(const QString& archive, const IndexOrder& order,
+                          PreparedWrite::ArchiveEntries& entries) {
+    if (order == IndexOrder())
+        return std::nullopt;
+    const IndexedArtRead art = ReadTexturesAndSprites({archive});
+    if (!art.error.isEmpty())
+        return art.error;
+    PreparedWrite::ArchiveEntries reordered;
+    for (const IndexedArt& item : art.items) {
+        if (item.zeroIsClear && order.to[0] != 0)
+            return QString("Cannot write \"%1\": index 0 is see-through in \"%2\", so "
+                           "exchanging it would change what shows.")
+                .arg(archive, item.name);
+        const QByteArray bytes = ReorderStoredIndices(item, order);
+        if (bytes != item.bytes)
+            reordered.append({item.name, bytes});
+    }
+    entries += reordered;
+    return std::nullopt;
+}
+
+} // namespace
+
 SaveResult SaveDocument(const GlobalModule& state, PreparedWrite::MissingArchive missingArchive) {
     SaveResult result;
     const QString palettePath = JoinPath(state.PaletteFolder, state.PaletteFileName);
@@ -218,9 +248,13 @@ SaveResult SaveDocument(const GlobalModule& state, PreparedWrite::MissingArchive
     if (InOneArchive(palettePath, colorMapPath)) {
         // Two entries of one archive: one rewrite of it holds both.
         const PathMeaning paletteEntry = MeaningOfPath(palettePath);
+        PreparedWrite::ArchiveEntries entries = {
+            {paletteEntry.entry, paletteBytes}, {MeaningOfPath(colorMapPath).entry, colorMapBytes}};
+        FileError error = AddReorderedArt(
+            paletteEntry.archive, OrderBetween(state.ArtOrderOnDisk, state.ArtOrder), entries);
         PreparedWrite both(paletteEntry.archive, missingArchive);
-        FileError error = both.prepareEntries({{paletteEntry.entry, paletteBytes},
-                                               {MeaningOfPath(colorMapPath).entry, colorMapBytes}});
+        if (!error)
+            error = both.prepareEntries(entries);
         if (!error)
             error = both.commit();
         if (error)

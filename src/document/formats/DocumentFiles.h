@@ -105,7 +105,10 @@ struct SaveResult {
 // when either cannot be written, neither file changes and the result names
 // both. Names that lead to one and the same file (through links too, files not
 // there yet included) write neither. A name in an archive that does not exist
-// is refused unless `missingArchive` says to make the archive.
+// is refused unless `missingArchive` says to make the archive. A pair in one
+// archive whose textures and sprites are to follow swapped entries (ArtOrder
+// away from ArtOrderOnDisk) has them rewritten in the same rewrite of the
+// archive, or nothing is written.
 SaveResult
 SaveDocument(const GlobalModule& state,
              PreparedWrite::MissingArchive missingArchive = PreparedWrite::MissingArchive::Refuse);

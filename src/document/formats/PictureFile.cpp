@@ -113,9 +113,14 @@ std::vector<PreviewPicture> ParsePictureFrames(const QByteArray& bytes, QString&
     return frames;
 }
 
-std::vector<PreviewPicture> FirstViewFrames(const Sprite& sprite) {
+std::vector<PreviewPicture> SpriteViewFrames(const Sprite& sprite, int action, int view) {
     std::vector<PreviewPicture> frames;
-    for (const SpriteFrame& frame : sprite.actions.front().views.front().frames)
+    if (action < 0 || std::size_t(action) >= sprite.actions.size())
+        return frames;
+    const std::vector<SpriteView>& views = sprite.actions[std::size_t(action)].views;
+    if (view < 0 || std::size_t(view) >= views.size())
+        return frames;
+    for (const SpriteFrame& frame : views[std::size_t(view)].frames)
         frames.push_back(sprite.picture(frame));
     return frames;
 }
@@ -127,7 +132,7 @@ PictureRead ParsePictureFile(const QByteArray& bytes, const QString& name) {
         result.sprite =
             wax ? ParseWaxSprite(bytes, result.error) : ParseFmeSprite(bytes, result.error);
         if (result.sprite)
-            result.frames = FirstViewFrames(*result.sprite);
+            result.frames = SpriteViewFrames(*result.sprite, 0, 0);
         return result;
     }
     result.frames = ParsePictureFrames(bytes, result.error);

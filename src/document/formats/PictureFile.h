@@ -49,7 +49,9 @@ std::vector<PreviewPicture> ParsePictureFrames(const QByteArray& bytes, QString&
 // the error, when there are no frames, says only the reason.
 PictureRead ParsePictureFile(const QByteArray& bytes, const QString& name);
 
-// The frames of a sprite's first view of its first action, as pictures.
-std::vector<PreviewPicture> FirstViewFrames(const Sprite& sprite);
+// The frames of view `view` of action `action` of a sprite, each counted
+// among those there are from 0 (not by slot), as pictures; none when there is
+// no such view.
+std::vector<PreviewPicture> SpriteViewFrames(const Sprite& sprite, int action, int view);
 
 } // namespace tintory

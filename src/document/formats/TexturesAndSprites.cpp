@@ -91,6 +91,12 @@ IndexedArtRead ReadTexturesAndSprites(const QStringList& operands) {
 }
 
 QByteArray SwapStoredIndices(const IndexedArt& art, int a, int b) {
+    IndexOrder order;
+    order.swap(a, b);
+    return ReorderStoredIndices(art, order);
+}
+
+QByteArray ReorderStoredIndices(const IndexedArt& art, const IndexOrder& order) {
     QByteArray bytes = art.bytes;
     std::vector<bool> done(std::size_t(bytes.size()), false); // spans may overlap
     for (const ByteSpan& span : art.pixelBytes)
@@ -98,11 +104,7 @@ QByteArray SwapStoredIndices(const IndexedArt& art, int a, int b) {
             if (done[std::size_t(at)])
                 continue;
             done[std::size_t(at)] = true;
-            const int index = uint8_t(bytes[at]);
-            if (index == a)
-                bytes[at] = char(b);
-            else if (index == b)
-                bytes[at] = char(a);
+            bytes[at] = char(order.to[uint8_t(bytes[at])]);
         }
     return bytes;
 }

@@ -6,6 +6,7 @@
 // other byte kept.
 
 #include "document/formats/ByteSpan.h"
+#include "tools/color/IndexOrder.h"
 #include "tools/color/TextureEntryCheck.h"
 
 #include <QByteArray>
@@ -43,5 +44,7 @@ IndexedArtRead ReadTexturesAndSprites(const QStringList& operands);
 
 // `art`'s bytes with indices a and b exchanged at every stored pixel.
 QByteArray SwapStoredIndices(const IndexedArt& art, int a, int b);
+// `art`'s bytes with every stored pixel i made order.to[i].
+QByteArray ReorderStoredIndices(const IndexedArt& art, const IndexOrder& order);
 
 } // namespace tintory

@@ -14,6 +14,7 @@ void ResetDocument(GlobalModule& state) {
     state.Palette = Palette{};
     state.ColorMap = ColorMap{};
     state.ColorMapTail.reset();
+    state.ArtOrder = {};
 }
 
 const std::array<QString, 10>& StandardDigitGlyphs() {

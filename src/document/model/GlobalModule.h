@@ -6,6 +6,7 @@
 
 #include "document/model/SettingsFileLayout.h"
 #include "tools/ColorTables.h"
+#include "tools/color/IndexOrder.h"
 
 #include <QString>
 #include <array>
@@ -30,6 +31,14 @@ struct GlobalModule {
     // unchanged on save; empty when the document has none (new, or loaded from
     // a file of exactly 8,192 bytes), in which case the fixed ramp is written.
     std::optional<tintory::ColorMapTail> ColorMapTail;
+    // Where the indices of the textures and sprites of the archive the
+    // document is in go, counted from its loading: Swap entries with "Also in
+    // this archive's textures and sprites" moves them (a step of the history
+    // like any other), and the archive's textures are rewritten to follow when
+    // the document is saved into it. ArtOrderOnDisk is the order they were
+    // last written in (or loaded).
+    tintory::IndexOrder ArtOrder;
+    tintory::IndexOrder ArtOrderOnDisk;
     QString PaletteFileName;
     QString PaletteFolder;
     QString ColorMapFileName;

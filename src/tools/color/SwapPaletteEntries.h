@@ -14,6 +14,7 @@ namespace tintory {
 struct SwapParameters {
     int a = 32;
     int b = 33;
+    bool alsoArt = false; // the editor: also in the textures and sprites of the document's archive
 };
 
 // Why a and b cannot be swapped, or nothing when they can: both must be

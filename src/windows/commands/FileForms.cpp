@@ -59,6 +59,9 @@ void SaveUnder(EditorContext& editor, SaveAs* form, const SaveAsNames& names,
     };
     GlobalModule renamed = editor.document().state();
     rename(renamed);
+    // The pair alone goes to its new names: the textures waiting to follow a
+    // swap are those of the archive the document leaves, which keeps its pair.
+    renamed.ArtOrder = renamed.ArtOrderOnDisk;
     if (!AgreesToNewArchives(form, renamed))
         return;
     const SaveResult saved = SaveDocument(renamed, PreparedWrite::MissingArchive::Create);

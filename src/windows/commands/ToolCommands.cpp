@@ -75,6 +75,8 @@ const std::map<std::string_view, ToolCommand>& OwnFormCommands() {
                                                              const SwapParameters& parameters,
                                                              const ProgressCallback&) {
              SwapPaletteEntries(document.Palette, document.ColorMap, parameters.a, parameters.b);
+             if (parameters.alsoArt)
+                 document.ArtOrder.swap(parameters.a, parameters.b);
          })},
         {"calc", RefusingEmptyPalette(FormCommand<ColorCalc, CalculationParameters>(
                      [](GlobalModule& document, const CalculationParameters& parameters,

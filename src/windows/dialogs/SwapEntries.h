@@ -7,6 +7,13 @@
 // "Swap" (Enter) hands the pair on, unless an entry lies outside the
 // palette: then a message says why and the dialog stays open. "Cancel"
 // (Escape) closes.
+//
+// For a document whose pair is in a GOB archive, "Also in this archive's
+// textures and sprites" exchanges the two indices in every texture and sprite
+// of the archive as well, in the same step; they are rewritten when the
+// document is saved into the archive (not at once: the swap is previewed and
+// undone like any other, and the archive's pair and pictures always change
+// together). Entry 0 is refused there: it is see-through in transparent ones.
 
 #include "tools/color/ColorRange.h"
 #include "tools/color/SwapPaletteEntries.h"
@@ -14,6 +21,7 @@
 
 #include <optional>
 
+class QCheckBox;
 class QLineEdit;
 
 namespace tintory {
@@ -36,6 +44,7 @@ private:
 
     QLineEdit* aField_ = nullptr; // Text1
     QLineEdit* bField_ = nullptr; // Text2
+    QCheckBox* artBox_ = nullptr; // shown for a document in an archive
 };
 
 } // namespace tintory

@@ -3,6 +3,7 @@
 #include "document/Document.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/PictureFile.h"
+#include "document/formats/TexturePicture.h"
 #include "toolkit/ControlLooks.h"
 #include "toolkit/CopyDrop.h"
 #include "toolkit/DrawingSurface.h"
@@ -12,7 +13,10 @@
 #include "tools/fields/InspectionCaptions.h"
 #include "tools/picture/LightPicture.h"
 #include "tools/picture/PictureMapping.h"
+#include "windows/dialogs/TextureSave.h"
+#include "windows/parts/FrameChoosers.h"
 #include "windows/parts/HeadlightRampEditor.h"
+#include "windows/secondary/ShownTexture.h"
 #include "windows/secondary/TextureOpen.h"
 
 #include <QAction>
@@ -117,7 +121,11 @@ LightPreview::LightPreview(QWidget& owner, const Document& document)
     layout->addWidget(buildTopRow());
     auto* middle = new QHBoxLayout;
     middle->setSpacing(10);
-    middle->addWidget(buildPictureArea(), 1);
+    auto* pictureColumn = new QVBoxLayout;
+    pictureColumn->setSpacing(6);
+    pictureColumn->addWidget(buildPictureArea(), 1);
+    pictureColumn->addWidget(buildFramesRow());
+    middle->addLayout(pictureColumn, 1);
     middle->addWidget(buildSideColumn());
     layout->addLayout(middle, 1);
     layout->addWidget(buildReadout());
@@ -163,7 +171,6 @@ QWidget* LightPreview::buildTopRow() {
                                  [this](const QString& path) { openPicture(path); });
     });
     layout->addWidget(openTexture);
-    layout->addWidget(buildFrameChooser(row));
     layout->addStretch(1);
 
     auto* lightCaption = MakeLabel("LightCaption", "&Light:", row);
@@ -203,6 +210,31 @@ QWidget* LightPreview::buildTopRow() {
     layout->addWidget(zoomBox_);
     layout->addWidget(fit);
     pictureControls_ = {zoomCaption, zoomBox_, fit};
+    return row;
+}
+
+QWidget* LightPreview::buildFramesRow() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    frames_ = new FrameChoosers(row);
+    connect(frames_, &FrameChoosers::frameChosen, this, &LightPreview::showFrame);
+    layout->addWidget(frames_);
+    layout->addStretch(1);
+    auto* saveTexture = new QPushButton("Save as te&xture...", row);
+    saveTexture->setObjectName("SaveAsTexture");
+    saveTexture->setToolTip("Save the picture shown as a BM texture of this palette, into a file "
+                            "or a GOB archive, and show the texture made.");
+    connect(saveTexture, &QPushButton::clicked, this, &LightPreview::saveAsTexture);
+    layout->addWidget(saveTexture);
+    exportPicture_ = new QPushButton("&Export as picture...", row);
+    exportPicture_->setObjectName("ExportAsPicture");
+    exportPicture_->setToolTip("Write the texture or sprite frame shown as an indexed PNG whose "
+                               "colour table is this palette, for a paint program.");
+    connect(exportPicture_, &QPushButton::clicked, this, &LightPreview::exportAsPicture);
+    layout->addWidget(exportPicture_);
+    pictureControls_.push_back(saveTexture);
     return row;
 }
 
@@ -323,39 +355,10 @@ QWidget* LightPreview::buildReadout() {
     return bar;
 }
 
-QWidget* LightPreview::buildFrameChooser(QWidget* parent) {
-    frameRow_ = new QWidget(parent);
-    auto* layout = new QHBoxLayout(frameRow_);
-    layout->setContentsMargins(12, 0, 0, 0);
-    auto* caption = MakeLabel("FrameCaption", "F&rame:", frameRow_);
-    frameChooser_ = new QSpinBox(frameRow_);
-    frameChooser_->setObjectName("FrameChooser");
-    frameChooser_->setToolTip("The frame of the texture shown, from 0.");
-    caption->setBuddy(frameChooser_);
-    connect(frameChooser_, &QSpinBox::valueChanged, this, &LightPreview::showFrame);
-    layout->addWidget(caption);
-    layout->addWidget(frameChooser_);
-    frameRow_->hide();
-    return frameRow_;
-}
-
-void LightPreview::takeFrames(std::vector<PreviewPicture> frames) {
-    frames_.clear();
-    for (PreviewPicture& frame : frames)
-        frames_.push_back(std::make_shared<const PreviewPicture>(std::move(frame)));
-    known_ = {frames_.front(), {}, {}, {}};
-    if (frames_.size() == 1)
-        frames_.clear();
-    const QSignalBlocker quiet(frameChooser_);
-    frameChooser_->setRange(0, std::max(int(frames_.size()) - 1, 0));
-    frameChooser_->setValue(0);
-    frameRow_->setVisible(!frames_.empty());
-}
-
-void LightPreview::showFrame(int frame) {
-    if (frame < 0 || std::size_t(frame) >= frames_.size())
+void LightPreview::showFrame(const std::shared_ptr<const PreviewPicture>& frame) {
+    if (!frame)
         return;
-    known_ = {frames_[std::size_t(frame)], {}, {}, {}};
+    known_ = {frame, {}, {}, {}};
     pointed_.reset();
     {
         const QSignalBlocker quiet(zoomBox_); // frames may differ in size
@@ -396,8 +399,9 @@ void LightPreview::takePicture(const QString& path, PictureRead read) {
         return;
     }
     const QFileInfo file(path);
-    takeFrames(std::move(read.frames));
+    known_ = {frames_->take(std::move(read.frames), std::move(read.sprite)), {}, {}, {}};
     pictureFolder_ = file.absolutePath();
+    picturePath_ = path;
     pointed_.reset();
     const int width = PictureWidth(*known_.source);
     const int height = PictureHeight(*known_.source);
@@ -445,9 +449,46 @@ void LightPreview::choosePicture() {
         openPicture(choice->path);
 }
 
+void LightPreview::saveAsTexture() {
+    if (!known_.source)
+        return;
+    const QFileInfo shown(picturePath_.section(':', -1));
+    auto* form = new TextureSave(this, JoinPath(pictureFolder_, shown.completeBaseName() + ".BM"));
+    connect(form, &TextureSave::chosen, this, [this](const TextureSaveChoices& choices) {
+        const QString error =
+            SaveShownAsTexture(*known_.source, picturePath_, state_.Palette, choices);
+        if (!error.isEmpty()) {
+            ShowMessage(this, {error, kTitle, MessageButtons::Ok, MessageIcon::Error});
+            return;
+        }
+        openPicture(choices.target);
+    });
+    form->open();
+}
+
+void LightPreview::exportAsPicture() {
+    const auto* indexed =
+        known_.source ? std::get_if<IndexedPicture>(known_.source.get()) : nullptr;
+    if (!indexed)
+        return;
+    const QFileInfo shown(picturePath_.section(':', -1));
+    const auto choice =
+        ChooseFile(this, {FileChooserMode::Write,
+                          "Export as picture",
+                          JoinPath(pictureFolder_, shown.completeBaseName() + ".png"),
+                          {"PNG pictures (*.png)", "All files (*)"}});
+    if (!choice)
+        return;
+    if (FileError failure =
+            WriteTexturePng(choice->path, *indexed, WidenedEntryColors(state_.Palette)))
+        ShowMessage(this, {*failure, kTitle, MessageButtons::Ok, MessageIcon::Error});
+}
+
 void LightPreview::followDocument() {
     for (QWidget* control : pictureControls_)
         control->setEnabled(known_.source != nullptr);
+    exportPicture_->setEnabled(known_.source &&
+                               std::holds_alternative<IndexedPicture>(*known_.source));
     showLight(light());
     showRamp();
 }

@@ -9,13 +9,19 @@
 // An indexed picture is used by its indices as they stand; any other is mapped
 // to the nearest entries among 32..255, and mapped again when the palette
 // changes. A BM texture is indexed; of one with several frames, a frame chooser
-// picks the frame shown. See-through pixels are drawn over a checkerboard.
+// picks the frame shown; of a sprite, choosers of its action, view and frame
+// (FrameChoosers). See-through pixels are drawn over a checkerboard.
 // Unlike the dialogs the window does not disable the main window: it
 // stays open beside it and redraws after every change of the document (its
 // changed() signal); an edit of the ramp goes to the document as the command
 // that opened the window records it (rampEdited). There is one per main
 // window: Color map > "&Light preview..." (F6) opens it or brings it to the
 // front; closing it hides it and keeps its picture for the next opening.
+//
+// "Save as texture..." makes a BM texture of the picture shown with the
+// choices of tintory-cli texture make (TextureSave) and then shows the texture
+// made, so that what was saved is what is seen; "Export as picture..." writes
+// the indexed frame shown as the PNG tintory-cli texture export writes.
 
 #include "document/formats/PictureFile.h"
 #include "document/model/GlobalModule.h"
@@ -32,6 +38,7 @@
 
 class QLabel;
 class QListWidget;
+class QPushButton;
 class QScrollArea;
 class QSlider;
 class QSpinBox;
@@ -40,6 +47,7 @@ class QStackedWidget;
 namespace tintory {
 
 class DrawingSurface;
+class FrameChoosers;
 class HeadlightRampEditor;
 class Document;
 
@@ -87,19 +95,20 @@ protected:
 
 private:
     QWidget* buildTopRow();
+    QWidget* buildFramesRow(); // the frame choosers, and saving the picture
     QWidget* buildPictureArea();
     QWidget* buildSideColumn();
     QWidget* buildReadout();
 
     void choosePicture();
+    void saveAsTexture();
+    void exportAsPicture();
     void takePicture(const QString& path, PictureRead read);
     void followDocument();
     void render();
     void showRendering(const PreviewResult& result);
     void showProgress(int percent);
-    QWidget* buildFrameChooser(QWidget* parent);
-    void takeFrames(std::vector<PreviewPicture> frames);
-    void showFrame(int frame);
+    void showFrame(const std::shared_ptr<const PreviewPicture>& frame);
     void showLight(int light);
     void showZoom(int zoom);
     void fitZoom();
@@ -115,13 +124,11 @@ private:
     const GlobalModule& state_;
     std::optional<QRect> place_; // where the window was when last hidden
     QString pictureFolder_;      // the folder of the last picture opened
+    QString picturePath_;        // the picture shown
 
     // The picture (none yet when known_.source is empty) and its indices as
     // far as the last shown rendering found them.
     PictureMappingState known_;
-    // The frames of a texture of several; a picture of one frame is held by
-    // known_ alone, so that its pixels are not kept twice.
-    std::vector<std::shared_ptr<const PreviewPicture>> frames_;
     // Renderings run here, one at a time; each request supersedes the ones
     // before it: they are cancelled, and their results dropped by generation.
     QThreadPool workers_;
@@ -137,13 +144,13 @@ private:
     std::optional<PicturePixel> pointed_;
 
     std::vector<QWidget*> pictureControls_; // usable only with a picture
+    QPushButton* exportPicture_ = nullptr;  // usable only with an indexed picture
     QLabel* pictureInfo_ = nullptr;
     QLabel* progress_ = nullptr;
     QSlider* lightSlider_ = nullptr;
     QLabel* lightValue_ = nullptr;
     QSpinBox* zoomBox_ = nullptr;
-    QWidget* frameRow_ = nullptr; // shown only for a texture of several frames
-    QSpinBox* frameChooser_ = nullptr;
+    FrameChoosers* frames_ = nullptr; // the frames of a texture or sprite, and the one shown
     QStackedWidget* pictureStack_ = nullptr;
     QScrollArea* pictureScroll_ = nullptr;
     DrawingSurface* pictureView_ = nullptr;

@@ -1,14 +1,23 @@
 // "Swap entries": the pair taken from the palette selection (its layout:
 // layout/ToolFormLayoutTest.cpp),
 // a run that stores what SwapPaletteEntries makes of the document as one step
-// (the selection left as it was), and a pair outside the palette refused.
+// (the selection left as it was), a pair outside the palette refused, and
+// for a document in an archive the archive's textures and sprites following
+// the swap when the document is saved.
 #include "document/Document.h"
+#include "document/formats/DocumentFiles.h"
+#include "document/formats/GobArchive.h"
 #include "support/SameState.h"
+#include "support/SpriteFixtures.h"
 #include "tools/color/SwapPaletteEntries.h"
+#include "windows/support/DocumentFixtures.h"
 #include "windows/support/ScriptedToolkit.h"
 #include "windows/support/ToolDialogs.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -27,10 +36,20 @@ private slots:
     void aRunSwapsThePairAsOneStepAndUndoBringsBackEveryByte_data();
     void aRunSwapsThePairAsOneStepAndUndoBringsBackEveryByte();
     void anEntryOutsideThePaletteIsRefused();
+    void theArchivesTexturesFollowTheSwapWhenTheDocumentIsSaved();
 
 private:
     Main& main() const { return editor_->main(); }
     GlobalModule& state() const { return editor_->state(); }
+    // Opens Swap entries, asks for a and b, ticks the archive's textures, runs.
+    void swap(int a, int b) {
+        QPointer<DialogWindow> dialog = OpenFromMenu(main(), "palette_swap");
+        QVERIFY(dialog);
+        Control<QLineEdit>(dialog, "Text1")->setText(QString::number(a));
+        Control<QLineEdit>(dialog, "Text2")->setText(QString::number(b));
+        Control<QCheckBox>(dialog, "AlsoArt")->setChecked(true);
+        QTest::mouseClick(Control<QAbstractButton>(dialog, "Command1"), Qt::LeftButton);
+    }
     std::unique_ptr<ScriptedToolkit> toolkit_;
     std::unique_ptr<ToolDialogEditor> editor_;
 };
@@ -106,6 +125,70 @@ void SwapEntriesTest::anEntryOutsideThePaletteIsRefused() {
     QVERIFY(!DialogWindow::current());
     QVERIFY(SameState(state(), before));
     QCOMPARE(main().document().history().count(), 0);
+}
+
+// The entry `name` of the archive at `path`; empty when it is not there.
+QByteArray EntryOf(const QString& path, const QString& name) {
+    const GobRead read = ReadGobArchive(path);
+    if (read.archive)
+        for (const GobEntry& entry : read.archive->entries)
+            if (entry.name == name)
+                return entry.bytes;
+    return {};
+}
+
+void SwapEntriesTest::theArchivesTexturesFollowTheSwapWhenTheDocumentIsSaved() {
+    // Beside a document loose in its folder the choice is not offered.
+    QPointer<DialogWindow> loose = OpenFromMenu(main(), "palette_swap");
+    QVERIFY(loose && !loose->findChild<QCheckBox*>("AlsoArt"));
+    loose->close();
+    QTRY_VERIFY(!loose);
+
+    const QString gob = Here("LEVEL.GOB");
+    const QByteArray wall = MakeBm({3, 1, {40, 41, 50}});
+    const QByteArray other = MakeBm({1, 1, {77}});
+    const QByteArray guard = MakeFme({2, 1, {41, 0}}, CellKind::Compressed);
+    WriteFile(gob, GobArchiveBytes(GobArchive{{{"LEVEL.PAL", PaletteFileBytes(1)},
+                                               {"LEVEL.CMP", ColorMapFileBytes(1)},
+                                               {"WALL.BM", wall},
+                                               {"OTHER.BM", other},
+                                               {"GUARD.FME", guard}}}));
+    const QString folder = QFileInfo(gob).absolutePath();
+    main().document().apply("Open", [&](GlobalModule& document) {
+        QVERIFY(
+            !LoadDocument(document, folder, "LEVEL.GOB:LEVEL.PAL", folder, "LEVEL.GOB:LEVEL.CMP"));
+    });
+    main().document().markSaved();
+
+    // Entry 0 is see-through in the sprite: refused, and the dialog stays.
+    swap(0, 40);
+    QCOMPARE(toolkit_->messages().size(), 1);
+    QVERIFY(DialogWindow::current());
+    DialogWindow::current()->close();
+    QTRY_VERIFY(!DialogWindow::current());
+
+    swap(40, 41);
+    QTRY_VERIFY(!DialogWindow::current());
+    QCOMPARE(main().document().history().undoText(), QString("Swap entries"));
+    // Nothing is written before the document is saved.
+    QCOMPARE(EntryOf(gob, "WALL.BM"), wall);
+    MenuEntry(main(), "file_save")->trigger();
+    QCOMPARE(toolkit_->messages().size(), 1);
+    QCOMPARE(EntryOf(gob, "WALL.BM"), MakeBm({3, 1, {41, 40, 50}}));
+    QCOMPARE(EntryOf(gob, "GUARD.FME"), MakeFme({2, 1, {40, 0}}, CellKind::Compressed));
+    QCOMPARE(EntryOf(gob, "OTHER.BM"), other);
+    QCOMPARE(EntryOf(gob, "LEVEL.PAL"), PaletteFileBytes(state().Palette));
+
+    // A second swap, then both undone: one save puts every picture back.
+    swap(50, 41);
+    QTRY_VERIFY(!DialogWindow::current());
+    main().document().history().undo();
+    main().document().history().undo();
+    MenuEntry(main(), "file_save")->trigger();
+    QCOMPARE(toolkit_->messages().size(), 1);
+    QCOMPARE(EntryOf(gob, "WALL.BM"), wall);
+    QCOMPARE(EntryOf(gob, "GUARD.FME"), guard);
+    QCOMPARE(EntryOf(gob, "LEVEL.PAL"), PaletteFileBytes(1));
 }
 
 QTEST_MAIN(SwapEntriesTest)

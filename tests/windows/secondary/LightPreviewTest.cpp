@@ -5,17 +5,24 @@
 // document.
 #include "windows/secondary/LightPreview.h"
 #include "document/Document.h"
+#include "document/formats/BmTexture.h"
 #include "document/formats/DocumentFiles.h"
+#include "document/formats/GobArchive.h"
+#include "document/formats/TexturePicture.h"
 #include "support/BmFixtures.h"
+#include "support/SpriteFixtures.h"
 #include "toolkit/DrawingSurface.h"
 #include "tools/search/FindNearestColor.h"
+#include "windows/dialogs/TextureSave.h"
 #include "windows/parts/HeadlightRampView.h"
+#include "windows/support/DocumentFixtures.h"
 #include "windows/support/EditorFixture.h"
 #include "windows/support/Pointer.h"
 #include "windows/support/ScriptedToolkit.h"
 #include "windows/support/ToolDialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -113,6 +120,11 @@ private slots:
     void theOpenButtonOpensThePictureChosenInTheFileDialog();
     void aTextureOfEachKindIsShownFrameByFrame_data();
     void aTextureOfEachKindIsShownFrameByFrame();
+    void aWaxSpriteIsShownByActionViewAndFrame();
+    void thePictureIsSavedAsATextureAndTheTextureShown_data();
+    void thePictureIsSavedAsATextureAndTheTextureShown();
+    void aTextureThatCannotBeSavedIsSaidAndTheShownOneStays();
+    void aFrameIsExportedAsTheIndexedPictureTextureMakeReadsBack();
 
 private:
     Main& main() { return editor_->main(); }
@@ -138,6 +150,18 @@ private:
     void setZoom(int zoom) {
         Control<QSpinBox>(preview_, "ZoomBox")->setValue(zoom);
         QVERIFY(settled());
+    }
+    // Opens "Save as texture", sets its choices and saves.
+    TextureSave* saveAsTexture(const QString& target, int dither = 0, int first = 32) {
+        QTest::mouseClick(Control<QPushButton>(preview_, "SaveAsTexture"), Qt::LeftButton);
+        auto* form = preview_->findChild<TextureSave*>("TextureSave");
+        if (!form)
+            return nullptr;
+        Control<QLineEdit>(form, "Target")->setText(target);
+        Control<QComboBox>(form, "Dither")->setCurrentIndex(dither);
+        Control<QSpinBox>(form, "FirstCandidate")->setValue(first);
+        QTest::mouseClick(Control<QPushButton>(form, "Save"), Qt::LeftButton);
+        return form;
     }
     QString text(const char* label) { return Control<QLabel>(preview_, label)->text(); }
     DrawingColor stripPixel(int light, int x, int y);
@@ -616,12 +640,12 @@ void LightPreviewTest::aTextureOfEachKindIsShownFrameByFrame_data() {
     QTest::newRow("plain") << MakeBm(kTexture) << std::vector<BmPixels>{kTexture} << false;
     QTest::newRow("transparent") << MakeBm(kTexture, kBmSeeThrough)
                                  << std::vector<BmPixels>{kTexture} << true;
-    QTest::newRow("rle") << MakeBm(kTexture, kBmOpaque, BmCompression::Rle)
+    QTest::newRow("rle") << MakeBm(kTexture, kBmOpaque, testing::BmCompression::Rle)
                          << std::vector<BmPixels>{kTexture} << false;
-    QTest::newRow("rle0") << MakeBm(kTexture, kBmSeeThrough, BmCompression::Rle0)
+    QTest::newRow("rle0") << MakeBm(kTexture, kBmSeeThrough, testing::BmCompression::Rle0)
                           << std::vector<BmPixels>{kTexture} << true;
     // Its runs of zeros are index 0 of an opaque texture, drawn as such.
-    QTest::newRow("opaque rle0") << MakeBm(kTexture, kBmOpaque, BmCompression::Rle0)
+    QTest::newRow("opaque rle0") << MakeBm(kTexture, kBmOpaque, testing::BmCompression::Rle0)
                                  << std::vector<BmPixels>{kTexture} << false;
     QTest::newRow("frames") << MakeMultiFrameBm({kTexture, kSecondFrame}, 5)
                             << std::vector<BmPixels>{kTexture, kSecondFrame} << false;
@@ -661,6 +685,180 @@ void LightPreviewTest::aTextureOfEachKindIsShownFrameByFrame() {
         QCOMPARE(stripPixel(0, 0, 0),
                  clear && first == 0 ? CheckAt(0, 0) : Shown(state(), 0, first));
     }
+}
+
+void LightPreviewTest::aWaxSpriteIsShownByActionViewAndFrame() {
+    // Two actions (slots 0 and 3): the first of one view of two frames, the
+    // second of two views, its second of three frames, one of them mirrored.
+    // Each cell is 2 x 1 of its own two indices, so the pixel at 0,0 tells it.
+    WaxBuilder wax;
+    std::vector<qint64> cells;
+    for (int cell = 0; cell < 6; ++cell)
+        cells.push_back(wax.addCell({2, 1, {uint8_t(40 + cell), uint8_t(90 + cell)}},
+                                    cell % 2 ? CellKind::Compressed : CellKind::Plain));
+    const qint64 a0v0 = wax.addView({wax.addFrame(cells[0]), wax.addFrame(cells[1])});
+    const qint64 a3v0 = wax.addView({wax.addFrame(cells[2])});
+    const qint64 a3v1 =
+        wax.addView({wax.addFrame(cells[3]), wax.addFrame(cells[4], 1), wax.addFrame(cells[5]), 0,
+                     wax.addFrame(cells[0])}); // frames end at the first null pointer
+    wax.setAction(0, wax.addAction({a0v0}, 8));
+    wax.setAction(3, wax.addAction({a3v0, a3v1}, 8));
+    openPreview();
+    const QString path = folder_->path() + "/TROOPER.WAX";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(wax.bytes()) == wax.bytes().size());
+    file.close();
+    QVERIFY(open(path));
+    setZoom(1);
+    const int light = 25;
+    setLight(light);
+
+    auto* action = Control<QSpinBox>(preview_, "ActionChooser");
+    auto* viewBox = Control<QSpinBox>(preview_, "ViewChooser");
+    auto* frame = Control<QSpinBox>(preview_, "FrameChooser");
+    for (QSpinBox* chooser : {action, viewBox, frame})
+        QVERIFY(chooser->isVisibleTo(preview_));
+    struct Step {
+        QSpinBox* chooser;
+        int value;
+        QString counts; // of the actions, views and frames
+        int left;       // the index shown at pixel 0,0
+    };
+    const Step steps[] = {
+        {frame, 0, "of 2|of 1|of 2", 40},  {frame, 1, "of 2|of 1|of 2", 41},
+        {action, 1, "of 2|of 2|of 1", 42}, {viewBox, 1, "of 2|of 2|of 3", 43},
+        {frame, 1, "of 2|of 2|of 3", 94},  {frame, 2, "of 2|of 2|of 3", 45},
+        {action, 0, "of 2|of 1|of 2", 40},
+    };
+    for (const Step& step : steps) {
+        step.chooser->setValue(step.value);
+        QVERIFY(settled());
+        const QString counts =
+            QStringList{text("ActionCount"), text("ViewCount"), text("FrameCount")}.join('|');
+        QCOMPARE(counts, step.counts);
+        QCOMPARE(view()->pixel(0, 0), Shown(state(), light, step.left));
+    }
+    QCOMPARE(frame->maximum(), 1);
+    QCOMPARE(viewBox->value(), 0);
+}
+
+// A 3 x 1 picture: a colour, a see-through pixel, and the exact colour of
+// entry 7, which only a range from 0 lets it keep.
+QImage PictureWithAHole(const Palette& palette) {
+    const EntryColors entries = WidenedEntryColors(palette);
+    QImage image(3, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(200, 30, 60, 255));
+    image.setPixel(1, 0, qRgba(10, 250, 10, 20));
+    image.setPixel(2, 0, qRgba(entries[7].red, entries[7].green, entries[7].blue, 255));
+    return image;
+}
+
+void LightPreviewTest::thePictureIsSavedAsATextureAndTheTextureShown_data() {
+    QTest::addColumn<bool>("archive");
+    QTest::addColumn<int>("first");
+    QTest::newRow("file") << false << 32;
+    QTest::newRow("archive entry") << true << 32;
+    QTest::newRow("file, entries from 0") << false << 0;
+}
+
+void LightPreviewTest::thePictureIsSavedAsATextureAndTheTextureShown() {
+    QFETCH(bool, archive);
+    QFETCH(int, first);
+    ScriptedToolkit toolkit;
+    openPreview();
+    QVERIFY(open(savePicture(PictureWithAHole(state().Palette), "hole.png")));
+    const QString gob = folder_->path() + "/LEVEL.GOB";
+    WriteFile(gob, GobArchiveBytes(GobArchive{{{"OTHER.TXT", "kept"}}}));
+    const QString target = archive ? gob + ":HOLE.BM" : folder_->path() + "/HOLE.BM";
+    QSignalSpy opened(preview_, &LightPreview::pictureOpened);
+    QVERIFY(saveAsTexture(target, 0, first));
+    QVERIFY(opened.wait(10000) && opened.first().first().toBool() && settled());
+    QVERIFY(toolkit.messages().isEmpty());
+    QVERIFY(text("PictureInfo").contains("HOLE.BM"));
+
+    QString error;
+    const auto bytes = ReadFilePrefix(target, 0, 1 << 20, error);
+    QVERIFY2(bytes, qPrintable(error));
+    QString reason;
+    const std::optional<BmTexture> texture = ParseBmTexture(*bytes, reason);
+    QVERIFY2(texture, qPrintable(reason));
+    const IndexedPicture& made = texture->frames.front();
+    QVERIFY(made.zeroIsClear); // auto: a see-through pixel makes a transparent texture
+    const EntryColors entries = WidenedEntryColors(state().Palette);
+    CandidateEntries candidates = OpaqueCandidates(CandidatesInRange(first, 255), true);
+    QCOMPARE(int(made.indices[0]), NearestCandidateByScan(entries, candidates, 200, 30, 60));
+    QCOMPARE(int(made.indices[1]), 0);
+    QCOMPARE(int(made.indices[2]), first == 0
+                                       ? 7
+                                       : NearestCandidateByScan(entries, candidates, entries[7].red,
+                                                                entries[7].green, entries[7].blue));
+    // What is shown now is the texture made, its hole over the checkerboard.
+    setZoom(1);
+    const int light = 31;
+    QCOMPARE(view()->pixel(0, 0), Shown(state(), light, made.indices[0]));
+    QCOMPARE(view()->pixel(1, 0), CheckAt(1, 0));
+    QCOMPARE(view()->pixel(2, 0), Shown(state(), light, made.indices[2]));
+    if (archive) {
+        const GobRead read = ReadGobArchive(gob);
+        QVERIFY(read.archive);
+        QCOMPARE(read.archive->entries.size(), 2);
+        QCOMPARE(read.archive->entries.at(0).bytes, QByteArray("kept"));
+    }
+}
+
+void LightPreviewTest::aTextureThatCannotBeSavedIsSaidAndTheShownOneStays() {
+    ScriptedToolkit toolkit;
+    openPreview();
+    QVERIFY(open(savePicture(PictureWithAHole(state().Palette), "hole.png")));
+    // The candidates the wrong way round: said, and the form stays open.
+    QTest::mouseClick(Control<QPushButton>(preview_, "SaveAsTexture"), Qt::LeftButton);
+    auto* form = preview_->findChild<TextureSave*>("TextureSave");
+    QVERIFY(form);
+    Control<QSpinBox>(form, "FirstCandidate")->setValue(200);
+    Control<QSpinBox>(form, "LastCandidate")->setValue(40);
+    QTest::mouseClick(Control<QPushButton>(form, "Save"), Qt::LeftButton);
+    QCOMPARE(toolkit.messages().size(), 1);
+    QVERIFY(form->isVisible());
+    QVERIFY(!QFile::exists(folder_->path() + "/hole.BM"));
+    form->close();
+    // A folder that is not there: said, nothing written, the picture stays.
+    const QString missing = folder_->path() + "/no such folder/HOLE.BM";
+    QVERIFY(saveAsTexture(missing));
+    QVERIFY(settled());
+    QCOMPARE(toolkit.messages().size(), 2);
+    QVERIFY(toolkit.messages().at(1).text.contains("no such folder"));
+    QVERIFY(!QFile::exists(missing));
+    QVERIFY(text("PictureInfo").contains("hole.png"));
+}
+
+void LightPreviewTest::aFrameIsExportedAsTheIndexedPictureTextureMakeReadsBack() {
+    ScriptedToolkit toolkit;
+    openPreview();
+    // A colour picture has no indices of its own to export.
+    QVERIFY(open(savePicture(PictureWithAHole(state().Palette), "hole.png")));
+    QVERIFY(!Control<QPushButton>(preview_, "ExportAsPicture")->isEnabled());
+    const QString path = folder_->path() + "/SWITCH1.BM";
+    WriteFile(path, MakeMultiFrameBm({kTexture, kSecondFrame}, 5, kBmSeeThrough));
+    QVERIFY(open(path));
+    Control<QSpinBox>(preview_, "FrameChooser")->setValue(1);
+    QVERIFY(settled());
+    const QString png = folder_->path() + "/SWITCH1.png"; // proposed beside the texture
+    toolkit.chooseFileNext(png);
+    QTest::mouseClick(Control<QPushButton>(preview_, "ExportAsPicture"), Qt::LeftButton);
+    QVERIFY(toolkit.messages().isEmpty());
+    QCOMPARE(toolkit.fileRequests().last().start, png);
+
+    const QImage image(png);
+    QCOMPARE(image.format(), QImage::Format_Indexed8);
+    QCOMPARE(image.size(), QSize(kSecondFrame.width, kSecondFrame.height));
+    const EntryColors entries = WidenedEntryColors(state().Palette);
+    QCOMPARE(image.colorTable().size(), 256);
+    QCOMPARE(qAlpha(image.colorTable().at(0)), 0); // index 0 see-through
+    QCOMPARE(image.colorTable().at(45), qRgb(entries[45].red, entries[45].green, entries[45].blue));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            QCOMPARE(image.pixelIndex(x, y),
+                     int(kSecondFrame.rows[std::size_t(y * kSecondFrame.width + x)]));
 }
 
 QTEST_MAIN(LightPreviewTest)
