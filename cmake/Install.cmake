@@ -26,8 +26,10 @@ tintory_gzipped(${PROJECT_SOURCE_DIR}/data/debian/changelog
                 ${PROJECT_BINARY_DIR}/changelog.Debian.gz)
 list(APPEND compressed_papers ${PROJECT_BINARY_DIR}/changelog.Debian.gz)
 add_custom_target(tintory_compressed_papers ALL DEPENDS ${compressed_papers})
-# The licence in Debian's machine-readable form, and the changelog.
+# The licence in Debian's machine-readable form, the changelog, and the README
+# that the editor's Help > Manual opens.
 install(FILES ${PROJECT_SOURCE_DIR}/data/debian/copyright ${PROJECT_BINARY_DIR}/changelog.Debian.gz
+              ${PROJECT_SOURCE_DIR}/README.md
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tintory)
 # Bash completion, loaded by bash-completion under the name of the command
 # being completed: one script for both programs, under each name.

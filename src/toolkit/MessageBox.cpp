@@ -1,5 +1,6 @@
 #include "toolkit/MessageBox.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace tintory {
@@ -28,6 +29,10 @@ MessageAnswer AskUser(QWidget* parent, const MessageRequest& request) {
         return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
     }
     box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    // Access keys, as Yes and No have theirs: Alt+S, Alt+D, Alt+C.
+    box.button(QMessageBox::Save)->setText("&Save");
+    box.button(QMessageBox::Discard)->setText("&Discard");
+    box.button(QMessageBox::Cancel)->setText("&Cancel");
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {

@@ -1,8 +1,8 @@
 #pragma once
 // The modal message box every window reports through: a text, a title, either
 // a single OK button, Yes and No (Yes the default), or Save, Discard and Cancel
-// (Save the default), and optionally the error icon. It waits for the user and
-// returns the button chosen.
+// (Save the default; each with its access key), and optionally the error
+// icon. It waits for the user and returns the button chosen.
 //
 // Tests cannot sit through a modal box, so the box can be replaced: install a
 // handler with SetMessageHandler and every ShowMessage call goes to it instead

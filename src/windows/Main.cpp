@@ -15,6 +15,7 @@
 #include "windows/commands/ColorMapCommands.h"
 #include "windows/commands/DocumentSaving.h"
 #include "windows/commands/FileCommands.h"
+#include "windows/commands/HelpCommands.h"
 #include "windows/commands/LightPreviewCommand.h"
 #include "windows/commands/PaletteCommands.h"
 #include "windows/commands/ToolCommands.h"
@@ -35,6 +36,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QUndoStack>
 #include <algorithm>
 
 namespace tintory {
@@ -94,6 +96,10 @@ Main::Main(GlobalModule& state, QWidget* parent)
     setWindowIcon(MainIcon());
     actions_ = BuildMainActions(*this, document_.history());
     connect(&document_, &Document::changed, this, &Main::Regen);
+    // The caption's "*" (Regen's placeholder) shows while the history is not
+    // at its saved mark.
+    connect(&document_.history(), &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
     buildClientArea();
     installKeyPreview();
     ConnectToolCommands(*this);
@@ -101,6 +107,7 @@ Main::Main(GlobalModule& state, QWidget* parent)
     ConnectColorMapCommands(*this);
     ConnectCheckCommands(*this);
     ConnectLightPreviewCommand(*this);
+    ConnectHelpCommands(*this);
 
     // The load step.
     setWindowTitle("Tintory " + state_.VersionText);
@@ -287,7 +294,7 @@ void Main::showComparedCell(int colour, int light) {
 void Main::Regen() {
     paintpalette();
     paintcolormap();
-    setWindowTitle(state_.PaletteFileName + " & " + state_.ColorMapFileName + " / " +
+    setWindowTitle(state_.PaletteFileName + " & " + state_.ColorMapFileName + "[*] / " +
                    state_.VersionText);
 }
 

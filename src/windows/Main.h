@@ -1,7 +1,7 @@
 #pragma once
-// The main window: the File, Edit, Palette and Color map menus, the inspector
-// and one-cell Replace editor in the fixed column at the left, and the two
-// views of the document, which follow the window's size.
+// The main window: the File, Edit, Palette, Color map and Help menus, the
+// inspector and one-cell Replace editor in the fixed column at the left, and
+// the two views of the document, which follow the window's size.
 //
 // The window owns the document and redraws (Regen) whenever the document
 // announces a change. It is the editor context the commands are connected
@@ -60,7 +60,8 @@ public:
     void paintpalette();
     // Redraws the colour map view from ColorMap and Palette.
     void paintcolormap();
-    // Both views, then the caption: PaletteFileName & ColorMapFileName / VersionText.
+    // Both views, then the caption: PaletteFileName & ColorMapFileName / VersionText,
+    // with a "*" after the colour map's name while there are unsaved changes.
     // Runs after every change of the document (its changed() signal).
     void Regen() override;
 

@@ -13,6 +13,7 @@ set(expected
     share/applications/tintory.desktop
     share/bash-completion/completions/tintory
     share/bash-completion/completions/tintory-cli
+    share/doc/tintory/README.md
     share/doc/tintory/changelog.Debian.gz
     share/doc/tintory/copyright
     share/icons/hicolor/256x256/apps/tintory.png

@@ -16,6 +16,8 @@ private slots:
     void messageBoxOffersItsButtons_data();
     void messageBoxOffersItsButtons();
     void closingTheSaveQuestionCancels();
+    void theSaveQuestionAnswersItsAccessKeys_data();
+    void theSaveQuestionAnswersItsAccessKeys();
 };
 
 void MessageBoxTest::messageBoxOffersItsButtons_data() {
@@ -89,6 +91,34 @@ void MessageBoxTest::closingTheSaveQuestionCancels() {
         ShowMessage(nullptr, {"Save changes?", "Tintory", MessageButtons::SaveDiscardCancel,
                               MessageIcon::None});
     QCOMPARE(given, MessageAnswer::Cancel);
+}
+
+void MessageBoxTest::theSaveQuestionAnswersItsAccessKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("S saves") << int(Qt::Key_S) << int(MessageAnswer::Save);
+    QTest::newRow("D discards") << int(Qt::Key_D) << int(MessageAnswer::Discard);
+    QTest::newRow("C cancels") << int(Qt::Key_C) << int(MessageAnswer::Cancel);
+}
+
+void MessageBoxTest::theSaveQuestionAnswersItsAccessKeys() {
+    QFETCH(int, key);
+    QFETCH(int, answer);
+    QStringList captions;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton* button : box->buttons())
+            captions << button->text();
+        QTest::keyClick(box, Qt::Key(key));
+    });
+    const MessageAnswer given =
+        ShowMessage(nullptr, {"Save changes?", "Tintory", MessageButtons::SaveDiscardCancel,
+                              MessageIcon::None});
+    QCOMPARE(int(given), answer);
+    captions.sort();
+    QCOMPARE(captions, (QStringList{"&Cancel", "&Discard", "&Save"}));
 }
 
 QTEST_MAIN(MessageBoxTest)

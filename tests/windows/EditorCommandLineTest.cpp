@@ -213,7 +213,7 @@ void EditorCommandLineTest::namedFilesOpen() {
     QCOMPARE(state.Palette, PaletteOfFile(PaletteFileBytes(paletteSeed)));
     QCOMPARE(state.ColorMap, ColorMapOfFile(ColorMapFileBytes(colorMapSeed)));
     QVERIFY(started.toolkit.messages().isEmpty());
-    QCOMPARE(started.editor.main().windowTitle(),
+    QCOMPARE(ShownCaption(started.editor.main()),
              palette + " & " + colorMap + " / Tintory Version 0.77 beta");
     // Opened as File > Open opens: one step to undo, nothing unsaved.
     QCOMPARE(MenuEntry(started.editor.main(), "edit_undo")->text(), QString("&Undo Open"));

@@ -105,6 +105,12 @@ QList<Menu> MenuTable() {
                   {Key(Qt::Key_F6)},
                   &A::colorMapLightPreview},
              }},
+        {"menuhelp",
+         "&Help",
+         {
+             {"help_manual", "&Manual", {}, &A::helpManual},
+             {"help_about", "&About Tintory", {}, &A::helpAbout},
+         }},
     };
 }
 

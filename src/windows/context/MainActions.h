@@ -44,6 +44,8 @@ struct MainActions {
     QAction* paletteCheck = nullptr;
     QAction* colorMapCompare = nullptr; // checked while the compare view is shown
     QAction* colorMapLightPreview = nullptr;
+    QAction* helpManual = nullptr;
+    QAction* helpAbout = nullptr;
     // "Save and &Quit" (Command2) in the main window's fixed column.
     QAbstractButton* saveAndQuit = nullptr;
 
@@ -51,7 +53,7 @@ struct MainActions {
     QAction* tool(std::string_view name) const;
 };
 
-// Builds the File, Edit, Palette and Color map menus of `window`; Undo and
+// Builds the File, Edit, Palette, Color map and Help menus of `window`; Undo and
 // Redo are the entries of `history`, which name the step they undo or redo.
 MainActions BuildMainActions(QMainWindow& window, QUndoStack& history);
 

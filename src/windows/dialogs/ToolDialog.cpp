@@ -28,6 +28,9 @@ void ToolDialog::addCancelAndRunButtons(int top, const char* cancelName, const c
                                         const QString& runCaption) {
     QPushButton* cancel = AddButton(this, cancelName, QRect(160, top, 77, 33), "Cancel");
     QPushButton* runButton = AddButton(this, runName, QRect(244, top, 77, 33), runCaption);
+    // Tab reaches the run button first, Cancel after it, whatever the order
+    // the buttons stand in.
+    setTabOrder(runButton, cancel);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(runButton, &QPushButton::clicked, this, [this] { run(); });
     setCancelButton(cancel);

@@ -167,7 +167,7 @@ QWidget* LightPreview::buildTopRow() {
     openTexture->setObjectName("OpenTexture");
     openTexture->setToolTip("Open a texture from a GOB archive, chosen by name and thumbnail.");
     connect(openTexture, &QPushButton::clicked, this, [this] {
-        ChooseTextureFromArchive(this, pictureFolder_, state_,
+        ChooseTextureFromArchive(this, openingFolder(), state_,
                                  [this](const QString& path) { openPicture(path); });
     });
     layout->addWidget(openTexture);
@@ -441,10 +441,13 @@ bool LightPreview::reading() const {
     return reading_;
 }
 
+QString LightPreview::openingFolder() const {
+    return pictureFolder_.isEmpty() ? state_.PaletteFolder : pictureFolder_;
+}
+
 void LightPreview::choosePicture() {
-    const QString start = pictureFolder_.isEmpty() ? state_.PaletteFolder : pictureFolder_;
-    const auto choice =
-        ChooseFile(this, {FileChooserMode::Read, "Open picture", start, PictureFilters()});
+    const auto choice = ChooseFile(
+        this, {FileChooserMode::Read, "Open picture", openingFolder(), PictureFilters()});
     if (choice)
         openPicture(choice->path);
 }

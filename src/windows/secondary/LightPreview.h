@@ -103,6 +103,9 @@ private:
     void choosePicture();
     void saveAsTexture();
     void exportAsPicture();
+    // Where "Open picture" and "Open texture" start: the folder of the last
+    // picture opened, else the document's (the palette's) folder.
+    QString openingFolder() const;
     void takePicture(const QString& path, PictureRead read);
     void followDocument();
     void render();

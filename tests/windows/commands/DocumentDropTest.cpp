@@ -72,7 +72,7 @@ void DocumentDropTest::droppedFilesOpenAsAPair() {
     QCOMPARE(editor.state.ColorMap, ColorMapOfFile(ColorMapFileBytes(colorMap[0] == 't' ? 2 : 1)));
     QCOMPARE(editor.state.PaletteFolder, QDir::currentPath());
     QVERIFY(toolkit.messages().isEmpty());
-    QCOMPARE(editor.main().windowTitle(),
+    QCOMPARE(ShownCaption(editor.main()),
              palette + " & " + colorMap + " / Tintory Version 0.77 beta");
     QCOMPARE(MenuEntry(editor.main(), "edit_undo")->text(), QString("&Undo Open"));
 }

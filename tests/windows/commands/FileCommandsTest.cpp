@@ -75,7 +75,7 @@ void FileCommandsTest::newEmptiesTheDocument() {
     QCOMPARE(editor.state.PaletteFileName, QString("Untitled.PAL"));
     QCOMPARE(editor.state.ColorMapFileName, QString("Untitled.CMP"));
     QCOMPARE(editor.state.PaletteFolder, QDir::currentPath());
-    QCOMPARE(editor.main().windowTitle(),
+    QCOMPARE(ShownCaption(editor.main()),
              QString("Untitled.PAL & Untitled.CMP / Tintory Version 0.77 beta"));
     QCOMPARE(MenuEntry(editor.main(), "edit_undo")->text(), QString("&Undo New"));
     MenuEntry(editor.main(), "edit_undo")->trigger();
@@ -242,7 +242,7 @@ void FileCommandsTest::recentEntriesOpenTheirPair() {
     QCOMPARE(editor.state.PaletteFileName, QString("P%1.PAL").arg(entry));
     QCOMPARE(editor.state.ColorMapFolder,
              entry == 3 ? QDir::currentPath() : Here(QString("cmp%1").arg(entry)));
-    QCOMPARE(editor.main().windowTitle(),
+    QCOMPARE(ShownCaption(editor.main()),
              QString("P%1.PAL & C%1.CMP / Tintory Version 0.77 beta").arg(entry));
     QCOMPARE(MenuEntry(editor.main(), "edit_undo")->text(), QString("&Undo Open recent"));
 }

@@ -89,8 +89,9 @@ void InterchangeCommandsTest::importReplacesThePaletteOnlyAsOneStep() {
     QCOMPARE(editor.state.Palette, imported); // every byte back
     QCOMPARE(editor.state.ColorMap, ColorMapOfFile(ColorMapFileBytes(1)));
     QCOMPARE(editor.state.PaletteFileName, QString("LEVEL.PAL"));
-    QCOMPARE(editor.main().windowTitle(),
-             QString("LEVEL.PAL & LEVEL.CMP / Tintory Version 0.77 beta"));
+    // Unsaved until saved: the file on disk is still the old palette.
+    QCOMPARE(ShownCaption(editor.main()),
+             QString("LEVEL.PAL & LEVEL.CMP* / Tintory Version 0.77 beta"));
     QCOMPARE(FileBytes(Here("LEVEL.PAL")), PaletteFileBytes(1)); // nothing written
     QCOMPARE(MenuEntry(editor.main(), "edit_undo")->text(), QString("&Undo Import palette"));
     MenuEntry(editor.main(), "edit_undo")->trigger();

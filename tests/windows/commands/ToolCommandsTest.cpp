@@ -19,6 +19,31 @@
 using namespace tintory;
 using namespace tintory::testing;
 
+namespace {
+
+struct DialogButtons {
+    const char* cancel;
+    const char* run;
+};
+
+// The objectNames of the Cancel and run buttons of a tool's dialog: those the
+// editor's dialogs have always had; a tool registered since brings its own.
+DialogButtons ButtonsOf(const ToolRow& row) {
+    static const std::map<std::string, DialogButtons> known = {
+        {"palette_tone", {"Command4", "Command3"}},
+        {"palette_desaturate", {"Command4", "Command3"}},
+        {"palette_ramp", {"Command2", "Command1"}},
+        {"palette_swap", {"Command2", "Command1"}},
+        {"colormap_calculate", {"Command2", "Command1"}},
+        {"colormap_haze", {"Command2", "Command1"}},
+        {"colormap_filter", {"Command2", "Command1"}},
+    };
+    const auto found = known.find(row.menuName);
+    return found != known.end() ? found->second : DialogButtons{row.cancelName, row.runName};
+}
+
+} // namespace
+
 class ToolCommandsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -30,6 +55,8 @@ private slots:
     void everyWayOutGivesTheMainWindowBack();
     void enterRunsEvenAfterAClickOnAnotherButton_data();
     void enterRunsEvenAfterAClickOnAnotherButton();
+    void tabReachesTheRunButtonBeforeCancel_data();
+    void tabReachesTheRunButtonBeforeCancel();
 
 private:
     Main& main() { return editor_->main(); }
@@ -131,23 +158,10 @@ void ToolCommandsTest::everyWayOutGivesTheMainWindowBack_data() {
         const char* cancel;
         const char* run;
     };
-    // The buttons the editor's dialogs have always had; a tool registered
-    // since brings its own.
-    const std::map<std::string, std::pair<const char*, const char*>> known = {
-        {"palette_tone", {"Command4", "Command3"}},
-        {"palette_desaturate", {"Command4", "Command3"}},
-        {"palette_ramp", {"Command2", "Command1"}},
-        {"palette_swap", {"Command2", "Command1"}},
-        {"colormap_calculate", {"Command2", "Command1"}},
-        {"colormap_haze", {"Command2", "Command1"}},
-        {"colormap_filter", {"Command2", "Command1"}},
-    };
     std::vector<Dialog> dialogs;
     for (const ToolRow& row : ToolRows()) {
-        const auto found = known.find(row.menuName);
-        dialogs.push_back({row.formTitle, row.menuName,
-                           found != known.end() ? found->second.first : row.cancelName,
-                           found != known.end() ? found->second.second : row.runName});
+        const DialogButtons buttons = ButtonsOf(row);
+        dialogs.push_back({row.formTitle, row.menuName, buttons.cancel, buttons.run});
     }
     for (const auto& d : dialogs) {
         QTest::addRow("%s, Cancel", d.name) << d.entry << d.cancel << d.run << "cancel" << false;
@@ -253,6 +267,41 @@ void ToolCommandsTest::enterRunsEvenAfterAClickOnAnotherButton() {
     QCOMPARE(clicks, 1); // not pressed again
     QTRY_VERIFY(!dialog);
     QCOMPARE(main().document().history().count(), 1); // the tool ran
+}
+
+void ToolCommandsTest::tabReachesTheRunButtonBeforeCancel_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("cancelButton");
+    QTest::addColumn<QString>("runButton");
+    for (const ToolRow& row : ToolRows()) {
+        const DialogButtons buttons = ButtonsOf(row);
+        QTest::newRow(row.formTitle) << row.menuName << buttons.cancel << buttons.run;
+    }
+}
+
+void ToolCommandsTest::tabReachesTheRunButtonBeforeCancel() {
+    QFETCH(QString, entry);
+    QFETCH(QString, cancelButton);
+    QFETCH(QString, runButton);
+    QPointer<DialogWindow> dialog = OpenFromMenu(main(), entry.toUtf8().constData());
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto* cancel = Control<QPushButton>(dialog, cancelButton.toUtf8().constData());
+    auto* run = Control<QPushButton>(dialog, runButton.toUtf8().constData());
+    // Walk the whole Tab order from the first field: the run button comes,
+    // and Cancel straight after it.
+    auto* field = Control<QLineEdit>(dialog, "Text1");
+    field->setFocus();
+    QList<QWidget*> order{field};
+    for (int press = 0; press < 64; ++press) {
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+        if (dialog->focusWidget() == field)
+            break;
+        order << dialog->focusWidget();
+    }
+    const qsizetype runAt = order.indexOf(run);
+    QVERIFY2(runAt >= 0, "Tab never reaches the run button");
+    QCOMPARE(order.value(runAt + 1), cancel);
 }
 
 QTEST_MAIN(ToolCommandsTest)

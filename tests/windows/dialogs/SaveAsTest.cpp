@@ -171,7 +171,7 @@ void SaveAsTest::savingWritesBothFilesAndTakesTheNewNames() {
     QCOMPARE(editor.state.PaletteFolder, Here("pal"));
     QCOMPARE(editor.state.PaletteFileName, QString("LEVEL"));
     QCOMPARE(editor.state.ColorMapFolder, QString("cmp"));
-    QCOMPARE(editor.main().windowTitle(), QString("LEVEL & level.cmp / Tintory Version 0.77 beta"));
+    QCOMPARE(ShownCaption(editor.main()), QString("LEVEL & level.cmp / Tintory Version 0.77 beta"));
     QVERIFY(!MenuEntry(editor.main(), "edit_undo")->isEnabled()); // saving is no history step
 
     // The names are no longer untitled: the next Save writes directly.
@@ -342,7 +342,9 @@ void SaveAsTest::undoAndRedoAfterwardsKeepTheNewNames() {
     QVERIFY(QTest::qWaitForWindowActive(&main));
     for (QChar key : keys)
         QTest::keyClick(&main, key == 'Z' ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(main.windowTitle(), QString("U2.PAL & U2.CMP / Tintory Version 0.77 beta"));
+    // Unsaved wherever the history is away from what Save as wrote.
+    QCOMPARE(ShownCaption(main),
+             QString("U2.PAL & U2.CMP%1 / Tintory Version 0.77 beta").arg(edited ? "" : "*"));
     QTest::keyClick(&main, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!DialogWindow::current());
     QCOMPARE(FileBytes(Here("U.PAL")), PaletteFileBytes(5));

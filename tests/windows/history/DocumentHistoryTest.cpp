@@ -3,6 +3,7 @@
 #include "document/Document.h"
 #include "windows/support/DocumentFixtures.h"
 #include "windows/support/EditorFixture.h"
+#include "windows/support/ScriptedToolkit.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -24,6 +25,7 @@ private slots:
     void theHistoryKeysWorkWhileAReplaceFieldHasTheFocus();
     void theHistoryHoldsAtLeastAHundredSteps();
     void undoingAnEditKeepsTheNamesTheFilesHaveNow();
+    void theCaptionMarksUnsavedChangesUntilSavedOrUndone();
 };
 
 void DocumentHistoryTest::theEditMenuStandsBetweenFileAndPalette() {
@@ -157,6 +159,31 @@ void DocumentHistoryTest::undoingAnEditKeepsTheNamesTheFilesHaveNow() {
     MenuEntry(main, "edit_redo")->trigger(); // and come back as saved, not as loaded
     QCOMPARE(editor.state.PaletteFileName, QString("SAVED.PAL"));
     QVERIFY(main.windowTitle().startsWith("SAVED.PAL & "));
+}
+
+void DocumentHistoryTest::theCaptionMarksUnsavedChangesUntilSavedOrUndone() {
+    WorkFolder folder;
+    StartedEditor editor;
+    Main& main = editor.main();
+    LoadLevelDocument(main, editor.state);
+    const QString saved("LEVEL.PAL & LEVEL.CMP / Tintory Version 0.77 beta");
+    const QString unsaved("LEVEL.PAL & LEVEL.CMP* / Tintory Version 0.77 beta");
+    QCOMPARE(ShownCaption(main), saved);
+
+    main.document().apply("Desaturate", [](GlobalModule& state) { state.Palette(1, Red) = 40; });
+    QCOMPARE(ShownCaption(main), unsaved);
+    MenuEntry(main, "edit_undo")->trigger(); // back at the files' state
+    QCOMPARE(ShownCaption(main), saved);
+    MenuEntry(main, "edit_redo")->trigger();
+    QCOMPARE(ShownCaption(main), unsaved);
+
+    ScriptedToolkit toolkit;
+    MenuEntry(main, "file_save")->trigger();
+    QVERIFY(toolkit.messages().isEmpty());
+    QCOMPARE(FileBytes(Here("LEVEL.PAL"))->at(3), char(10)); // 40 on the 6-bit scale
+    QCOMPARE(ShownCaption(main), saved);
+    MenuEntry(main, "edit_undo")->trigger(); // now away from what was saved
+    QCOMPARE(ShownCaption(main), unsaved);
 }
 
 QTEST_MAIN(DocumentHistoryTest)

@@ -187,16 +187,16 @@ void MainViewsTest::regenRecoloursAnEntryEverywhere() {
 
 void MainViewsTest::resizeRedrawsButKeepsTheCaption() {
     main().Regen();
-    const QString caption = main().windowTitle();
+    const QString caption = ShownCaption(main());
     editor_->state.PaletteFileName = "LATER.PAL";
     editor_->state.ShowIndexNumbers = 0;
     SetEntry(editor_->state, 0, 0, 0, 252);
     SetClientSize(main(), 700, 500);
-    QCOMPARE(main().windowTitle(), caption);
+    QCOMPARE(ShownCaption(main()), caption);
     QCOMPARE(view("PaletteView")->pixel(2, 1), MakeDrawingColor(0, 0, 252));
     QCOMPARE(view("ColorMapView")->pixel(0, 0), MakeDrawingColor(0, 0, 252));
     main().Regen();
-    QCOMPARE(main().windowTitle(), QString("LATER.PAL & Untitled.CMP / Tintory Version 0.77 beta"));
+    QCOMPARE(ShownCaption(main()), QString("LATER.PAL & Untitled.CMP / Tintory Version 0.77 beta"));
 }
 
 QTEST_MAIN(MainViewsTest)

@@ -282,12 +282,16 @@ void LightPreviewTest::itOpensWhereTheScreenHasRoomAndKeepsItsPlaceForTheRun() {
     openPreview();
     QCOMPARE(preview_->geometry(), left);
 
-    // "Open picture" starts in the palette's folder until a picture is opened.
+    // "Open picture" and "Open texture" start in the palette's folder until a
+    // picture is opened, not in the working folder.
     ScriptedToolkit toolkit;
     state().PaletteFolder = folder_->path() + "/palettes";
-    QTest::mouseClick(Control<QPushButton>(preview_, "OpenPicture"), Qt::LeftButton);
-    QCOMPARE(toolkit.fileRequests().size(), 1);
-    QCOMPARE(toolkit.fileRequests().at(0).start, state().PaletteFolder);
+    for (const char* button : {"OpenPicture", "OpenTexture"}) {
+        toolkit.clear();
+        QTest::mouseClick(Control<QPushButton>(preview_, button), Qt::LeftButton);
+        QCOMPARE(toolkit.fileRequests().size(), 1);
+        QCOMPARE(toolkit.fileRequests().at(0).start, state().PaletteFolder);
+    }
 }
 
 void LightPreviewTest::itStaysUsableWhileADialogHoldsTheMainWindowAndNeverKeepsTheProgramOpen() {

@@ -42,7 +42,7 @@ private slots:
 void StartUpTest::withoutSettingsTheUntitledDocumentIsShown() {
     WorkFolder folder;
     StartedEditor editor;
-    QCOMPARE(editor.main().windowTitle(),
+    QCOMPARE(ShownCaption(editor.main()),
              QString("Untitled.PAL & Untitled.CMP / Tintory Version 0.77 beta"));
     QVERIFY(!editor.intro.isVisible());
     QVERIFY(editor.main().isVisible());
@@ -118,7 +118,7 @@ void StartUpTest::recentEntriesFollowTheSettingsFile() {
     QCOMPARE(MenuEntry(editor.main(), "fsep1")->isVisible(), shown > 0);
     QVERIFY(MenuEntry(editor.main(), "fsep2")->isVisible());
     // Opening a document never happens at start-up: the caption is untitled.
-    QVERIFY(editor.main().windowTitle().startsWith("Untitled.PAL & Untitled.CMP / "));
+    QVERIFY(ShownCaption(editor.main()).startsWith("Untitled.PAL & Untitled.CMP / "));
 }
 
 void StartUpTest::aLongRecentPathIsShownWithItsMiddleLeftOut() {

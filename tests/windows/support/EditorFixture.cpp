@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWindow>
 
 namespace tintory::testing {
 
@@ -43,6 +44,13 @@ StartedEditor::StartedEditor() {
     intro.load();
     if (!QTest::qWaitForWindowExposed(&main()))
         qFatal("the main window was not shown");
+}
+
+QString ShownCaption(const QWidget& window) {
+    const QWindow* shown = window.windowHandle();
+    if (!shown)
+        qFatal("the window %s has not been shown", qPrintable(window.objectName()));
+    return shown->title();
 }
 
 void SetClientSize(Main& window, int width, int height) {

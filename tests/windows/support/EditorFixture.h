@@ -58,6 +58,11 @@ public:
     Main& main() const { return *intro.mainWindow(); }
 };
 
+// The caption the window system shows for `window`, its "[*]" placeholder
+// resolved by Qt (windowTitle() keeps the placeholder). The window must have
+// been shown.
+QString ShownCaption(const QWidget& window);
+
 // Resizes `window` so that its client area (below the menu bar) is w x h.
 void SetClientSize(Main& window, int width, int height);
 

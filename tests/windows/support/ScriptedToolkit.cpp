@@ -1,6 +1,7 @@
 #include "windows/support/ScriptedToolkit.h"
 
 #include "toolkit/ProgramEnd.h"
+#include "toolkit/UrlOpener.h"
 
 namespace tintory::testing {
 
@@ -24,12 +25,17 @@ ScriptedToolkit::ScriptedToolkit() {
             return std::nullopt;
         return choices_.takeFirst();
     });
+    SetUrlOpenerHandler([this](const QUrl& url) {
+        openedUrls_.append(url);
+        return urlsOpen_;
+    });
     SetProgramEndHandler([this] { ++endRequests_; });
 }
 
 ScriptedToolkit::~ScriptedToolkit() {
     SetMessageHandler({});
     SetFileChooserHandler({});
+    SetUrlOpenerHandler({});
     SetProgramEndHandler({});
 }
 
@@ -38,6 +44,8 @@ void ScriptedToolkit::clear() {
     messages_.clear();
     choices_.clear();
     fileRequests_.clear();
+    openedUrls_.clear();
+    urlsOpen_ = true;
     endRequests_ = 0;
 }
 
