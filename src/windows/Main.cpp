@@ -171,6 +171,14 @@ void Main::tellSettingsNotWritten(const QString& error) {
     showStatusBarWhenNeeded();
 }
 
+QRect Main::inspectorColumn() const {
+    // From the client's corner to the last control of the column, both of
+    // them children of the client.
+    const QRect controls = paletteInfo_->geometry().united(actions_.saveAndQuit->geometry());
+    return QRect(client_->mapToGlobal(QPoint(0, 0)),
+                 QSize(controls.right() + 1, controls.bottom() + 1));
+}
+
 void Main::buildFixedColumn(QWidget* client) {
     paletteInfo_ = MakeView(client, "PaletteInfo");
     paletteInfo_->setGeometry(3, 8, 70, 70);

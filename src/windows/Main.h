@@ -83,6 +83,7 @@ public:
     void setRecentEntries() override;
     // The message stays; later failures say nothing more.
     void tellSettingsNotWritten(const QString& error) override;
+    QRect inspectorColumn() const override;
     void watchDrops(QObject* filter) override;
     void onPaletteEntryPressed(std::function<void(int entry)> handler) override;
 
