@@ -98,6 +98,8 @@ private:
     void buildFixedColumn(QWidget* client);
     void installKeyPreview();
     bool previewKey(QKeyEvent* key);
+    // The arrows, Shift+arrows and Enter while the palette view has the focus.
+    bool paletteKey(const QKeyEvent& key);
 
     void takeOuterOpeningSize();
     void layoutViews();
