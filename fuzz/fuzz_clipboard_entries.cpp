@@ -1,8 +1,10 @@
 // Feeds arbitrary bytes to the two readers of palette entries on the
 // clipboard: as text of "#rrggbb" lines (decoded as UTF-8, as the clipboard
-// gives text) and as the private form of exact values. What either reads has
-// one entry a line that is not blank, each within what its form can hold; a
-// colour line reads as the one colour text helper reads it; and written back
+// gives text) and as the private form of exact values. The exact values have
+// one entry a line that is not blank, each within what its form can hold; of
+// the text each line that is not blank is either a colour, read as the colour
+// text helper reads it (the short form each digit doubled), or one counted as
+// skipped; and written back
 // in its own form it reads as the same entries and writes the same bytes. The
 // exact values written as colour lines read as their file bytes (63 at most).
 // Pasting the entries at any first entry writes no entry past 255 and only the
@@ -75,28 +77,45 @@ QStringList ColorLinesOf(const QString& text) {
     return lines;
 }
 
+// The file values of one line as the colour text helper reads "#rrggbb", the
+// short "#rgb" read with each digit doubled.
+std::optional<std::array<int, tintory::kChannelCount>> ValuesOfLine(const QString& line) {
+    const QString digits = line.startsWith('#') ? line.mid(1) : line;
+    if (digits.size() == 3 && !digits.startsWith('#')) {
+        QString doubled;
+        for (const QChar digit : digits)
+            doubled += QString(2, digit);
+        return tintory::FileValuesOfHexColor(doubled.toStdString());
+    }
+    return tintory::FileValuesOfHexColor(line.toStdString());
+}
+
 void CheckColorLines(const QByteArray& bytes) {
     const QString text = QString::fromUtf8(bytes);
-    const std::optional<PaletteEntries> entries = tintory::EntriesOfColorLines(text);
-    const QStringList lines = ColorLinesOf(text);
-    if (!entries) {
-        // Refused: no colour, or a line the colour text helper refuses too.
-        Require(lines.isEmpty() || std::any_of(lines.begin(), lines.end(), [](const QString& l) {
-                    return !tintory::FileValuesOfHexColor(l.toStdString());
-                }));
-        return;
-    }
-    Require(entries->size() == size_t(lines.size()));
-    for (size_t i = 0; i < entries->size(); ++i) {
-        const auto values = tintory::FileValuesOfHexColor(lines[qsizetype(i)].toStdString());
-        Require(values.has_value());
+    const tintory::ColorLinesRead read = tintory::EntriesOfColorLines(text);
+    // Every line that is not blank is a colour, read in order, or one skipped.
+    PaletteEntries expected;
+    int skipped = 0;
+    for (const QString& line : ColorLinesOf(text)) {
+        const auto values = ValuesOfLine(line);
+        if (!values) {
+            ++skipped;
+            continue;
+        }
+        tintory::PaletteEntry entry{};
         for (int k = 0; k < tintory::kChannelCount; ++k)
-            Require((*entries)[i][size_t(k)] == 4 * (*values)[size_t(k)]);
+            entry[size_t(k)] = int16_t(4 * (*values)[size_t(k)]);
+        expected.push_back(entry);
     }
-    const QString written = tintory::EntriesAsColorLines(*entries);
-    Require(written.size() == 8 * qsizetype(entries->size()));
-    Require(tintory::EntriesOfColorLines(written) == entries);
-    CheckPastes(*entries, size_t(bytes.size()));
+    Require(read.entries == expected);
+    Require(read.skippedLines == skipped);
+    if (read.entries.empty())
+        return;
+    const QString written = tintory::EntriesAsColorLines(read.entries);
+    Require(written.size() == 8 * qsizetype(read.entries.size()));
+    const tintory::ColorLinesRead again = tintory::EntriesOfColorLines(written);
+    Require(again.entries == read.entries && again.skippedLines == 0);
+    CheckPastes(read.entries, size_t(bytes.size()));
 }
 
 qsizetype NonEmptyLines(const QByteArray& bytes) {
@@ -118,9 +137,10 @@ void CheckExactValues(const QByteArray& bytes) {
     Require(tintory::EntriesAsExactValues(*tintory::EntriesOfExactValues(written)) == written);
 
     // As text for paint programs: each channel its file byte, 63 at most.
-    const std::optional<PaletteEntries> colors =
+    const tintory::ColorLinesRead read =
         tintory::EntriesOfColorLines(tintory::EntriesAsColorLines(*entries));
-    Require(colors && colors->size() == entries->size());
+    const PaletteEntries* colors = &read.entries;
+    Require(read.skippedLines == 0 && colors->size() == entries->size());
     for (size_t i = 0; i < entries->size(); ++i)
         for (int k = 0; k < tintory::kChannelCount; ++k) {
             const int fileByte = tintory::PaletteFileByte((*entries)[i][size_t(k)]);

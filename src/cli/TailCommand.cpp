@@ -8,6 +8,7 @@
 #include "cli/OutputOverInput.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/FileBytes.h"
+#include "document/formats/HeadlightRampFile.h"
 #include "tools/picture/HeadlightRampEdit.h"
 
 namespace tintory::cli {
@@ -46,15 +47,10 @@ std::optional<HeadlightRamp> ReadRampText(const QString& path, int& status, CliI
 
 // The ramp of the colour map file at `path`, or the exit status of its refusal.
 std::optional<HeadlightRamp> ReadRampOfFile(const QString& path, int& status, CliIo& io) {
-    const ColorMapRead read = ReadColorMapFile(path);
-    if (!read.colorMap)
-        status = FileFailure(kCommand, "--from: " + read.error, io);
-    else if (!read.tail)
-        status = FileFailure(kCommand,
-                             "--from " + path + ": the file holds no headlight ramp (" +
-                                 QString::number(kColorMapFileSize) + " bytes needed)",
-                             io);
-    return read.tail;
+    const HeadlightRampRead read = ReadHeadlightRampFile(path);
+    if (!read.ramp)
+        status = FileFailure(kCommand, "--from " + read.error, io);
+    return read.ramp;
 }
 
 } // namespace

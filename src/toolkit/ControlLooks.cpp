@@ -1,5 +1,7 @@
 #include "toolkit/ControlLooks.h"
 
+#include "tools/fields/WindowPlacement.h"
+
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QPalette>
@@ -92,20 +94,17 @@ void ShowInFrontOf(QWidget* window, const QWidget& owner) {
 
 namespace {
 
-qint64 Covered(const QRect& a, const QRect& b) {
-    const QRect both = a.intersected(b);
-    return both.isEmpty() ? 0 : qint64(both.width()) * both.height();
+ScreenRect ScreenRectOf(const QRect& rect) {
+    return {rect.left(), rect.top(), rect.width(), rect.height()};
 }
 
 } // namespace
 
-void PlaceBeside(QWidget* window, const QWidget* other, const QList<QWidget*>& keepClear) {
-    constexpr int kGap = 8;
+void PlaceBeside(QWidget* window, const QWidget* other, const QList<QWidget*>& keepClear,
+                 const QRect& keepClearOfOther) {
     const QScreen* screen = other->screen() ? other->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
-    const QRect beside = other->frameGeometry();
     // The frame around the client area, as the window system draws it; before
     // its first showing a window has none yet, and `other`'s stands for it.
     const QWidget* framed = window->isVisible() ? window : other;
@@ -113,42 +112,20 @@ void PlaceBeside(QWidget* window, const QWidget* other, const QList<QWidget*>& k
     const QPoint inset = framed->geometry().topLeft() - framed->frameGeometry().topLeft();
     const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize()) + frame;
     const QSize wanted = window->size() + frame;
-
-    // A frame of `size` at `at`, shrunk to `room` where the window allows, kept on the screen.
-    const auto place = [&](QPoint at, QSize size) {
-        QRect frameRect(at, size.expandedTo(least));
-        frameRect.moveLeft(std::clamp(frameRect.left(), area.left(),
-                                      std::max(area.left(), area.right() + 1 - frameRect.width())));
-        frameRect.moveTop(std::clamp(frameRect.top(), area.top(),
-                                     std::max(area.top(), area.bottom() + 1 - frameRect.height())));
-        return frameRect;
-    };
-    const int roomRight = area.right() - (beside.right() + kGap);
-    const int roomLeft = beside.left() - kGap - area.left();
-    const int roomBelow = area.bottom() - (beside.bottom() + kGap);
-    const int roomAbove = beside.top() - kGap - area.top();
-    const int height = std::min(wanted.height(), area.height());
-    const int width = std::min(wanted.width(), area.width());
-    const QRect candidates[] = {
-        place({beside.right() + 1 + kGap, beside.top()}, {std::min(width, roomRight), height}),
-        place({beside.left() - kGap - std::min(width, roomLeft), beside.top()},
-              {std::min(width, roomLeft), height}),
-        place({beside.left(), beside.bottom() + 1 + kGap}, {width, std::min(height, roomBelow)}),
-        place({beside.left(), beside.top() - kGap - std::min(height, roomAbove)},
-              {width, std::min(height, roomAbove)}),
-    };
-    const auto cost = [&](const QRect& frameRect) {
-        qint64 dialogs = 0;
-        for (const QWidget* dialog : keepClear)
-            if (dialog && dialog != window && dialog->isVisible())
-                dialogs += Covered(frameRect, dialog->frameGeometry());
-        return std::pair(dialogs, Covered(frameRect, beside));
-    };
-    QRect best = candidates[0];
-    for (const QRect& candidate : candidates)
-        if (cost(candidate) < cost(best))
-            best = candidate;
-    window->setGeometry(QRect(best.topLeft() + inset, best.size() - frame));
+    PlacementRequest request{ScreenRectOf(screen->availableGeometry()),
+                             ScreenRectOf(other->frameGeometry()),
+                             ScreenRectOf(keepClearOfOther),
+                             {},
+                             wanted.width(),
+                             wanted.height(),
+                             least.width(),
+                             least.height()};
+    for (const QWidget* dialog : keepClear)
+        if (dialog && dialog != window && dialog->isVisible())
+            request.dialogs.push_back(ScreenRectOf(dialog->frameGeometry()));
+    const ScreenRect place = PlaceWindowBeside(request);
+    window->setGeometry(
+        QRect(QPoint(place.left, place.top) + inset, QSize(place.width, place.height) - frame));
 }
 
 void WidenToFitText(QWidget* control) {

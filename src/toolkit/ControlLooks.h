@@ -8,6 +8,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <string>
 
@@ -42,12 +44,14 @@ bool HasWindowFrame(const QWidget* window);
 // Shows a window in front and active, made a transient window of `owner`, so
 // that the window system keeps it above `owner`.
 void ShowInFrontOf(QWidget* window, const QWidget& owner);
-// Places a window beside `other` where the screen has room: to its right, else
-// to its left, else below or above it, narrowed or shortened (not below its
-// minimum size) to fit; of those places the first that covers neither `other`
-// nor any of `keepClear` (the visible dialogs), else the one covering least of
-// them, the dialogs counting before `other`.
-void PlaceBeside(QWidget* window, const QWidget* other, const QList<QWidget*>& keepClear = {});
+// Places a window beside `other` by PlaceWindowBeside, frames included: on the
+// side with more room, else the other side, below or above it, narrowed or
+// shortened (not below its minimum size) to fit and never larger than the
+// screen; the first place that covers least of `keepClear` (the visible
+// dialogs), then of `keepClearOfOther` (a part of `other` in screen
+// coordinates), then of `other`.
+void PlaceBeside(QWidget* window, const QWidget* other, const QList<QWidget*>& keepClear = {},
+                 const QRect& keepClearOfOther = {});
 
 // Captions in the design font fit the places the windows give them; where that
 // font is not installed, the face standing in for it can run wider. A label or

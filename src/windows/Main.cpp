@@ -73,6 +73,22 @@ QWidget* MakeSeparatorLine(QWidget* parent, const char* name, int top, QPalette:
     return line;
 }
 
+// The cells an arrow key steps across and down, or nothing for another key.
+std::optional<std::pair<int, int>> ArrowStep(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return std::pair(-1, 0);
+    case Qt::Key_Right:
+        return std::pair(1, 0);
+    case Qt::Key_Up:
+        return std::pair(0, -1);
+    case Qt::Key_Down:
+        return std::pair(0, 1);
+    default:
+        return std::nullopt;
+    }
+}
+
 DrawingSurface* MakeView(QWidget* parent, const char* name) {
     auto* view = new DrawingSurface(parent);
     view->setObjectName(name);
@@ -131,6 +147,7 @@ void Main::buildClientArea() {
     // The views first, so that the fixed column stays above the colour map
     // view where the two overlap in a low window.
     paletteView_ = MakeView(client_, "PaletteView");
+    paletteView_->setFocusPolicy(Qt::StrongFocus); // its entries are reached with the arrows
     colorMapView_ = MakeView(client_, "ColorMapView");
     connect(paletteView_, &DrawingSurface::pointerMoved, this,
             [this](double x, double y, Qt::MouseButtons) { inspectPaletteView(x, y); });
@@ -176,6 +193,14 @@ void Main::tellSettingsNotWritten(const QString& error) {
     settingsStatus_->setText("Recent pairs not saved. " + error);
     settingsStatus_->setToolTip(settingsStatus_->text());
     showStatusBarWhenNeeded();
+}
+
+QRect Main::inspectorColumn() const {
+    // From the client's corner to the last control of the column, both of
+    // them children of the client.
+    const QRect controls = paletteInfo_->geometry().united(actions_.saveAndQuit->geometry());
+    return QRect(client_->mapToGlobal(QPoint(0, 0)),
+                 QSize(controls.right() + 1, controls.bottom() + 1));
 }
 
 void Main::buildFixedColumn(QWidget* client) {
@@ -243,6 +268,8 @@ void Main::paintpalette() {
         DrawPaletteView(buffer, state_.Palette, state_.ShowIndexNumbers != 0, glyphs);
         if (const auto selection = paletteSelection())
             FramePaletteEntries(buffer, selection->first, selection->last);
+        if (selection_ && paletteView_->hasFocus())
+            FocusFramePaletteEntry(buffer, selection_->end);
     });
 }
 
@@ -346,6 +373,9 @@ bool Main::eventFilter(QObject* watched, QEvent* event) {
         event->accept();
         return true;
     }
+    if (watched == paletteView_ &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        paintpalette(); // the current entry's frame shows while the view has the focus
     if (event->type() == QEvent::KeyPress && previewKey(static_cast<QKeyEvent*>(event)))
         return true;
     // Left unaccepted, the keys of Undo and Redo go on to the Edit menu's entries
@@ -361,6 +391,8 @@ bool Main::previewKey(QKeyEvent* key) {
         ProceedPastUnsavedChanges(*this, EndProgram);
         return true;
     }
+    if (paletteKey(*key))
+        return true;
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         auto* focusedButton = qobject_cast<QPushButton*>(focusWidget());
@@ -368,6 +400,29 @@ bool Main::previewKey(QKeyEvent* key) {
         return true;
     }
     return false;
+}
+
+bool Main::paletteKey(const QKeyEvent& key) {
+    if (focusWidget() != paletteView_)
+        return false;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        if (modifiers != Qt::NoModifier)
+            return false;
+        if (selection_ && paletteEntryPressed_)
+            paletteEntryPressed_(selection_->end); // the colour picker, as a press on it
+        return true;
+    }
+    const auto step = ArrowStep(key.key());
+    if (!step || (modifiers & ~Qt::ShiftModifier))
+        return false;
+    // The first arrow on a view without a selection takes entry 0.
+    const int current =
+        selection_ ? StepPaletteEntry(selection_->end, step->first, step->second) : 0;
+    const bool extend = (modifiers & Qt::ShiftModifier) && selection_;
+    selectPaletteEntries(extend ? selection_->anchor : current, current);
+    showPaletteEntry(current);
+    return true;
 }
 
 void Main::layoutViews() {

@@ -84,6 +84,7 @@ public:
     void setRecentEntries() override;
     // The message stays; later failures say nothing more.
     void tellSettingsNotWritten(const QString& error) override;
+    QRect inspectorColumn() const override;
     void watchDrops(QObject* filter) override;
     void onPaletteEntryPressed(std::function<void(int entry)> handler) override;
 
@@ -98,6 +99,8 @@ private:
     void buildFixedColumn(QWidget* client);
     void installKeyPreview();
     bool previewKey(QKeyEvent* key);
+    // The arrows, Shift+arrows and Enter while the palette view has the focus.
+    bool paletteKey(const QKeyEvent& key);
 
     void takeOuterOpeningSize();
     void layoutViews();

@@ -3,7 +3,9 @@
 // anything is read or written; a file rewritten in place by its own kind is
 // written as ever.
 #include "cli/CliTestSupport.h"
+#include "document/formats/DocumentFiles.h"
 #include "document/formats/GobArchive.h"
+#include "tools/picture/HeadlightRampEdit.h"
 
 #include <QImage>
 #include <map>
@@ -20,7 +22,11 @@ protected:
     void SetUp() override {
         CliFixture::SetUp();
         writeBytes("T.PAL", SixBitBytes(768, 1));
-        writeBytes("C.CMP", PseudoRandomBytes(8320, 2));
+        // Cells of any values, and a headlight ramp tail --from takes.
+        const HeadlightRamp ramp = QuarterRamp();
+        writeBytes("C.CMP",
+                   PseudoRandomBytes(kColorMapRowsSize, 2) +
+                       QByteArray(reinterpret_cast<const char*>(ramp.data()), int(ramp.size())));
         writeBytes("LEVEL.GOB", GobArchiveBytes({{{"SECBASE.PAL", SixBitBytes(768, 3)},
                                                   {"SECBASE.CMP", PseudoRandomBytes(8320, 4)}}}));
         writeBytes("J.PAL", "JASC-PAL\r\n0100\r\n1\r\n8 16 255\r\n");

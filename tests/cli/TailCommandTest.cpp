@@ -129,6 +129,17 @@ TEST_F(TailCommand, RefusesFilesOfTheWrongSize) {
         expectFailure({"tail", "IN.CMP", "--from", other, "-o", "OUT.CMP"}, 1,
                       other + ": the file holds no headlight ramp");
     expectFailure({"tail", "IN.CMP", "--from", "SHORT.CMP", "-o", "OUT.CMP"}, 1, "SHORT.CMP");
+    // A ramp --values refuses is refused from a colour map file, for the same reason.
+    HeadlightRamp high = QuarterRamp();
+    high[127] = 32;
+    HeadlightRamp falling = QuarterRamp();
+    falling[64] = 3;
+    writeBytes("HIGH.CMP", cells_ + RampBytes(high));
+    writeBytes("FALLING.CMP", cells_ + RampBytes(falling));
+    expectFailure({"tail", "IN.CMP", "--from", "HIGH.CMP", "-o", "OUT.CMP"}, 1,
+                  "--from HIGH.CMP: step 127: 32 is above 31");
+    expectFailure({"tail", "IN.CMP", "--from", "FALLING.CMP", "-o", "OUT.CMP"}, 1,
+                  "--from FALLING.CMP: step 64: 3 is below step 63's 15");
     expectFailure({"tail", "SHORT.CMP", "--preset", "quarter", "-o", "OUT.CMP"}, 1, "SHORT.CMP");
 }
 

@@ -13,6 +13,22 @@ namespace {
 // What a file byte reads as at most.
 constexpr int kLargestStoredValue = 4 * 255;
 
+bool IsHexDigit(QChar c) {
+    return (c >= '0' && c <= '9') || (c.toLower() >= 'a' && c.toLower() <= 'f');
+}
+
+// "#rgb" (the "#" optional) as "#rrggbb", each digit doubled as paint programs
+// read the short form; any other text as it is.
+QString LongHexColor(const QString& text) {
+    const QString digits = text.startsWith('#') ? text.mid(1) : text;
+    if (digits.size() != 3 || !std::all_of(digits.begin(), digits.end(), IsHexDigit))
+        return text;
+    QString doubled = "#";
+    for (const QChar digit : digits)
+        doubled += QString(2, digit);
+    return doubled;
+}
+
 } // namespace
 
 PaletteEntries EntriesOf(const Palette& palette, const ColorRange& range) {
@@ -33,29 +49,23 @@ QString EntriesAsColorLines(const PaletteEntries& entries) {
     return text;
 }
 
-std::optional<PaletteEntries> EntriesOfColorLines(const QString& text) {
-    PaletteEntries entries;
-    for (QString line : text.split('\n')) {
-        line = line.trimmed();
-        if (line.isEmpty())
+ColorLinesRead EntriesOfColorLines(const QString& text) {
+    ColorLinesRead read;
+    for (const QString& line : text.split('\n')) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty())
             continue;
-        if (line.startsWith('#'))
-            line.remove(0, 1);
-        const bool sixHexDigits =
-            line.size() == 6 && std::all_of(line.begin(), line.end(), [](QChar c) {
-                return (c >= '0' && c <= '9') || (c.toLower() >= 'a' && c.toLower() <= 'f');
-            });
-        if (!sixHexDigits)
-            return std::nullopt;
-        const uint rgb = line.toUInt(nullptr, 16);
+        const auto values = FileValuesOfHexColor(LongHexColor(trimmed).toStdString());
+        if (!values) {
+            ++read.skippedLines;
+            continue;
+        }
         PaletteEntry entry{};
         for (int k = 0; k < kChannelCount; ++k)
-            entry[k] = int16_t(4 * FileValueOfChannel(int(rgb >> (16 - 8 * k) & 0xFF)));
-        entries.push_back(entry);
+            entry[k] = int16_t(4 * (*values)[k]);
+        read.entries.push_back(entry);
     }
-    if (entries.empty())
-        return std::nullopt;
-    return entries;
+    return read;
 }
 
 QByteArray EntriesAsExactValues(const PaletteEntries& entries) {

@@ -27,11 +27,17 @@ PaletteEntries EntriesOf(const Palette& palette, const ColorRange& range);
 // "#rrggbb" and a line feed for each entry, lower-case hex digits; each channel
 // is EightBitChannel of the file byte it is written as.
 QString EntriesAsColorLines(const PaletteEntries& entries);
-// Text of other programs: each line "#rrggbb" (the "#" optional, blanks around
-// it and empty lines passed over), each 8-bit channel taken as its six high
-// bits, the file value that reads as 4 x that. Nothing when a line holds
-// anything else or there is no colour.
-std::optional<PaletteEntries> EntriesOfColorLines(const QString& text);
+// The colours of a text of other programs and how many of its lines held
+// something else.
+struct ColorLinesRead {
+    PaletteEntries entries;
+    int skippedLines = 0;
+};
+// Text of other programs: each line "#rrggbb" or the short "#rgb" (each digit
+// doubled), the "#" optional, blanks around it and empty lines passed over;
+// each 8-bit channel taken as its six high bits, the file value that reads as
+// 4 x that. A line that holds anything else is skipped and counted.
+ColorLinesRead EntriesOfColorLines(const QString& text);
 
 // The private form: "R G B" and a line feed for each entry, the stored values.
 QByteArray EntriesAsExactValues(const PaletteEntries& entries);

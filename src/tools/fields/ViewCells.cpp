@@ -21,6 +21,11 @@ std::optional<int> CellAlong(double position, double viewSize, int count) {
 
 } // namespace
 
+int StepPaletteEntry(int entry, int columns, int rows) {
+    const int moved = entry + columns + kPaletteViewColumns * rows;
+    return moved >= 0 && moved < kPaletteSize ? moved : entry;
+}
+
 std::optional<PaletteCell> PaletteIndexAt(double x, double y, double viewWidth, double viewHeight) {
     const auto column = CellAlong(x, viewWidth, kPaletteViewColumns);
     const auto row = CellAlong(y, viewHeight, kPaletteViewRows);

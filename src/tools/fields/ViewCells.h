@@ -16,6 +16,12 @@ struct PaletteCell {
 // column = floor(x / (width / 32)), row = floor(y / (height / 8)).
 std::optional<PaletteCell> PaletteIndexAt(double x, double y, double viewWidth, double viewHeight);
 
+// The entry an arrow key moves the palette view's current entry to: `columns`
+// cells across (-1 left, 1 right; along the index order, so right of the last
+// column is the next row's first) and `rows` down (-1 up, 1 down). A step that
+// would leave the entries 0..255 keeps the entry where it is.
+int StepPaletteEntry(int entry, int columns, int rows);
+
 struct ColorMapCell {
     int colour; // 0..255
     int light;  // 0..31

@@ -146,6 +146,32 @@ void FramePaletteEntries(const PixelBuffer& buffer, int first, int last) {
     }
 }
 
+void FocusFramePaletteEntry(const PixelBuffer& buffer, int entry) {
+    if (entry < 0 || entry >= kPaletteSize)
+        return;
+    const float cellWidth = float(buffer.width) / kPaletteViewColumns;
+    const float cellHeight = float(buffer.height) / kPaletteViewRows;
+    const int column = entry % kPaletteViewColumns;
+    const int row = entry / kPaletteViewColumns;
+    const int left = int(std::floor(cellWidth * float(column))) + 2;
+    const int right = std::min(buffer.width, int(std::floor(cellWidth * float(column + 1)))) - 3;
+    const int top = int(std::floor(cellHeight * float(row))) + 2;
+    const int bottom = std::min(buffer.height, int(std::floor(cellHeight * float(row + 1)))) - 3;
+    if (right < left || bottom < top)
+        return; // a cell too small to hold the line
+    const uint32_t black = PixelOf(MakeDrawingColor(0, 0, 0));
+    const uint32_t white = PixelOf(MakeDrawingColor(255, 255, 255));
+    const auto dot = [&](int x, int y) { buffer.row(y)[x] = ((x + y) / 2) % 2 ? white : black; };
+    for (int x = left; x <= right; ++x) {
+        dot(x, top);
+        dot(x, bottom);
+    }
+    for (int y = top; y <= bottom; ++y) {
+        dot(left, y);
+        dot(right, y);
+    }
+}
+
 int ContrastLevel(int red, int green, int blue) {
     return red + green + blue <= kDarkestChannelSum ? 255 : 0;
 }

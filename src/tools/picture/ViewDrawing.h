@@ -50,6 +50,11 @@ void MarkDifferingCells(const PixelBuffer& buffer, const ColorMap& colorMap, con
 // floor(w c) up to floor(w (c + 1)), as the cells tile the picture.
 void FramePaletteEntries(const PixelBuffer& buffer, int first, int last);
 
+// The keyboard's current entry of the palette view, over a picture drawn by
+// DrawPaletteView: a dotted line, black and white by turns every two pixels,
+// around the cell two pixels inside its edges, inside any selection frame.
+void FocusFramePaletteEntry(const PixelBuffer& buffer, int entry);
+
 // The grey of digits and label text drawn over a colour: white over dark
 // colours, black over light ones.
 // 255 (white) when red + green + blue is at most 284, else 0 (black).

@@ -38,7 +38,7 @@ void ConnectCheckCommands(EditorContext& editor) {
     OnMenuEntry(editor, editor.actions().paletteCheck, [&editor, open] {
         if (!*open) {
             *open = OpenHealthCheck(editor);
-            PlaceBeside(*open, &editor.window());
+            PlaceBeside(*open, &editor.window(), {}, editor.inspectorColumn());
         }
         (*open)->show();
         (*open)->raise();

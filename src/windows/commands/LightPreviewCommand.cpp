@@ -26,8 +26,11 @@ public:
                             document.ColorMapTail = ramp;
                         });
                     });
+            // Undo and Redo of the document's history, whose keys the ramp
+            // editor's user presses in this window.
+            preview_->addActions({editor_.actions().undo, editor_.actions().redo});
         }
-        preview_->showBesideMain();
+        preview_->showBesideMain(editor_.inspectorColumn());
     }
 
 private:

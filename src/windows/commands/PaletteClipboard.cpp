@@ -25,35 +25,44 @@ void CopyEntries(EditorContext& editor) {
 }
 
 // Tintory's own entries first, then colour lines of any program.
-std::optional<PaletteEntries> ClipboardEntries() {
+ColorLinesRead ClipboardEntries() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data)
-        return std::nullopt;
+        return {};
     if (data->hasFormat(kPaletteEntriesMimeType))
         if (auto exact = EntriesOfExactValues(data->data(kPaletteEntriesMimeType)))
-            return exact;
+            return {*exact, 0};
     if (data->hasText())
         return EntriesOfColorLines(data->text());
-    return std::nullopt;
+    return {};
+}
+
+void SayPasteMessage(EditorContext& editor, const QString& text) {
+    ShowMessage(&editor.window(), {text, "Paste", MessageButtons::Ok, MessageIcon::None});
 }
 
 void PasteEntriesAtSelection(EditorContext& editor) {
     const auto selection = editor.paletteSelection();
     if (!selection)
         return;
-    const auto entries = ClipboardEntries();
-    if (!entries) {
-        ShowMessage(&editor.window(),
-                    {"The clipboard holds no palette colors: copy entries, or lines of "
-                     "#rrggbb colors.",
-                     "Paste", MessageButtons::Ok, MessageIcon::None});
+    const ColorLinesRead read = ClipboardEntries();
+    if (read.entries.empty()) {
+        SayPasteMessage(editor, "The clipboard holds no palette colors: copy entries, or lines "
+                                "of #rrggbb colors.");
         return;
     }
     int pasted = 0;
     editor.document().apply("Paste", [&](GlobalModule& document) {
-        pasted = PasteEntries(document.Palette, selection->first, *entries);
+        pasted = PasteEntries(document.Palette, selection->first, read.entries);
     });
     editor.selectPaletteEntries(selection->first, selection->first + pasted - 1);
+    if (read.skippedLines > 0)
+        SayPasteMessage(editor, QString("Pasted %1 %2; skipped %3 %4 that %5 not a color.")
+                                    .arg(pasted)
+                                    .arg(pasted == 1 ? "color" : "colors")
+                                    .arg(read.skippedLines)
+                                    .arg(read.skippedLines == 1 ? "line" : "lines")
+                                    .arg(read.skippedLines == 1 ? "is" : "are"));
 }
 
 } // namespace

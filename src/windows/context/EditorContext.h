@@ -10,6 +10,7 @@
 #include "tools/color/ColorRange.h"
 #include "windows/context/MainActions.h"
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -41,6 +42,9 @@ public:
     virtual void selectPaletteEntries(int first, int last) = 0;
     virtual void clearPaletteSelection() = 0;
 
+    // The window's left column, the inspector and the Replace fields, in
+    // screen coordinates: a window opened beside it keeps clear of it first.
+    virtual QRect inspectorColumn() const = 0;
     // Shows palette entry `entry` in the inspector.
     virtual void showPaletteEntry(int entry) = 0;
     // Shows the colour map cell (colour, light) in the inspector and loads it

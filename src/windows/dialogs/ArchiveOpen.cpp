@@ -72,9 +72,17 @@ ArchiveOpen::ArchiveOpen(QWidget& owner, const GlobalModule& state, const QStrin
 }
 
 QListWidget* ArchiveOpen::makeEntryList(const char* name, const QRect& place,
-                                        const QStringList& names) {
+                                        const QStringList& names, const QString& noneText) {
     auto* list = PlaceControl(new QListWidget(this), name, place);
     list->addItems(names);
+    if (names.isEmpty()) {
+        // Said over the list itself, which would otherwise stand empty without a word.
+        const QByteArray noneName = QByteArray(name) + "None";
+        QLabel* none = AddLabel(this, noneName.constData(), place.adjusted(8, 8, -8, -8), noneText);
+        none->setAlignment(Qt::AlignCenter);
+        none->setWordWrap(true);
+        none->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     // A click or the arrow keys pick an entry; a double-click opens the pair.
     connect(list, &QListWidget::itemSelectionChanged, this, [this, list] { pickEntry(list); });
@@ -85,10 +93,12 @@ QListWidget* ArchiveOpen::makeEntryList(const char* name, const QRect& place,
 void ArchiveOpen::buildLists(const QStringList& entryNames) {
     AddLabel(this, "PaletteLabel", QRect(8, 36, 80, 13), "Palette entries");
     paletteEntries_ =
-        makeEntryList("PaletteEntries", QRect(8, 54, 296, 260), NamesEndingIn(entryNames, ".PAL"));
+        makeEntryList("PaletteEntries", QRect(8, 54, 296, 260), NamesEndingIn(entryNames, ".PAL"),
+                      "This archive holds no palette (.PAL).");
     AddLabel(this, "ColorMapLabel", QRect(312, 36, 90, 13), "Color map entries");
-    colorMapEntries_ = makeEntryList("ColorMapEntries", QRect(312, 54, 296, 260),
-                                     NamesEndingIn(entryNames, ".CMP"));
+    colorMapEntries_ =
+        makeEntryList("ColorMapEntries", QRect(312, 54, 296, 260),
+                      NamesEndingIn(entryNames, ".CMP"), "This archive holds no color map (.CMP).");
 }
 
 void ArchiveOpen::buildCommands() {

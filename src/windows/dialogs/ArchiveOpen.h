@@ -7,7 +7,9 @@
 // names" (LinkNames) is checked and the archive holds one; otherwise the other
 // list keeps its choice. The preview (Preview) draws the palette entry picked,
 // read from the archive as Open reads it, and stays black while none is picked
-// or the entry cannot be read.
+// or the entry cannot be read. A list the archive has no entry for says so
+// inside it ("This archive holds no palette (.PAL).", PaletteEntriesNone, and
+// "This archive holds no color map (.CMP).", ColorMapEntriesNone).
 //
 // "&Open" (Command1, Enter, or a double-click in a list) hands the two entries
 // on (openChosen) under the names "ARCHIVE:ENTRY" in the archive's folder; the
@@ -43,7 +45,9 @@ signals:
 private:
     void buildLists(const QStringList& entryNames);
     void buildCommands();
-    QListWidget* makeEntryList(const char* name, const QRect& place, const QStringList& names);
+    // A list of `names`; when there is none, `noneText` says so inside it.
+    QListWidget* makeEntryList(const char* name, const QRect& place, const QStringList& names,
+                               const QString& noneText);
     // An entry picked in `list`: with linking, its partner in the other list.
     void pickEntry(QListWidget* list);
     // The path Open reads for the entry picked in `list`, or for the partner of

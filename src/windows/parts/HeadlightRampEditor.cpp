@@ -1,6 +1,7 @@
 #include "windows/parts/HeadlightRampEditor.h"
 
 #include "document/formats/DocumentFiles.h"
+#include "document/formats/HeadlightRampFile.h"
 #include "toolkit/FileChooser.h"
 #include "toolkit/MessageBox.h"
 #include "tools/picture/HeadlightRampEdit.h"
@@ -122,15 +123,12 @@ void HeadlightRampEditor::copyFromFile() {
                                           {"Colour maps (*.CMP *.cmp)", "All files (*)"}});
     if (!choice)
         return;
-    const ColorMapRead read = ReadColorMapFile(choice->path);
-    QString problem = read.error;
-    if (read.colorMap && !read.tail)
-        problem = choice->path + " holds no headlight ramp.";
-    if (!problem.isEmpty()) {
-        ShowMessage(this, {problem, "Error", MessageButtons::Ok, MessageIcon::Error});
+    const HeadlightRampRead read = ReadHeadlightRampFile(choice->path);
+    if (!read.ramp) {
+        ShowMessage(this, {read.error, "Error", MessageButtons::Ok, MessageIcon::Error});
         return;
     }
-    emit edited(*read.tail);
+    emit edited(*read.ramp);
 }
 
 } // namespace tintory

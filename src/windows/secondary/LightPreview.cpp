@@ -425,11 +425,11 @@ void LightPreview::takePicture(const QString& path, PictureRead read) {
     emit pictureOpened(true);
 }
 
-void LightPreview::showBesideMain() {
+void LightPreview::showBesideMain(const QRect& keepClear) {
     if (place_)
         setGeometry(*place_);
     else
-        PlaceBeside(this, &owner_, OtherWindows(this, &owner_));
+        PlaceBeside(this, &owner_, OtherWindows(this, &owner_), keepClear);
     ShowInFrontOf(this, owner_);
 }
 

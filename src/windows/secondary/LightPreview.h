@@ -69,8 +69,9 @@ public:
     // Shows the window and brings it to the front: where it was left when
     // closed, or the first time beside the main window where the screen has
     // room and no dialog is covered. "Open picture" starts in the folder of the last picture
-    // opened, else the palette's folder.
-    void showBesideMain();
+    // opened, else the palette's folder. The first place covers least of
+    // `keepClear`, a part of the main window in screen coordinates.
+    void showBesideMain(const QRect& keepClear = {});
 
     // Whether the picture shown is still being mapped or drawn for the latest
     // state of the document, light and zoom.

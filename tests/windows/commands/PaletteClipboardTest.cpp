@@ -29,6 +29,7 @@ private slots:
     void pasteTakesColourLinesOfOtherPrograms();
     void pasteIsCutAtTheLastEntry();
     void aClipboardWithoutColoursChangesNothing();
+    void pasteTakesTheColourLinesAndSaysHowManyWereSkipped();
     void theReplaceFieldsKeepTheirOwnCopyAndPaste();
 
 private:
@@ -104,6 +105,8 @@ void PaletteClipboardTest::pasteTakesColourLinesOfOtherPrograms_data() {
                                               << QList<int>{252, 252, 252, 128, 0, 124};
     QTest::newRow("upper case, no #, blanks and empty lines")
         << "  0A0B0C \r\n\n#FfFfFf" << QList<int>{8, 8, 12, 252, 252, 252};
+    // Each digit doubled: f -> 0xff -> 63, 8 -> 0x88 -> 34, 1 -> 0x11 -> 4.
+    QTest::newRow("the short form") << "#f00\n81F" << QList<int>{252, 0, 0, 136, 16, 252};
 }
 
 void PaletteClipboardTest::pasteTakesColourLinesOfOtherPrograms() {
@@ -136,7 +139,7 @@ void PaletteClipboardTest::pasteIsCutAtTheLastEntry() {
 void PaletteClipboardTest::aClipboardWithoutColoursChangesNothing() {
     const Palette before = state().Palette;
     main().selectPaletteEntries(5, 5);
-    for (const QString text : {"", "hello", "#12345\n", "#1234567", "#ffffff\nnot a colour"}) {
+    for (const QString text : {"", "hello", "#12345\n", "#1234567", "#12\n#ff00\nnot a colour"}) {
         QGuiApplication::clipboard()->setText(text);
         toolkit_->clear();
         press(Qt::Key_V);
@@ -145,6 +148,21 @@ void PaletteClipboardTest::aClipboardWithoutColoursChangesNothing() {
         QCOMPARE(state().Palette, before);
     }
     QCOMPARE(main().document().history().count(), 0);
+}
+
+void PaletteClipboardTest::pasteTakesTheColourLinesAndSaysHowManyWereSkipped() {
+    QGuiApplication::clipboard()->setText("#ff0000\nhello\n#00ff00\n#ff00 0\n");
+    main().selectPaletteEntries(7, 7);
+    Palette expected = state().Palette;
+    expected.entries[7] = {252, 0, 0};
+    expected.entries[8] = {0, 252, 0};
+    press(Qt::Key_V);
+    QCOMPARE(state().Palette, expected);
+    QCOMPARE(main().paletteSelection(), std::optional<ColorRange>(ColorRange{7, 8}));
+    QCOMPARE(main().document().history().count(), 1);
+    QCOMPARE(toolkit_->messages().size(), 1);
+    QCOMPARE(toolkit_->messages()[0].text,
+             QString("Pasted 2 colors; skipped 2 lines that are not a color."));
 }
 
 void PaletteClipboardTest::theReplaceFieldsKeepTheirOwnCopyAndPaste() {

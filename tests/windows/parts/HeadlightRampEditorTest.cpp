@@ -39,6 +39,7 @@ private slots:
     void aDragPushesTheNeighboursAlongInOneStep();
     void theTableTakesValuesThatKeepTheRampUsable();
     void theEditedRampIsSavedWithTheColourMap();
+    void theHistoryKeysWorkInThePreviewWindow();
 
 private:
     GlobalModule& state() { return editor_->state; }
@@ -116,6 +117,12 @@ void HeadlightRampEditorTest::aRampIsCopiedFromAnotherColourMapFile() {
     const QByteArray cells = ColorMapFileBytes(3).left(kColorMapRowsSize);
     WriteFile(Here("other/OTHER.CMP"), cells + RampBytes(other));
     WriteFile(Here("other/NOTAIL.CMP"), cells);
+    HeadlightRamp high = QuarterRamp();
+    high[127] = 32;
+    HeadlightRamp falling = QuarterRamp();
+    falling[64] = 3;
+    WriteFile(Here("other/HIGH.CMP"), cells + RampBytes(high));
+    WriteFile(Here("other/FALLING.CMP"), cells + RampBytes(falling));
     const std::optional<ColorMapTail> opened = tail();
 
     toolkit_->chooseFileNext(Here("other/OTHER.CMP"));
@@ -125,18 +132,40 @@ void HeadlightRampEditorTest::aRampIsCopiedFromAnotherColourMapFile() {
     QCOMPARE(tail(), std::optional<ColorMapTail>(other));
     QCOMPARE(state().ColorMap, ColorMapOfFile(ColorMapFileBytes(1))); // the cells stay
 
-    for (const QString name : {"other/NOTAIL.CMP", "other/MISSING.CMP"}) {
+    // A ramp the editor and a text of values refuse is refused from a file too,
+    // with the same reason.
+    const std::pair<QString, QString> refused[] = {
+        {"other/NOTAIL.CMP", "holds no headlight ramp"},
+        {"other/MISSING.CMP", ""},
+        {"other/HIGH.CMP", "step 127: 32 is above 31"},
+        {"other/FALLING.CMP", "step 64: 3 is below step 63's 15"}};
+    for (const auto& [name, reason] : refused) {
         toolkit_->clear();
         toolkit_->chooseFileNext(Here(name));
         click("RampFromFile");
         QCOMPARE(toolkit_->messages().size(), 1);
         QCOMPARE(toolkit_->messages()[0].title, QString("Error"));
-        QVERIFY2(toolkit_->messages()[0].text.contains(name.mid(6)),
+        QVERIFY2(toolkit_->messages()[0].text.contains(name.mid(6)) &&
+                     toolkit_->messages()[0].text.contains(reason),
                  qPrintable(toolkit_->messages()[0].text));
         QCOMPARE(tail(), std::optional<ColorMapTail>(other));
     }
     undo();
     QCOMPARE(tail(), opened);
+}
+
+void HeadlightRampEditorTest::theHistoryKeysWorkInThePreviewWindow() {
+    const std::optional<ColorMapTail> opened = tail();
+    preview_->show();
+    preview_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(preview_));
+    click("RampQuarter");
+    QCOMPARE(tail(), std::optional<ColorMapTail>(QuarterRamp()));
+    view()->setFocus();
+    QTest::keyClick(preview_, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(tail(), opened);
+    QTest::keyClick(preview_, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(tail(), std::optional<ColorMapTail>(QuarterRamp()));
 }
 
 void HeadlightRampEditorTest::aDragPushesTheNeighboursAlongInOneStep() {

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -60,6 +61,8 @@ private slots:
     void aPressSelectsAndShiftExtendsFromTheAnchor();
     void theSelectionIsFramedAndFollowsRedraws();
     void theSelectionOutlivesUndoButNotAnotherPair();
+    void theArrowsMoveTheCurrentEntryAndShiftExtends();
+    void enterOpensThePickerAndTheCurrentEntryIsFramedWhileFocused();
     void toneAndDesaturateTakeASelectionOfTwoOrMoreAsTheirRange_data();
     void toneAndDesaturateTakeASelectionOfTwoOrMoreAsTheirRange();
     void rampRunsOverTheSelectionAsOneStep_data();
@@ -143,6 +146,79 @@ void PaletteSelectionTest::theSelectionIsFramedAndFollowsRedraws() {
 
     main().clearPaletteSelection();
     QCOMPARE(view()->pixel(movedEdge.x(), movedEdge.y()), entryColor(33));
+}
+
+void PaletteSelectionTest::theArrowsMoveTheCurrentEntryAndShiftExtends() {
+    main().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main()));
+    view()->setFocus();
+    QVERIFY(view()->hasFocus());
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        ColorRange selection;
+    } steps[] = {
+        {Qt::Key_Right, Qt::NoModifier, {0, 0}}, // the first arrow takes entry 0
+        {Qt::Key_Left, Qt::NoModifier, {0, 0}},  // not past the first entry
+        {Qt::Key_Up, Qt::NoModifier, {0, 0}},
+        {Qt::Key_Down, Qt::NoModifier, {32, 32}},
+        {Qt::Key_Right, Qt::NoModifier, {33, 33}},
+        {Qt::Key_Right, Qt::ShiftModifier, {33, 34}},
+        {Qt::Key_Down, Qt::ShiftModifier, {33, 66}},
+        {Qt::Key_Left, Qt::ShiftModifier, {33, 65}},
+        {Qt::Key_Up, Qt::ShiftModifier, {33, 33}},
+        {Qt::Key_Up, Qt::ShiftModifier, {1, 33}}, // above the anchor
+        {Qt::Key_Left, Qt::NoModifier, {0, 0}},   // a plain arrow begins anew
+        {Qt::Key_Left, Qt::NoModifier, {0, 0}},
+    };
+    for (const auto& s : steps) {
+        QTest::keyClick(view(), s.key, s.modifiers);
+        QCOMPARE(main().paletteSelection(), std::optional<ColorRange>(s.selection));
+        QVERIFY(!DialogWindow::current());
+    }
+    // Along the index order across a row's end, and not past entry 255.
+    main().selectPaletteEntries(31, 31);
+    QTest::keyClick(view(), Qt::Key_Right);
+    QCOMPARE(main().paletteSelection(), Range(32, 32));
+    main().selectPaletteEntries(250, 250);
+    QTest::keyClick(view(), Qt::Key_Down);
+    QCOMPARE(main().paletteSelection(), Range(250, 250));
+    for (int k = 0; k < 6; ++k)
+        QTest::keyClick(view(), Qt::Key_Right);
+    QCOMPARE(main().paletteSelection(), Range(255, 255));
+    // The inspector shows the current entry.
+    QCOMPARE(Control<QLabel>(&main(), "ColLabel")->text(), QString("255"));
+}
+
+void PaletteSelectionTest::enterOpensThePickerAndTheCurrentEntryIsFramedWhileFocused() {
+    main().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main()));
+    main().selectPaletteEntries(40, 40);
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(main().paletteSelection(), Range(40, 41));
+    // The dotted frame two pixels inside the current entry's cell, not the anchor's.
+    const auto dotted = [&](int index) {
+        const float w = float(view()->surfaceWidth()) / 32;
+        const float h = float(view()->surfaceHeight()) / 8;
+        const int x = int(std::floor(w * float(index % 32))) + 2;
+        const int y = int(std::floor(h * float(index / 32))) + 2;
+        return view()->pixel(x, y) == MakeDrawingColor(0, 0, 0) &&
+               view()->pixel(x + 2, y) == MakeDrawingColor(255, 255, 255);
+    };
+    QVERIFY(dotted(41));
+    QVERIFY(!dotted(40));
+    Control<QLineEdit>(&main(), "Text1")->setFocus();
+    QVERIFY(!dotted(41)); // only while the view has the focus
+    view()->setFocus();
+    QVERIFY(dotted(41));
+
+    const int steps = main().document().history().count();
+    QTest::keyClick(view(), Qt::Key_Return);
+    QVERIFY(DialogWindow::current()); // the picker of the current entry
+    QCOMPARE(int(editor_->state().EditIndex), 41);
+    DialogWindow::current()->close();
+    QCOMPARE(main().document().history().count(), steps); // not Replace
 }
 
 void PaletteSelectionTest::theSelectionOutlivesUndoButNotAnotherPair() {
