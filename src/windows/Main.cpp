@@ -233,6 +233,11 @@ void Main::buildFixedColumn(QWidget* client) {
     saveAndQuit->setObjectName("Command2");
     saveAndQuit->setGeometry(4, 224, 65, 37);
     actions_.saveAndQuit = saveAndQuit;
+    // The palette view, made first to lie below this column, comes after it
+    // in the Tab order, and the window opens with the colour field focused:
+    // Tab goes through the Replace fields and buttons before the entries.
+    setTabOrder(saveAndQuit, paletteView_);
+    colourField_->setFocus();
 }
 
 void Main::installKeyPreview() {

@@ -49,6 +49,7 @@ private slots:
     void escapeEndsTheProgramFromAnyControl();
     void editingKeysStayWithTheTextBox();
     void menuShortcutsWorkOutsideTextBoxes();
+    void tabGoesThroughTheFieldsBeforeThePalette();
 
 private:
     Main& main() { return editor_->main(); }
@@ -264,6 +265,20 @@ void InspectionTest::menuShortcutsWorkOutsideTextBoxes() {
     field->setFocus();
     QTest::keyClick(field, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(news.count(), 1);
+}
+
+// The Replace fields are typed into from the keyboard as soon as the window
+// opens: it opens with the colour field focused, and Tab reaches the fields
+// and their buttons before the palette's entries.
+void InspectionTest::tabGoesThroughTheFieldsBeforeThePalette() {
+    main().show();
+    main().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main()));
+    const QStringList order{"Text1", "Text2", "Text3", "Command1", "Command2", "PaletteView"};
+    for (const QString& name : order) {
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
 }
 
 QTEST_MAIN(InspectionTest)
