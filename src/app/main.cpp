@@ -1,6 +1,7 @@
 // The editor: the command line, the one shared state, the splash that starts
 // everything, the files named on the command line, and the event loop.
 #include "windows/Main.h"
+#include "document/formats/SystemFiles.h"
 #include "app/ParentConsole.h"
 #include "windows/EditorCommandLine.h"
 #include "windows/Intro.h"
@@ -27,6 +28,9 @@ bool DisplayIsMissing() {
 
 int main(int argc, char** argv) {
     tintory::UseParentConsole();
+    // From the start: a file size limit met by any write (the lock of an
+    // archive, a save) is told as an error, never the end of the program.
+    tintory::FailWritesBeyondSizeLimit();
     // Read before the window system is needed: --help and --version, and a
     // mistyped option, need no display.
     tintory::EditorCommandLine commandLine;

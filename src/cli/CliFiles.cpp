@@ -6,12 +6,13 @@
 #include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/DocumentPictureFile.h"
+#include "document/formats/EntryNames.h"
 #include "document/model/DocumentState.h"
 
 namespace tintory::cli {
 
 int FileFailure(const QString& command, const QString& message, CliIo& io) {
-    io.err << "tintory-cli " << command << ": " << message << "\n";
+    io.err << "tintory-cli " << command << ": " << ShownText(message) << "\n";
     io.err.flush();
     return kExitFileError;
 }

@@ -1,6 +1,7 @@
 #include "cli/CliParsing.h"
 
 #include "cli/CliFiles.h"
+#include "document/formats/EntryNames.h"
 #include "document/formats/InterchangeColors.h"
 
 #include <QCoreApplication>
@@ -54,7 +55,7 @@ QString CommandHelp(const QCommandLineParser& parser, const QString& command,
 
 int UsageError(const QString& command, const QString& message, CliIo& io) {
     const QString program = command.isEmpty() ? "tintory-cli" : "tintory-cli " + command;
-    io.err << program << ": " << message << "; see '" << program << " --help'\n";
+    io.err << program << ": " << ShownText(message) << "; see '" << program << " --help'\n";
     io.err.flush();
     return kExitUsage;
 }

@@ -4,6 +4,7 @@
 #include "cli/OutputOverInput.h"
 #include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
+#include "document/formats/FileBytes.h"
 #include "document/formats/FileIdentity.h"
 #include "document/formats/GobArchive.h"
 #include "document/formats/TexturesAndSprites.h"
@@ -56,18 +57,23 @@ public:
             io.err.flush();
             return kExitFileError;
         }
-        QStringList written;
-        for (const auto& write : prepared) {
-            if (FileError error = write->commit()) {
-                FileFailure(command,
-                            *error +
-                                (written.isEmpty()
-                                     ? QString(" Nothing else was written.")
-                                     : QString(" Already written: %1.").arg(written.join(", "))),
-                            io);
-                return kExitFileError;
-            }
-            written << "\"" + write->path() + "\"";
+        // One commit for all: a kill at any moment leaves every file old or,
+        // once the next read or write has settled it, every file new.
+        std::vector<PreparedWrite*> writes;
+        for (const auto& write : prepared)
+            writes.push_back(write.get());
+        const WritesCommitted committed = CommitPreparedWrites(writes);
+        if (committed.error) {
+            QStringList written;
+            for (int i = 0; i < committed.replaced; ++i)
+                written << "\"" + writes[size_t(i)]->path() + "\"";
+            FileFailure(command,
+                        *committed.error +
+                            (written.isEmpty()
+                                 ? QString(" Nothing else was written.")
+                                 : QString(" Already written: %1.").arg(written.join(", "))),
+                        io);
+            return kExitFileError;
         }
         return kExitOk;
     }

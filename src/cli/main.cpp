@@ -4,7 +4,9 @@
 #include "cli/CliCommand.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
-#include "document/formats/PairJournal.h"
+#include "document/formats/CommitJournal.h"
+#include "document/formats/EntryNames.h"
+#include "document/formats/SystemFiles.h"
 #include "document/model/DocumentState.h"
 
 #include <QCoreApplication>
@@ -86,6 +88,9 @@ void PrintUsage(QTextStream& stream) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // From the start: a file size limit met by any write (the lock of an
+    // archive, an output) is told as an error, never the end of the program.
+    tintory::FailWritesBeyondSizeLimit();
     // Qt Gui is needed for PNG pictures, but never a display.
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("tintory-cli");
@@ -120,8 +125,8 @@ int main(int argc, char** argv) {
             const int status = command.run(arguments, io);
             // A pair's save that a kill had cut short, settled when its files
             // were read or written.
-            for (const QString& notice : tintory::TakePairCommitNotices())
-                err << "tintory-cli " << first << ": " << notice << "\n";
+            for (const QString& notice : tintory::TakeCommitNotices())
+                err << "tintory-cli " << first << ": " << tintory::ShownText(notice) << "\n";
             return status;
         }
     }

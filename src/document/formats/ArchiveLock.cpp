@@ -60,16 +60,24 @@ QString ArchiveLockPath(const QString& archivePath) {
 
 std::unique_ptr<ArchiveLock> ArchiveLock::Take(const QString& archivePath, QString& reason) {
     const QString lockPath = ArchiveLockPath(archivePath);
-    // Never through a link, and never a FIFO or a device: the lock file is
-    // emptied when taken.
-    const int descriptor = OpenLockFile(lockPath);
+    // Never through a link, and never a FIFO or a device. A lock file that
+    // another user made in a shared folder is locked through a descriptor
+    // for reading, which is all a lock needs.
+    int descriptor = OpenLockFile(lockPath);
+    if (descriptor < 0 && errno == EACCES)
+        descriptor = OpenWithoutFollowing(lockPath);
     if (descriptor < 0) {
         reason = QString("its lock \"%1\" cannot be opened: %2").arg(lockPath, SystemReason(errno));
         return nullptr;
     }
-    if (!IsOrdinaryFile(descriptor)) {
+    // A lock file of more than one name could be another file's second name:
+    // its holder's line would be written into that file.
+    const FileFacts facts = FactsOfDescriptor(descriptor);
+    if (!facts.isOrdinary || facts.links != 1) {
         CloseDescriptor(descriptor);
-        reason = QString("its lock \"%1\" is not an ordinary file").arg(lockPath);
+        reason = QString("its lock \"%1\" is %2")
+                     .arg(lockPath, facts.isOrdinary ? "a file of more than one name (a hard link)"
+                                                     : "not an ordinary file");
         return nullptr;
     }
     const auto deadline = std::chrono::steady_clock::now() + gWait;
@@ -87,7 +95,9 @@ std::unique_ptr<ArchiveLock> ArchiveLock::Take(const QString& archivePath, QStri
         }
         std::this_thread::sleep_for(kPoll);
     }
-    WriteHolder(descriptor);
+    // Only a lock file of the user's own is written into.
+    if (facts.ownedByUser)
+        WriteHolder(descriptor);
     return std::unique_ptr<ArchiveLock>(new ArchiveLock(descriptor));
 }
 

@@ -12,6 +12,8 @@ QString PathMeaning::problem() const {
     switch (kind) {
     case Kind::MissingArchive:
         return QString("the archive \"%1\" does not exist").arg(archive);
+    case Kind::NotAnArchive:
+        return QString("\"%1\" is not a GOB archive").arg(archive);
     case Kind::BadEntryName:
         return QString("\"%1\" is no name an entry of the archive \"%2\" can have: %3")
             .arg(ShownEntryName(entry), archive, EntryNameProblem(entry));
@@ -33,10 +35,12 @@ PathMeaning MeaningOfPath(const QString& text) {
         return {plain ? PathMeaning::Kind::ArchiveEntry : PathMeaning::Kind::BadEntryName, archive,
                 entry};
     }
+    if (!archive.endsWith(".GOB", Qt::CaseInsensitive))
+        return {};
     // A link that leads nowhere is no archive either.
-    if (!QFileInfo::exists(archive) && archive.endsWith(".GOB", Qt::CaseInsensitive))
-        return {PathMeaning::Kind::MissingArchive, archive, entry};
-    return {};
+    return {QFileInfo::exists(archive) ? PathMeaning::Kind::NotAnArchive
+                                       : PathMeaning::Kind::MissingArchive,
+            archive, entry};
 }
 
 std::optional<ArchiveEntryPath> SplitArchiveEntryPath(const QString& text) {

@@ -7,7 +7,10 @@
 // the folder "A.GOB:d" and every folder's file stays a file. When X does not
 // exist and its name ends in ".GOB" (in any case), the text is refused: it
 // was meant for an archive that is not there, and writing a loose file named
-// like an entry would be a surprise. Any other text is a plain file name.
+// like an entry would be a surprise; so is the text when X exists, ends in
+// ".GOB" and is no GOB archive (an archive replaced by another file keeps
+// its entries' names from becoming loose files). Any other text is a plain
+// file name.
 //
 // Every reader and writer and every window asks this one function.
 
@@ -21,6 +24,7 @@ struct PathMeaning {
         File,           // a plain file name
         ArchiveEntry,   // `entry` of the existing archive `archive`
         MissingArchive, // `archive` ends in .GOB and does not exist
+        NotAnArchive,   // `archive` ends in .GOB, exists, and is no GOB archive
         BadEntryName,   // `archive` exists, `entry` is no name an entry can have
     };
     Kind kind = Kind::File;
@@ -28,9 +32,12 @@ struct PathMeaning {
     QString entry;
 
     // Whether the text names an entry of an archive, there or not.
-    bool namesEntry() const { return kind == Kind::ArchiveEntry || kind == Kind::MissingArchive; }
+    bool namesEntry() const {
+        return kind == Kind::ArchiveEntry || kind == Kind::MissingArchive ||
+               kind == Kind::NotAnArchive;
+    }
     // Why the text names nothing that can be read or written, for
-    // MissingArchive and BadEntryName; empty otherwise.
+    // MissingArchive, NotAnArchive and BadEntryName; empty otherwise.
     QString problem() const;
 };
 

@@ -1,12 +1,13 @@
 #include "document/formats/DocumentFiles.h"
 
+#include "document/formats/ArchiveLock.h"
 #include "document/formats/ArchivePaths.h"
 #include "document/formats/FileBytes.h"
 #include "document/formats/FileIdentity.h"
 #include "document/formats/ForeignFormats.h"
 #include "document/formats/GobArchive.h"
 #include "document/formats/GobDirectory.h"
-#include "document/formats/PairJournal.h"
+#include "document/formats/CommitJournal.h"
 #include "document/formats/TexturesAndSprites.h"
 #include "document/model/DocumentState.h"
 #include "tools/Numbers.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <chrono>
 
 namespace tintory {
 
@@ -148,15 +150,41 @@ QString JoinPath(const QString& folder, const QString& fileName) {
     return folder + QDir::separator() + fileName;
 }
 
+namespace {
+
+// What tells that a file was replaced: its identity on disk (that of the
+// archive that holds it, for an entry).
+QByteArray ReplacementStamp(const QString& path) {
+    const auto entry = SplitArchiveEntryPath(path);
+    return FactsOfName(WhereNameLeads(entry ? entry->archive : path)).identity + "|";
+}
+
+} // namespace
+
 FileError LoadDocument(GlobalModule& state, const QString& paletteFolder,
                        const QString& paletteFileName, const QString& colorMapFolder,
                        const QString& colorMapFileName) {
-    const PaletteRead palette = ReadPaletteFile(JoinPath(paletteFolder, paletteFileName));
-    if (!palette.palette)
-        return palette.error;
-    const ColorMapRead colorMap = ReadColorMapFile(JoinPath(colorMapFolder, colorMapFileName));
-    if (!colorMap.colorMap)
-        return colorMap.error;
+    const QString palettePath = JoinPath(paletteFolder, paletteFileName);
+    const QString colorMapPath = JoinPath(colorMapFolder, colorMapFileName);
+    // A save meanwhile, waited for or not, may have replaced the palette
+    // after it was read: then both are read again, so that they are one
+    // save's pair, for as long as a read waits for a writer.
+    PaletteRead palette;
+    ColorMapRead colorMap;
+    const auto deadline = std::chrono::steady_clock::now() + ArchiveLockWait();
+    for (bool again = true; again;) {
+        const int met = CommitsMetOnThisThread();
+        const QByteArray stamps = ReplacementStamp(palettePath) + ReplacementStamp(colorMapPath);
+        palette = ReadPaletteFile(palettePath);
+        if (!palette.palette)
+            return palette.error;
+        colorMap = ReadColorMapFile(colorMapPath);
+        if (!colorMap.colorMap)
+            return colorMap.error;
+        again = (CommitsMetOnThisThread() != met ||
+                 ReplacementStamp(palettePath) + ReplacementStamp(colorMapPath) != stamps) &&
+                std::chrono::steady_clock::now() < deadline;
+    }
     state.Palette = *palette.palette;
     state.ColorMap = *colorMap.colorMap;
     state.ColorMapTail = colorMap.tail;
@@ -183,24 +211,19 @@ QString SaveResult::message() const {
 
 SaveResult CommitPair(PreparedWrite& palette, PreparedWrite& colorMap) {
     SaveResult result;
-    if (!palette.prepared() || !colorMap.prepared()) {
-        result.palette = WriteFailure(palette.path(), "nothing was prepared");
+    const bool colorMapExisted =
+        colorMap.prepared() && QFileInfo(colorMap.prepared()->target()).isFile();
+    const WritesCommitted commit = CommitPreparedWrites({&palette, &colorMap});
+    if (commit.replaced == 0) {
+        result.palette = commit.error;
         result.colorMap = HeldBack(colorMap.path());
-        return result;
-    }
-    const bool colorMapExisted = QFileInfo(colorMap.prepared()->target()).isFile();
-    const PairCommitResult commit = CommitPreparedPair(*palette.prepared(), *colorMap.prepared());
-    if (commit.first) {
-        result.palette = WriteFailure(palette.path(), *commit.first);
-        result.colorMap = HeldBack(colorMap.path());
-        return result;
-    }
-    if (commit.second)
+    } else if (commit.error) {
         result.colorMap =
-            WriteFailure(colorMap.path(), *commit.second) +
-            QString(" \"%1\" now holds the new palette; \"%2\" %3.")
-                .arg(palette.path(), colorMap.path(),
-                     colorMapExisted ? "still holds the old colour map" : "was not created");
+            *commit.error + QString(" \"%1\" now holds the new palette; \"%2\" %3.")
+                                .arg(palette.path(), colorMap.path(),
+                                     colorMapExisted ? "still holds the old colour map"
+                                                     : "was not created");
+    }
     return result;
 }
 

@@ -40,15 +40,28 @@ QString UnstorableEntry(const QString& name) {
     return QString("the entry \"%1\" cannot be stored: %2").arg(ShownEntryName(name), problem);
 }
 
-QString ShownEntryName(const QString& name) {
+namespace {
+
+// The text with each control character but those in `kept` written as \xNN.
+QString Escaped(const QString& text, QChar kept) {
     QString shown;
-    for (const QChar c : name) {
-        if (IsControl(c))
+    for (const QChar c : text) {
+        if (IsControl(c) && c != kept)
             shown += QString("\\x%1").arg(c.unicode(), 2, 16, QChar('0'));
         else
             shown += c;
     }
     return shown;
+}
+
+} // namespace
+
+QString ShownEntryName(const QString& name) {
+    return Escaped(name, QChar());
+}
+
+QString ShownText(const QString& text) {
+    return Escaped(text, '\n');
 }
 
 } // namespace tintory

@@ -21,5 +21,8 @@ QString UnstorableEntry(const QString& name);
 // An entry name as printed: each control character written as \xNN, so that
 // a name cannot move the cursor or change the terminal it is shown on.
 QString ShownEntryName(const QString& name);
+// A message as printed: the same escaping for every name in it, its line
+// breaks kept. Every line the programs print on a terminal goes through it.
+QString ShownText(const QString& text);
 
 } // namespace tintory

@@ -7,7 +7,7 @@
 #include "document/formats/FileIdentity.h"
 #include "document/formats/GobArchive.h"
 #include "document/formats/GobRewrite.h"
-#include "document/formats/PairJournal.h"
+#include "document/formats/CommitJournal.h"
 #include "document/formats/PreparedFile.h"
 #include "document/formats/SystemFiles.h"
 
@@ -85,7 +85,10 @@ std::optional<QByteArray> ReadFilePrefix(const QString& path, qint64 minimumSize
 }
 
 int OpenOrdinaryFileForReading(const QString& path, QString& error) {
-    SettleInterruptedPairCommit(WhereNameLeads(path));
+    if (const FileReason reason = SettleInterruptedCommit(WhereNameLeads(path))) {
+        error = ReadFailure(path, *reason);
+        return -1;
+    }
     const QFileInfo info(path);
     if (!info.exists()) {
         error = ReadFailure(path, "the file does not exist");
@@ -227,7 +230,8 @@ FileError PreparedWrite::prepareFile(const QString& path, const ContentWriter& w
         return failure("it is a folder, not a file");
     if (existing.exists() && !existing.isFile())
         return failure(kNotOrdinaryFile);
-    SettleInterruptedPairCommit(target);
+    if (const FileReason reason = SettleInterruptedCommit(target))
+        return failure(*reason);
     RemoveLeftPreparedFiles(target);
     file_ = std::make_unique<PreparedFile>(target);
     if (const FileReason reason = file_->prepare(write))
@@ -243,6 +247,23 @@ FileError PreparedWrite::commit() {
     file_.reset();
     lock_.reset();
     return std::nullopt;
+}
+
+WritesCommitted CommitPreparedWrites(const std::vector<PreparedWrite*>& writes) {
+    if (writes.size() == 1) {
+        FileError error = writes[0]->commit();
+        return {error ? 0 : 1, error};
+    }
+    std::vector<PreparedFile*> files;
+    for (PreparedWrite* write : writes) {
+        if (!write->prepared())
+            return {0, WriteFailure(write->path(), "nothing was prepared")};
+        files.push_back(write->prepared());
+    }
+    const CommitOutcome outcome = CommitPreparedFiles(files);
+    if (!outcome.reason)
+        return {outcome.replaced, std::nullopt};
+    return {outcome.replaced, WriteFailure(writes[size_t(outcome.replaced)]->path(), *outcome.reason)};
 }
 
 FileError WriteWholeFile(const QString& path, const QByteArray& bytes) {

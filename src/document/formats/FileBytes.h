@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace tintory {
 
@@ -45,7 +46,7 @@ int OpenOrdinaryFileForReading(const QString& path, QString& error);
 // checked; commit() then puts it in place with one rename. A write that is
 // never committed leaves the old file byte for byte and no temporary file.
 // Before it prepares, a write settles a pair's commit that a kill cut short
-// (PairJournal.h) and removes the temporary files killed writes to the same
+// (CommitJournal.h) and removes the temporary files killed writes to the same
 // name left. A name that leads round a loop of links is refused.
 // A path "ARCHIVE:NAME" (as MeaningOfPath reads it) puts the bytes into the
 // entry NAME (replaced in place, without regard to case, or appended): the
@@ -97,6 +98,16 @@ private:
     std::unique_ptr<ArchiveLock> lock_; // released after the temporary file is gone
     std::unique_ptr<PreparedFile> file_;
 };
+
+// Puts prepared writes in place as one commit (CommitJournal.h; one write
+// alone is one rename): how many were put in place, in the order given, and
+// the error of the first that was not. Those not put in place keep their old
+// content; the writes' archive locks are held until their objects go.
+struct WritesCommitted {
+    int replaced = 0;
+    FileError error;
+};
+WritesCommitted CommitPreparedWrites(const std::vector<PreparedWrite*>& writes);
 
 // Writes `bytes` as the whole new content of a file: either the complete new
 // file replaces the old one or the old one stays.

@@ -85,7 +85,7 @@ std::optional<GobDirectory> ParseGobDirectory(qint64 size, const GobBytesAt& byt
             return std::nullopt;
         }
         if (!Within(offset, length, size)) {
-            reason = QString("entry \"%1\" lies outside the file").arg(name);
+            reason = QString("entry \"%1\" lies outside the file").arg(ShownEntryName(name));
             return std::nullopt;
         }
         // Entries that overlap could claim the same bytes again and again and

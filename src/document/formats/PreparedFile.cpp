@@ -1,5 +1,6 @@
 #include "document/formats/PreparedFile.h"
 
+#include "document/formats/CommitRecord.h"
 #include "document/formats/DescriptorIo.h"
 #include "document/formats/FileSystemCalls.h"
 
@@ -11,24 +12,6 @@
 namespace tintory {
 
 namespace {
-
-QString PreparedPrefix(const QString& target) {
-    const QFileInfo info(target);
-    return QDir(info.path()).filePath("." + info.fileName() + ".tintory-");
-}
-
-// A new file of a name not taken yet, made with the permissions a new file
-// gets (0666 less the umask); -1 with errno set when none can be made.
-int CreateUniqueFile(const QString& prefix, QString& name) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = prefix + QString::number(CurrentProcessId()) + "-" +
-               QString::number(QRandomGenerator::global()->generate(), 36);
-        const int descriptor = CreateNewFile(name);
-        if (descriptor >= 0 || errno != EEXIST)
-            return descriptor;
-    }
-    return -1;
-}
 
 // Whether a prepared file's name says it was left by a write that ended
 // without putting it in place: one of this process (whose writes run one at a
@@ -43,6 +26,18 @@ bool IsLeftBehind(const QString& rest) {
 }
 
 } // namespace
+
+int CreatePreparedFile(const QString& namedAfter, QString& name) {
+    const QString prefix = PreparedNamePrefix(namedAfter);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = prefix + QString::number(CurrentProcessId()) + "-" +
+               QString::number(QRandomGenerator::global()->generate(), 36);
+        const int descriptor = CreateNewFile(name);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
 
 PreparedFile::PreparedFile(const QString& target, const QString& namedAfter)
     : target_(target), namedAfter_(namedAfter.isEmpty() ? target : namedAfter) {}
@@ -68,7 +63,7 @@ FileReason PreparedFile::prepare(const ContentWriter& write) {
     const bool exists = QFileInfo::exists(target_);
     if (exists && !IsWritable(target_))
         return QString("the file is not writable");
-    const int descriptor = CreateUniqueFile(PreparedPrefix(namedAfter_), prepared_);
+    const int descriptor = CreatePreparedFile(namedAfter_, prepared_);
     if (descriptor < 0) {
         const int error = errno;
         prepared_.clear();
@@ -109,7 +104,7 @@ FileReason RenameFile(const QString& from, const QString& to) {
 }
 
 void RemoveLeftPreparedFiles(const QString& target) {
-    const QString prefix = PreparedPrefix(target);
+    const QString prefix = PreparedNamePrefix(target);
     const QFileInfo info(prefix);
     const QString namePrefix = info.fileName();
     const QStringList names =

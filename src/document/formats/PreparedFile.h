@@ -50,6 +50,11 @@ private:
     QString prepared_;
 };
 
+// A new file of a name not taken yet, ".NAME.tintory-PID-XXXX" beside
+// `namedAfter`, made with the permissions a new file gets (0666 less the
+// umask): its descriptor and `name`, or -1 with errno set.
+int CreatePreparedFile(const QString& namedAfter, QString& name);
+
 // Renames `from` over `to`; empty on success.
 FileReason RenameFile(const QString& from, const QString& to);
 // Removes the prepared files left beside `target` by writes that never ended:

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,6 +31,36 @@ namespace {
 // The wide-character name Windows' own calls take.
 std::wstring WideName(const QString& path) {
     return QDir::toNativeSeparators(path).toStdWString();
+}
+
+// A C runtime descriptor owning `handle`; -1 (the handle closed) when none.
+int HandleDescriptor(HANDLE handle, int flags) {
+    const int descriptor = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), flags);
+    if (descriptor < 0) {
+        ::CloseHandle(handle);
+        errno = EMFILE;
+    }
+    return descriptor;
+}
+
+FileFacts FactsOfHandle(HANDLE handle) {
+    FileFacts facts;
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!::GetFileInformationByHandle(handle, &information))
+        return facts;
+    facts.exists = true;
+    facts.isLink = information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT;
+    facts.isOrdinary = !facts.isLink && !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+                       ::GetFileType(handle) == FILE_TYPE_DISK;
+    facts.ownedByUser = true;
+    facts.links = information.nNumberOfLinks;
+    facts.size = (qint64(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
+    facts.identity = QByteArray::number(quint64(information.dwVolumeSerialNumber)) + ":" +
+                     QByteArray::number(quint64(information.nFileIndexHigh)) + ":" +
+                     QByteArray::number(quint64(information.nFileIndexLow)) + ":" +
+                     QByteArray::number(quint64(information.ftLastWriteTime.dwHighDateTime)) +
+                     "." + QByteArray::number(quint64(information.ftLastWriteTime.dwLowDateTime));
+    return facts;
 }
 
 struct DiskIdentity {
@@ -58,6 +89,23 @@ bool IdentityOf(const QString& path, DiskIdentity& identity) {
 #else
 QByteArray LocalName(const QString& path) {
     return QFile::encodeName(path);
+}
+
+FileFacts FactsOfStatus(const struct stat& status) {
+    FileFacts facts;
+    facts.exists = true;
+    facts.isLink = S_ISLNK(status.st_mode);
+    facts.isOrdinary = S_ISREG(status.st_mode);
+    facts.ownedByUser = status.st_uid == ::geteuid();
+    facts.links = qint64(status.st_nlink);
+    facts.size = qint64(status.st_size);
+    // The change time too: a file's inode number may be given to a later
+    // file once the first is gone.
+    facts.identity = QByteArray::number(quint64(status.st_dev)) + ":" +
+                     QByteArray::number(quint64(status.st_ino)) + ":" +
+                     QByteArray::number(qint64(status.st_ctim.tv_sec)) + "." +
+                     QByteArray::number(qint64(status.st_ctim.tv_nsec));
+    return facts;
 }
 
 bool StatusOf(const QString& path, struct stat& status) {
@@ -121,9 +169,17 @@ int OpenExistingOrdinaryFile(const QString& path, QString& reason) {
 
 int CreateNewFile(const QString& path) {
 #ifdef Q_OS_WIN
-    return ::_wopen(WideName(path).c_str(),
-                    _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                    _S_IREAD | _S_IWRITE);
+    // Shared for deleting and renaming: a commit record is put in place and
+    // removed while its writer holds it open (and locked).
+    const HANDLE handle = ::CreateFileW(WideName(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        errno = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? EEXIST : EACCES;
+        return -1;
+    }
+    return HandleDescriptor(handle, _O_RDWR | _O_BINARY);
 #else
     return ::open(LocalName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 #endif
@@ -332,6 +388,80 @@ bool ProcessHasEnded(qint64 id) {
     return ended;
 #else
     return ::kill(pid_t(id), 0) != 0 && errno == ESRCH;
+#endif
+}
+
+FileFacts FactsOfName(const QString& path) {
+#ifdef Q_OS_WIN
+    const HANDLE handle = ::CreateFileW(
+        WideName(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return {};
+    const FileFacts facts = FactsOfHandle(handle);
+    ::CloseHandle(handle);
+    return facts;
+#else
+    struct stat status {};
+    if (::lstat(LocalName(path).constData(), &status) != 0)
+        return {};
+    return FactsOfStatus(status);
+#endif
+}
+
+FileFacts FactsOfDescriptor(int descriptor) {
+#ifdef Q_OS_WIN
+    return FactsOfHandle(reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor)));
+#else
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        return {};
+    return FactsOfStatus(status);
+#endif
+}
+
+int OpenWithoutFollowing(const QString& path) {
+#ifdef Q_OS_WIN
+    const HANDLE handle = ::CreateFileW(WideName(path).c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        errno = ::GetLastError() == ERROR_FILE_NOT_FOUND ? ENOENT : EACCES;
+        return -1;
+    }
+    if (FactsOfHandle(handle).isLink) {
+        ::CloseHandle(handle);
+        errno = ELOOP;
+        return -1;
+    }
+    return HandleDescriptor(handle, _O_RDONLY | _O_BINARY);
+#else
+    return ::open(LocalName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+#endif
+}
+
+int RenameWithoutReplacing(const QString& from, const QString& to) {
+#ifdef Q_OS_WIN
+    if (::MoveFileExW(WideName(from).c_str(), WideName(to).c_str(), MOVEFILE_WRITE_THROUGH))
+        return 0;
+    const DWORD error = ::GetLastError();
+    return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? EEXIST : EACCES;
+#else
+    const QByteArray source = LocalName(from);
+    const QByteArray target = LocalName(to);
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(),
+                    RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+#endif
+    // A file system without the flag: a new link fails on a name taken just
+    // as well, then the old name goes.
+    if (::link(source.constData(), target.constData()) != 0)
+        return errno;
+    ::unlink(source.constData());
+    return 0;
 #endif
 }
 

@@ -82,6 +82,31 @@ qint64 CurrentProcessId();
 // Whether the process of that id has ended.
 bool ProcessHasEnded(qint64 id);
 
+// What the system says of a name (lstat, links not followed) or of an open
+// file (fstat). `ownedByUser` is whether the user running the program owns it
+// (always on Windows, whose files carry no such owner here); `identity` tells
+// two files apart, and a file from the one that took its name later (device,
+// inode and change time; volume, index and write time).
+struct FileFacts {
+    bool exists = false;
+    bool isLink = false;
+    bool isOrdinary = false;
+    bool ownedByUser = false;
+    qint64 links = 0;
+    qint64 size = 0;
+    QByteArray identity;
+};
+FileFacts FactsOfName(const QString& path);
+FileFacts FactsOfDescriptor(int descriptor);
+
+// Opens an existing file for reading without following a link in its last
+// part and without ever waiting; -1 with errno set (ELOOP for a link).
+int OpenWithoutFollowing(const QString& path);
+// Renames `from` to `to` only when `to` does not exist: 0, EEXIST when it
+// does, else the system's error. On Windows the name is free only when no
+// program still holds a file of that name open.
+int RenameWithoutReplacing(const QString& from, const QString& to);
+
 // Whether two existing names are one file on disk (hard links included): the
 // device and inode on POSIX systems, the volume serial and file index on
 // Windows, whose inode numbers are always 0.

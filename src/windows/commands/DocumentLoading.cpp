@@ -5,7 +5,7 @@
 #include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/GobArchive.h"
-#include "document/formats/PairJournal.h"
+#include "document/formats/CommitJournal.h"
 #include "document/model/DocumentState.h"
 #include "toolkit/MessageBox.h"
 #include "windows/commands/RecentEntries.h"
@@ -44,8 +44,8 @@ std::optional<SplitResult> ResolvePairFile(QWidget* over, const PairFile& file) 
 
 } // namespace
 
-void ReportPairCommitNotices(QWidget* over) {
-    const QStringList notices = TakePairCommitNotices();
+void ReportCommitNotices(QWidget* over) {
+    const QStringList notices = TakeCommitNotices();
     if (!notices.isEmpty())
         ShowMessage(over, {notices.join('\n'), "Tintory", MessageButtons::Ok});
 }
@@ -61,7 +61,7 @@ bool LoadDocumentStep(EditorContext& editor, QWidget* over, const QString& stepN
         failure = LoadDocument(document, paletteFolder, paletteFileName, colorMapFolder,
                                colorMapFileName);
     });
-    ReportPairCommitNotices(over);
+    ReportCommitNotices(over);
     if (failure) {
         ReportFileError(over, *failure);
         return false;

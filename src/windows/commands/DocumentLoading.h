@@ -18,8 +18,8 @@ class EditorContext;
 
 // Shows, in one box titled "Tintory" over `over`, the lines that say how a
 // pair's save that a kill cut short was settled when its files were read or
-// written (TakePairCommitNotices); nothing when there are none.
-void ReportPairCommitNotices(QWidget* over);
+// written (TakeCommitNotices); nothing when there are none.
+void ReportCommitNotices(QWidget* over);
 
 // LoadDocument with the four names as the step `stepName`; true when loaded.
 // A pair under other names than the document had ends the palette selection.

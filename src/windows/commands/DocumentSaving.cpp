@@ -32,7 +32,7 @@ void SaveDocumentThen(EditorContext& editor, const std::function<void()>& afterS
     }
     const SaveResult saved = SaveDocument(state);
     editor.Regen();
-    ReportPairCommitNotices(&editor.window());
+    ReportCommitNotices(&editor.window());
     if (!saved.ok()) {
         ReportFileError(&editor.window(), saved.message());
         return;

@@ -65,7 +65,7 @@ void SaveUnder(EditorContext& editor, SaveAs* form, const SaveAsNames& names,
     if (!AgreesToNewArchives(form, renamed))
         return;
     const SaveResult saved = SaveDocument(renamed, PreparedWrite::MissingArchive::Create);
-    ReportPairCommitNotices(form);
+    ReportCommitNotices(form);
     if (!saved.ok()) {
         ReportFileError(form, saved.message());
         return;

@@ -147,7 +147,8 @@ TEST_F(GobArchiveFile, OneRuleSaysWhatAColonMeans) {
         {file("X:LEVEL.GOB:SECBASE.PAL"), Kind::MissingArchive, file("X:LEVEL.GOB"), "SECBASE.PAL"},
         {file("NEW.gob:X.PAL"), Kind::MissingArchive, file("NEW.gob"), "X.PAL"},
         {file("LINK.GOB:X.PAL"), Kind::MissingArchive, file("LINK.GOB"), "X.PAL"},
-        {file("plain.gob:X.PAL"), Kind::File, {}, {}},
+        // An archive's name that another file has taken: never a loose file.
+        {file("plain.gob:X.PAL"), Kind::NotAnArchive, file("plain.gob"), "X.PAL"},
         {file("NOTES:X.PAL"), Kind::File, {}, {}},
         {"C:X.PAL", Kind::File, {}, {}},
         {file("LEVEL.GOB"), Kind::File, {}, {}},
@@ -262,6 +263,38 @@ TEST_F(ArchiveEntries, APairInOneArchiveIsSavedInOneRewrite) {
     // The same entry twice, in other case, is one file too.
     state.ColorMapFileName = "LEVEL.GOB:secbase.pal";
     EXPECT_FALSE(SaveDocument(state).ok());
+}
+
+TEST_F(ArchiveEntries, APairInTwoArchivesPutsEachEntryIntoItsOwn) {
+    writeBytes(file("OTHER.GOB"), GobArchiveBytes({{{"README.TXT", "second"}}}));
+    GlobalModule state;
+    ResetDocument(state);
+    ASSERT_FALSE(
+        LoadDocument(state, path(), "LEVEL.GOB:SECBASE.PAL", path(), "LEVEL.GOB:SECBASE.CMP"));
+    state.ColorMapFileName = "OTHER.GOB:SECBASE.CMP";
+    state.ColorMap(2, 3) = 77;
+    const SaveResult saved = SaveDocument(state);
+    ASSERT_TRUE(saved.ok()) << saved.message().toStdString();
+    EXPECT_EQ(onDisk().entries.size(), 4); // the colour map already there, nothing added
+    const GobArchive other = *ReadGobArchive(file("OTHER.GOB")).archive;
+    ASSERT_EQ(other.entries.size(), 2);
+    EXPECT_EQ(other.entries[1].name, "SECBASE.CMP");
+    EXPECT_EQ(other.entries[1].bytes[256 * 2 + 3], char(77));
+}
+
+TEST_F(ArchiveEntries, ADocumentWhoseArchiveWasReplacedByAnotherFileIsNotSavedAsLooseFiles) {
+    GlobalModule state;
+    ResetDocument(state);
+    ASSERT_FALSE(
+        LoadDocument(state, path(), "LEVEL.GOB:SECBASE.PAL", path(), "LEVEL.GOB:SECBASE.CMP"));
+    writeBytes(file("LEVEL.GOB"), "no longer an archive");
+    const SaveResult saved = SaveDocument(state);
+    ASSERT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.message().contains("is not a GOB archive")) << saved.message().toStdString();
+    EXPECT_EQ(readBytes(file("LEVEL.GOB")), "no longer an archive");
+    EXPECT_EQ(QDir(path()).entryList(QDir::Files | QDir::Hidden), QStringList{"LEVEL.GOB"});
+    // Nor read as a file of that name.
+    EXPECT_TRUE(ReadPaletteFile(file("LEVEL.GOB:SECBASE.PAL")).error.contains("not a GOB archive"));
 }
 
 } // namespace
