@@ -454,6 +454,14 @@ def seeds():
             "walker.wax": wax(0x00011000, 2, 8, 4),
             "older.wax": wax(0x00010000, 1, 1, 3) + bytes(24),
         },
+        "fuzz_commit_record": {
+            "pair.rec": commit_record(4242, ["/home/user/levels/SECBASE.PAL",
+                                             "/home/user/levels/SECBASE.CMP"]),
+            "textures.rec": commit_record(7, ["/home/user/levels/A.PAL", "/home/user/other/A.CMP",
+                                              "/home/user/levels/TEX.GOB", "/home/user/Wall 1.BM"]),
+            "old-form.rec": b"Tintory pair commit\n/a/A.PAL\n/a/.A.PAL.tintory-1-x\n/a/A.CMP\n"
+                            b"/a/.A.CMP.tintory-1-x\n",
+        },
         "fuzz_picture_reader": {
             **pictures,
             "indexed.bmp": indexed_bmp(colors),
@@ -463,6 +471,22 @@ def seeds():
             "checks.xbm": xbm(),
         },
     }
+
+
+def commit_record(writer, targets):
+    """A record of a commit as the writer puts it beside each of its files."""
+    def encoded(name):
+        out = ""
+        for b in name.encode():
+            c = chr(b)
+            out += c if c.isalnum() or c in "-._~/:" else "%%%02X" % b
+        return out.encode()
+    lines = [b"Tintory commit record 2", b"writer %d" % writer, b"files %d" % len(targets)]
+    for target in targets:
+        folder, _, name = target.rpartition("/")
+        lines.append(b"target " + encoded(target))
+        lines.append(b"prepared " + encoded("%s/.%s.tintory-%d-1k2x9q" % (folder, name, writer)))
+    return b"\n".join(lines) + b"\n"
 
 
 def main():

@@ -1,8 +1,8 @@
 // The editor: the command line, the one shared state, the splash that starts
 // everything, the files named on the command line, and the event loop.
 #include "windows/Main.h"
-#include "document/formats/SystemFiles.h"
 #include "app/ParentConsole.h"
+#include "document/formats/SystemFiles.h"
 #include "windows/EditorCommandLine.h"
 #include "windows/Intro.h"
 

@@ -4,6 +4,7 @@
 #include "cli/CliTestSupport.h"
 #include "document/formats/GobArchive.h"
 
+#include <QtEndian>
 #include <functional>
 
 namespace tintory {
@@ -57,6 +58,30 @@ TEST_F(GobCommand, ListShowsControlCharactersOfNamesEscaped) {
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_FALSE(result.out.contains(QChar(0x1b)));
     EXPECT_EQ(result.out.split(' ', Qt::SkipEmptyParts), (QStringList{"A\\x1b[2JB", "2\n"}));
+}
+
+TEST_F(GobCommand, NamesInErrorsAreEscapedAsInTheList) {
+    // An entry that claims more bytes than the file holds, and a file name
+    // of the command line's own.
+    QByteArray lying = GobArchiveBytes({{{"A\x1b[2JB", "xy"}}});
+    const int directory = qFromLittleEndian<qint32>(lying.constData() + 4);
+    qToLittleEndian<qint32>(100000, lying.data() + directory + 8);
+    writeBytes("LYING.GOB", lying);
+    const struct {
+        QStringList arguments;
+        const char* shown;
+    } cases[] = {
+        {{"gob", "list", "LYING.GOB"}, "A\\x1b[2JB"},
+        {{"gob", "list", "NO\x1b]0;title\x07.GOB"}, "NO\\x1b]0;title\\x07.GOB"},
+        {{"check", QString("NO") + QChar(0x9b) + "31m.PAL", "NO.CMP"}, "NO\\x9b31m.PAL"},
+    };
+    for (const auto& c : cases) {
+        const testing::CliRun result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, 1) << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(c.shown)) << result.err.toStdString();
+        for (const QChar control : {QChar(0x1b), QChar(0x07), QChar(0x9b)})
+            EXPECT_FALSE(result.err.contains(control)) << result.err.toStdString();
+    }
 }
 
 TEST_F(GobCommand, ExtractWritesTheChosenEntriesByteForByte) {

@@ -82,6 +82,22 @@ TEST_F(TextureFollowing, SwapInAnArchiveRewritesItOnceWithThePairAndTheTexturesF
     EXPECT_NE(after.entries[5].bytes, wax_);
 }
 
+TEST_F(TextureFollowing, ArchiveSpelledOtherwiseThanItsEntriesIsStillOneRewrite) {
+    for (const QString spelling : {"./LEVEL.GOB", "sub/../LEVEL.GOB", "LINK.GOB"}) {
+        writeBytes("LEVEL.GOB", GobArchiveBytes(level()));
+        QDir().mkpath(file("sub"));
+        QFile::remove(file("LINK.GOB"));
+        QFile::link("LEVEL.GOB", file("LINK.GOB"));
+        const testing::CliRun result =
+            run({"swap", "LEVEL.GOB:SECBASE.PAL", "LEVEL.GOB:SECBASE.CMP", "--entries", "40,90",
+                 "LEVEL.GOB:SECBASE.PAL", "LEVEL.GOB:SECBASE.CMP", "--textures", spelling});
+        ASSERT_EQ(result.exitCode, 0) << spelling.toStdString() << ": " << result.err.toStdString();
+        const GobArchive after = *ReadGobArchive(file("LEVEL.GOB")).archive;
+        EXPECT_EQ(Shown(after.entries[2].bytes, after.entries[0].bytes), Shown(wall_, palette_))
+            << spelling.toStdString();
+    }
+}
+
 TEST_F(TextureFollowing, SwapOfFilesWritesAllOrNone) {
     writeBytes("IN.PAL", palette_);
     writeBytes("IN.CMP", colorMap_);

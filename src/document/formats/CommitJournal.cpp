@@ -178,8 +178,8 @@ QString Names(const CommitRecord& record) {
 }
 
 bool SameName(const QString& a, const QString& b) {
-    return a == b || (a.compare(b, Qt::CaseInsensitive) == 0 &&
-                      FileNameCase(a) == Qt::CaseInsensitive);
+    return a == b ||
+           (a.compare(b, Qt::CaseInsensitive) == 0 && FileNameCase(a) == Qt::CaseInsensitive);
 }
 
 // A proven record's commit, with the records of its members that lie on disk
@@ -239,8 +239,8 @@ Examined ExamineRecord(const QString& target) {
         if (SameName(record->members[i].target, target))
             self = i;
     if (self < 0)
-        return LeftAloneSaying(
-            LeftAlone(path, QString("it does not name \"%1\", the file it lies beside").arg(target)));
+        return LeftAloneSaying(LeftAlone(
+            path, QString("it does not name \"%1\", the file it lies beside").arg(target)));
     Examined examined;
     examined.state = Examined::State::Settle;
     examined.commit.record = *record;
@@ -254,13 +254,13 @@ Examined ExamineRecord(const QString& target) {
         if (partner.state == FoundRecord::State::Absent)
             continue;
         if (partner.state == FoundRecord::State::Refused)
-            return LeftAloneSaying(LeftAlone(
-                path, QString("the record beside \"%1\" %2").arg(record->members[i].target,
-                                                                    partner.problem)));
+            return LeftAloneSaying(
+                LeftAlone(path, QString("the record beside \"%1\" %2")
+                                    .arg(record->members[i].target, partner.problem)));
         if (partner.bytes != own.bytes)
-            return LeftAloneSaying(LeftAlone(
-                path, QString("the record beside \"%1\" does not name it back")
-                          .arg(record->members[i].target)));
+            return LeftAloneSaying(
+                LeftAlone(path, QString("the record beside \"%1\" does not name it back")
+                                    .arg(record->members[i].target)));
         const Locking locking = LockRecord(partnerPath, partner);
         if (locking == Locking::Held)
             return HeldBy(own.bytes);

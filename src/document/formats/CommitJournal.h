@@ -39,8 +39,8 @@
 namespace tintory {
 
 struct CommitOutcome {
-    int replaced = 0;   // how many files, in the order given, were put in place
-    FileReason reason;  // why the rest were not; empty when all were
+    int replaced = 0;  // how many files, in the order given, were put in place
+    FileReason reason; // why the rest were not; empty when all were
 };
 // Puts the prepared files in place as one commit, journalled as above. On a
 // failure the files not replaced keep their old content and their prepared

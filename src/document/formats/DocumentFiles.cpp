@@ -2,12 +2,12 @@
 
 #include "document/formats/ArchiveLock.h"
 #include "document/formats/ArchivePaths.h"
+#include "document/formats/CommitJournal.h"
 #include "document/formats/FileBytes.h"
 #include "document/formats/FileIdentity.h"
 #include "document/formats/ForeignFormats.h"
 #include "document/formats/GobArchive.h"
 #include "document/formats/GobDirectory.h"
-#include "document/formats/CommitJournal.h"
 #include "document/formats/TexturesAndSprites.h"
 #include "document/model/DocumentState.h"
 #include "tools/Numbers.h"
@@ -219,10 +219,10 @@ SaveResult CommitPair(PreparedWrite& palette, PreparedWrite& colorMap) {
         result.colorMap = HeldBack(colorMap.path());
     } else if (commit.error) {
         result.colorMap =
-            *commit.error + QString(" \"%1\" now holds the new palette; \"%2\" %3.")
-                                .arg(palette.path(), colorMap.path(),
-                                     colorMapExisted ? "still holds the old colour map"
-                                                     : "was not created");
+            *commit.error +
+            QString(" \"%1\" now holds the new palette; \"%2\" %3.")
+                .arg(palette.path(), colorMap.path(),
+                     colorMapExisted ? "still holds the old colour map" : "was not created");
     }
     return result;
 }

@@ -2,12 +2,12 @@
 
 #include "document/formats/ArchiveLock.h"
 #include "document/formats/ArchivePaths.h"
+#include "document/formats/CommitJournal.h"
 #include "document/formats/DescriptorIo.h"
 #include "document/formats/EntryNames.h"
 #include "document/formats/FileIdentity.h"
 #include "document/formats/GobArchive.h"
 #include "document/formats/GobRewrite.h"
-#include "document/formats/CommitJournal.h"
 #include "document/formats/PreparedFile.h"
 #include "document/formats/SystemFiles.h"
 
@@ -263,7 +263,8 @@ WritesCommitted CommitPreparedWrites(const std::vector<PreparedWrite*>& writes) 
     const CommitOutcome outcome = CommitPreparedFiles(files);
     if (!outcome.reason)
         return {outcome.replaced, std::nullopt};
-    return {outcome.replaced, WriteFailure(writes[size_t(outcome.replaced)]->path(), *outcome.reason)};
+    return {outcome.replaced,
+            WriteFailure(writes[size_t(outcome.replaced)]->path(), *outcome.reason)};
 }
 
 FileError WriteWholeFile(const QString& path, const QByteArray& bytes) {

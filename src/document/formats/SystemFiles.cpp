@@ -50,7 +50,8 @@ FileFacts FactsOfHandle(HANDLE handle) {
         return facts;
     facts.exists = true;
     facts.isLink = information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT;
-    facts.isOrdinary = !facts.isLink && !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+    facts.isOrdinary = !facts.isLink &&
+                       !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
                        ::GetFileType(handle) == FILE_TYPE_DISK;
     facts.ownedByUser = true;
     facts.links = information.nNumberOfLinks;
@@ -58,8 +59,8 @@ FileFacts FactsOfHandle(HANDLE handle) {
     facts.identity = QByteArray::number(quint64(information.dwVolumeSerialNumber)) + ":" +
                      QByteArray::number(quint64(information.nFileIndexHigh)) + ":" +
                      QByteArray::number(quint64(information.nFileIndexLow)) + ":" +
-                     QByteArray::number(quint64(information.ftLastWriteTime.dwHighDateTime)) +
-                     "." + QByteArray::number(quint64(information.ftLastWriteTime.dwLowDateTime));
+                     QByteArray::number(quint64(information.ftLastWriteTime.dwHighDateTime)) + "." +
+                     QByteArray::number(quint64(information.ftLastWriteTime.dwLowDateTime));
     return facts;
 }
 
@@ -422,9 +423,10 @@ FileFacts FactsOfDescriptor(int descriptor) {
 
 int OpenWithoutFollowing(const QString& path) {
 #ifdef Q_OS_WIN
-    const HANDLE handle = ::CreateFileW(WideName(path).c_str(), GENERIC_READ,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const HANDLE handle =
+        ::CreateFileW(WideName(path).c_str(), GENERIC_READ,
+                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         errno = ::GetLastError() == ERROR_FILE_NOT_FOUND ? ENOENT : EACCES;
         return -1;
@@ -450,8 +452,8 @@ int RenameWithoutReplacing(const QString& from, const QString& to) {
     const QByteArray source = LocalName(from);
     const QByteArray target = LocalName(to);
 #ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(),
-                    RENAME_NOREPLACE) == 0)
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return errno;

@@ -3,9 +3,9 @@
 #include "windows/context/EditorContext.h"
 
 #include "document/formats/ArchivePaths.h"
+#include "document/formats/CommitJournal.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/GobArchive.h"
-#include "document/formats/CommitJournal.h"
 #include "document/model/DocumentState.h"
 #include "toolkit/MessageBox.h"
 #include "windows/commands/RecentEntries.h"

@@ -3,6 +3,7 @@
 // lead round a loop of links, and empty names. Each is refused with a line
 // naming the file (or the argument) and writes nothing.
 #include "cli/CliTestSupport.h"
+#include "document/formats/GobArchive.h"
 #include "support/FileSystemTraps.h"
 
 #include <csignal>
@@ -123,6 +124,26 @@ TEST_F(FileSafety, AFileSizeLimitIsAnErrorThatSaysWhyNotAKill) {
         EXPECT_EQ(files(), before);
         EXPECT_EQ(readBytes("O.CMP"), PseudoRandomBytes(8320, 7));
     }
+}
+
+// `ulimit -f 0`: not a byte may be written, the archive's lock included,
+// which is written before any output.
+void LimitFileSizeToNothing() {
+    std::signal(SIGXFSZ, SIG_DFL);
+    struct rlimit limit {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TEST_F(FileSafety, AnArchiveWriteUnderAZeroFileSizeLimitSaysWhy) {
+    const QByteArray archive = GobArchiveBytes({{{"README.TXT", "old"}}});
+    writeBytes("A.GOB", archive);
+    writeBytes("NEW.PAL", PseudoRandomBytes(768, 8));
+    const testing::CliRun result = run({"gob", "put", "A.GOB", "NEW.PAL"}, LimitFileSizeToNothing);
+    EXPECT_EQ(result.exitCode, 1) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains("File too large")) << result.err.toStdString();
+    EXPECT_EQ(readBytes("A.GOB"), archive);
 }
 
 TEST_F(FileSafety, AnOutputThatIsALoopOfLinksIsRefusedByName) {

@@ -4,11 +4,11 @@
 // writer that runs, and two writers queue. A sync that fails commits nothing.
 #include "document/formats/CommitJournal.h"
 #include "document/DocumentTestSupport.h"
+#include "document/formats/ArchiveLock.h"
 #include "document/formats/CommitRecord.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/FileBytes.h"
 #include "document/formats/FileSystemCalls.h"
-#include "document/formats/ArchiveLock.h"
 #include "document/model/DocumentState.h"
 #include "support/FileSystemTraps.h"
 
@@ -160,14 +160,17 @@ TEST_F(CommitJournal, ACommitStoppedAtAnyStepIsWholeOnceItsFilesAreRead) {
             // on every file is new.
             const bool isNew = step >= count;
             for (const QString& path : paths)
-                EXPECT_EQ(readBytes(path), isNew ? newBytes : oldBytes) << where << " " << path.toStdString();
+                EXPECT_EQ(readBytes(path), isNew ? newBytes : oldBytes)
+                    << where << " " << path.toStdString();
             // No record is left anywhere, and the next write leaves only the
             // files themselves.
             const QStringList notices = TakeCommitNotices();
             const bool somethingToSettle = step < 2 * count;
-            EXPECT_EQ(notices.size(), somethingToSettle ? 1 : 0) << where << notices.join("|").toStdString();
+            EXPECT_EQ(notices.size(), somethingToSettle ? 1 : 0)
+                << where << notices.join("|").toStdString();
             if (!notices.isEmpty())
-                EXPECT_TRUE(notices[0].contains(isNew ? "finished" : "undone")) << notices[0].toStdString();
+                EXPECT_TRUE(notices[0].contains(isNew ? "finished" : "undone"))
+                    << notices[0].toStdString();
             for (const QString& path : paths)
                 EXPECT_FALSE(QFile::exists(CommitRecordPath(path))) << where;
             ASSERT_FALSE(CommitFiles(paths, newBytes).error) << where;
@@ -246,14 +249,15 @@ TEST_F(ForgedRecords, ARecordThatDoesNotProveItselfIsLeftAloneAndSaid) {
         {"its prepared file lies in another folder",
          [&](const QString&, const QString& victim) {
              put(victim + "/.SECBASE.PAL.tintory-1-abc", attacker);
-             const QByteArray bytes = recordOf({{pal(), victim + "/.SECBASE.PAL.tintory-1-abc"},
-                                                {cmp(), preparedOf(cmp())}});
+             const QByteArray bytes = recordOf(
+                 {{pal(), victim + "/.SECBASE.PAL.tintory-1-abc"}, {cmp(), preparedOf(cmp())}});
              put(CommitRecordPath(pal()), bytes);
              put(CommitRecordPath(cmp()), bytes);
          }},
         {"its prepared file is no name of ours",
          [&](const QString&, const QString& victim) {
-             const QByteArray bytes = recordOf({{pal(), victim + "/A.PAL"}, {cmp(), preparedOf(cmp())}});
+             const QByteArray bytes =
+                 recordOf({{pal(), victim + "/A.PAL"}, {cmp(), preparedOf(cmp())}});
              put(CommitRecordPath(pal()), bytes);
              put(CommitRecordPath(cmp()), bytes);
          }},
@@ -261,14 +265,16 @@ TEST_F(ForgedRecords, ARecordThatDoesNotProveItselfIsLeftAloneAndSaid) {
          [&](const QString&, const QString& victim) {
              QFile::link(victimFile(victim, "A.PAL"), preparedOf(pal()));
              put(preparedOf(cmp()), attacker);
-             const QByteArray bytes = recordOf({{pal(), preparedOf(pal())}, {cmp(), preparedOf(cmp())}});
+             const QByteArray bytes =
+                 recordOf({{pal(), preparedOf(pal())}, {cmp(), preparedOf(cmp())}});
              put(CommitRecordPath(pal()), bytes);
              put(CommitRecordPath(cmp()), bytes);
          }},
         {"its prepared file is a folder",
          [&](const QString&, const QString&) {
              QDir().mkpath(preparedOf(pal()) + "/inside");
-             const QByteArray bytes = recordOf({{pal(), preparedOf(pal())}, {cmp(), preparedOf(cmp())}});
+             const QByteArray bytes =
+                 recordOf({{pal(), preparedOf(pal())}, {cmp(), preparedOf(cmp())}});
              put(CommitRecordPath(pal()), bytes);
              put(CommitRecordPath(cmp()), bytes);
          }},
@@ -276,7 +282,8 @@ TEST_F(ForgedRecords, ARecordThatDoesNotProveItselfIsLeftAloneAndSaid) {
          [&](const QString&, const QString& victim) {
              ::link(QFile::encodeName(victimFile(victim, "A.PAL")).constData(),
                     QFile::encodeName(preparedOf(pal())).constData());
-             const QByteArray bytes = recordOf({{pal(), preparedOf(pal())}, {cmp(), preparedOf(cmp())}});
+             const QByteArray bytes =
+                 recordOf({{pal(), preparedOf(pal())}, {cmp(), preparedOf(cmp())}});
              put(CommitRecordPath(pal()), bytes);
              put(CommitRecordPath(cmp()), bytes);
          }},
@@ -289,7 +296,8 @@ TEST_F(ForgedRecords, ARecordThatDoesNotProveItselfIsLeftAloneAndSaid) {
         {"the record has a second name",
          [&](const QString&, const QString& victim) {
              put(preparedOf(pal()), attacker);
-             const QByteArray bytes = recordOf({{pal(), preparedOf(pal())}, {cmp(), preparedOf(cmp())}});
+             const QByteArray bytes =
+                 recordOf({{pal(), preparedOf(pal())}, {cmp(), preparedOf(cmp())}});
              put(victim + "/record", bytes);
              ::link(QFile::encodeName(victim + "/record").constData(),
                     QFile::encodeName(CommitRecordPath(pal())).constData());
@@ -300,28 +308,31 @@ TEST_F(ForgedRecords, ARecordThatDoesNotProveItselfIsLeftAloneAndSaid) {
         {"the record is cut short",
          [&](const QString&, const QString&) {
              put(preparedOf(pal()), attacker);
-             const QByteArray bytes = recordOf({{pal(), preparedOf(pal())}, {cmp(), preparedOf(cmp())}});
+             const QByteArray bytes =
+                 recordOf({{pal(), preparedOf(pal())}, {cmp(), preparedOf(cmp())}});
              put(CommitRecordPath(pal()), bytes.left(bytes.size() - 4));
              put(CommitRecordPath(cmp()), bytes);
          }},
         {"the record has a line more",
          [&](const QString&, const QString&) {
              put(preparedOf(pal()), attacker);
-             const QByteArray bytes = recordOf({{pal(), preparedOf(pal())}, {cmp(), preparedOf(cmp())}});
+             const QByteArray bytes =
+                 recordOf({{pal(), preparedOf(pal())}, {cmp(), preparedOf(cmp())}});
              put(CommitRecordPath(pal()), bytes + "target /etc/passwd\n");
              put(CommitRecordPath(cmp()), bytes);
          }},
         {"the record is of the old four-line form",
          [&](const QString&, const QString& victim) {
-             put(CommitRecordPath(pal()), "Tintory pair commit\n" + QFile::encodeName(pal()) + "\n" +
-                                              QFile::encodeName(victim + "/A.PAL") + "\n" +
+             put(CommitRecordPath(pal()), "Tintory pair commit\n" + QFile::encodeName(pal()) +
+                                              "\n" + QFile::encodeName(victim + "/A.PAL") + "\n" +
                                               QFile::encodeName(cmp()) + "\n" +
                                               QFile::encodeName(victim + "/B.PAL") + "\n");
          }},
         {"the record names a target by a path with ..",
          [&](const QString& mod, const QString&) {
              const QString around = mod + "/../victim/A.PAL";
-             const QByteArray bytes = recordOf({{pal(), preparedOf(pal())}, {around, preparedOf(around)}});
+             const QByteArray bytes =
+                 recordOf({{pal(), preparedOf(pal())}, {around, preparedOf(around)}});
              put(preparedOf(pal()), attacker);
              put(CommitRecordPath(pal()), bytes);
          }},

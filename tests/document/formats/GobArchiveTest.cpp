@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tintory {
@@ -181,6 +183,55 @@ TEST_F(GobArchiveFile, AWriterWaitsForTheLockAndThenSaysWhoHoldsIt) {
     EXPECT_FALSE(WriteWholeFile(file("LEVEL.GOB:NEW.PAL"), "x"));
     EXPECT_EQ(ReadGobArchive(file("LEVEL.GOB")).archive->entries.size(), 4);
     SetArchiveLockWait(wait);
+}
+
+TEST_F(GobArchiveFile, ALockFileThatIsNotOursIsNeverWrittenInto) {
+    const QByteArray precious = "a file of the user's own\n";
+    const struct {
+        const char* name;
+        std::function<bool(const QString& lock, const QString& other)> make;
+        const char* refusal; // empty: the write goes on
+    } cases[] = {
+        {"a link to another file",
+         [](const QString& lock, const QString& other) { return QFile::link(other, lock); },
+         "cannot be opened"},
+        {"a second name of another file",
+         [](const QString& lock, const QString& other) {
+             return ::link(QFile::encodeName(other).constData(),
+                           QFile::encodeName(lock).constData()) == 0;
+         },
+         "more than one name"},
+        {"a FIFO",
+         [](const QString& lock, const QString&) {
+             return ::mkfifo(QFile::encodeName(lock).constData(), 0644) == 0;
+         },
+         "not an ordinary file"},
+        {"a folder",
+         [](const QString& lock, const QString&) { return QDir().mkdir(lock); }, "cannot be opened"},
+    };
+    for (const auto& c : cases) {
+        QDir(file("")).removeRecursively();
+        QDir().mkpath(file(""));
+        writeBytes(file("LEVEL.GOB"), GobArchiveBytes(ThreeEntries()));
+        writeBytes(file("OTHER.TXT"), precious);
+        const QByteArray before = readBytes(file("LEVEL.GOB"));
+        ASSERT_TRUE(c.make(file("LEVEL.GOB.lock"), file("OTHER.TXT"))) << c.name;
+        const FileError error = WriteWholeFile(file("LEVEL.GOB:NEW.PAL"), "x");
+        ASSERT_TRUE(error) << c.name;
+        EXPECT_TRUE(error->contains(c.refusal)) << c.name << ": " << error->toStdString();
+        EXPECT_EQ(readBytes(file("OTHER.TXT")), precious) << c.name;
+        EXPECT_EQ(readBytes(file("LEVEL.GOB")), before) << c.name;
+    }
+}
+
+TEST_F(GobArchiveFile, ALockFileOfAnotherUserIsLockedButNotWritten) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can give a file to another user";
+    writeBytes(file("LEVEL.GOB"), GobArchiveBytes(ThreeEntries()));
+    writeBytes(file("LEVEL.GOB.lock"), "theirs\n");
+    ASSERT_EQ(::chown(QFile::encodeName(file("LEVEL.GOB.lock")).constData(), 65534, 65534), 0);
+    EXPECT_FALSE(WriteWholeFile(file("LEVEL.GOB:NEW.PAL"), "x"));
+    EXPECT_EQ(readBytes(file("LEVEL.GOB.lock")), "theirs\n");
 }
 
 // The document's files as entries of an archive: "ARCHIVE:NAME" read and
