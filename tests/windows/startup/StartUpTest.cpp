@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <climits>
+#include <sys/stat.h>
 
 using namespace tintory;
 using namespace tintory::testing;
@@ -27,6 +28,7 @@ class StartUpTest : public QObject {
     Q_OBJECT
 private slots:
     void withoutSettingsTheUntitledDocumentIsShown();
+    void recordsBesideTheSettingsFileAreLeftAlone();
     void recentEntriesFollowTheSettingsFile_data();
     void recentEntriesFollowTheSettingsFile();
     void aLongRecentPathIsShownWithItsMiddleLeftOut();
@@ -61,6 +63,34 @@ void StartUpTest::withoutSettingsTheUntitledDocumentIsShown() {
     auto* view = editor.main().findChild<DrawingSurface*>("PaletteView");
     QCOMPARE(view->pixel(2, 1), MakeDrawingColor(255, 255, 255));
     QCOMPARE(view->pixel(1, 1), MakeDrawingColor(0, 0, 0));
+}
+
+// A FIFO where the record of a save cut short would lie beside the settings
+// file, and a forged record beside the fallback palette naming a file
+// elsewhere: the editor opens its window, reads on, and touches neither.
+void StartUpTest::recordsBesideTheSettingsFileAreLeftAlone() {
+    WorkFolder folder;
+    folder.write("Tintory.DAT", "1\r\n0\r\n");
+    const QString here = QDir(folder.path()).canonicalPath();
+    QVERIFY(::mkfifo(QFile::encodeName(here + "/.Tintory.DAT.tintory-pair").constData(), 0644) ==
+            0);
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.path() + "/KEEP.PAL";
+    QFile keep(victim);
+    QVERIFY(keep.open(QIODevice::WriteOnly));
+    keep.write("the user's own");
+    keep.close();
+    folder.write(".DEFAULT.PAL.tintory-pair",
+                 "Tintory pair commit\n" + QFile::encodeName(here + "/DEFAULT.PAL") + "\n" +
+                     QFile::encodeName(victim) + "\n" + QFile::encodeName(victim) + "\n" +
+                     QFile::encodeName(victim) + "\n");
+    StartedEditor editor;
+    QVERIFY(editor.main().isVisible());
+    QVERIFY(QFileInfo(here + "/.Tintory.DAT.tintory-pair").exists());
+    QVERIFY(QFileInfo(here + "/.DEFAULT.PAL.tintory-pair").exists());
+    QFile kept(victim);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the user's own"));
 }
 
 void StartUpTest::recentEntriesFollowTheSettingsFile_data() {
