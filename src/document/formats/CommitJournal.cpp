@@ -346,7 +346,6 @@ FileReason WaitAndSettle(const QString& target, bool& leftAlone) {
     leftAlone = false;
     if (!NameIsTaken(CommitRecordPath(target)))
         return std::nullopt;
-    ++commitsMet;
     const auto deadline = Clock::now() + ArchiveLockWait();
     for (;;) {
         Examined examined = ExamineRecord(target);
@@ -357,9 +356,11 @@ FileReason WaitAndSettle(const QString& target, bool& leftAlone) {
             leftAlone = true;
             return std::nullopt;
         case Examined::State::Settle:
+            ++commitsMet;
             Settle(examined.commit, target);
             return std::nullopt;
         case Examined::State::Held:
+            ++commitsMet;
             break;
         }
         if (Clock::now() >= deadline)

@@ -53,8 +53,9 @@ CommitOutcome CommitPreparedFiles(const std::vector<PreparedFile*>& files);
 // empty otherwise, records left alone included.
 FileReason SettleInterruptedCommit(const QString& target);
 
-// How many reads and writes on this thread have met a record beside their
-// file: a pair read meanwhile is read again, so that it is one commit's.
+// How many reads and writes on this thread have waited for a commit or
+// settled one: a pair read meanwhile is read again, so that it is one
+// commit's.
 int CommitsMetOnThisThread();
 
 // The lines said by settlings and records left alone since the last call,
