@@ -1,5 +1,7 @@
 #include "document/Document.h"
 
+#include "document/formats/DocumentFiles.h"
+
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -68,6 +70,14 @@ struct DocumentSnapshot {
     }
 };
 
+// Keeps in the tables only what their files can hold: a value a tool gives
+// between two file values (255 from Add tone, which the file holds as 63,
+// read back as 252) is the file's value from the step on.
+void KeepStoredValues(GlobalModule& state) {
+    state.Palette = AsStoredPalette(state.Palette);
+    state.ColorMap = AsStoredColorMap(state.ColorMap);
+}
+
 } // namespace
 
 struct Document::Committed {
@@ -132,6 +142,10 @@ void Document::apply(const QString& stepName, const std::function<void(GlobalMod
     DocumentSnapshot before = DocumentSnapshot::Of(state_);
     change(state_);
     DocumentSnapshot after = DocumentSnapshot::Of(state_);
+    if (!(after == before)) {
+        KeepStoredValues(state_);
+        after = DocumentSnapshot::Of(state_);
+    }
     if (after == before) {
         emit changed(); // nothing to undo, but whatever shows the document still redraws
         return;
@@ -146,6 +160,7 @@ void Document::preview(const std::function<void(GlobalModule&)>& change) {
     GlobalModule trial = state_;
     committed_->snapshot.restoreInto(trial);
     change(trial);
+    KeepStoredValues(trial);
     DocumentSnapshot::Of(trial).restoreInto(state_);
     emit changed();
 }

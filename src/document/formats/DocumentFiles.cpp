@@ -117,6 +117,22 @@ uint8_t PaletteFileByte(int16_t value) {
     return uint8_t(ClampedByte(quarter));
 }
 
+Palette AsStoredPalette(const Palette& palette) {
+    Palette stored;
+    for (int c = 0; c < kPaletteSize; ++c)
+        for (int k = 0; k < kChannelCount; ++k)
+            stored(c, k) = int16_t(4 * PaletteFileByte(palette(c, k)));
+    return stored;
+}
+
+ColorMap AsStoredColorMap(const ColorMap& colorMap) {
+    ColorMap stored;
+    for (int l = 0; l < kLightCount; ++l)
+        for (int c = 0; c < kPaletteSize; ++c)
+            stored(l, c) = int16_t(uint8_t(ClampedByte(colorMap(l, c))));
+    return stored;
+}
+
 FileError WritePaletteFile(const QString& path, const Palette& palette) {
     return WriteWholeFile(path, PaletteFileBytes(palette));
 }

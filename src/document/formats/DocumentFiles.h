@@ -53,6 +53,12 @@ ColorMapRead ColorMapFromBytes(const QByteArray& bytes);
 // read, is written back as that byte (1020 as 255), so a file read and written
 // back is the same for every byte.
 uint8_t PaletteFileByte(int16_t value);
+// The tables as the files hold them: every palette value the one its file
+// byte reads back as (four times the byte), every colour map entry 0..255.
+// Kept in the document after every change, so a tool run on a document not
+// yet saved sees exactly what it would see after Save and reopen.
+Palette AsStoredPalette(const Palette& palette);
+ColorMap AsStoredColorMap(const ColorMap& colorMap);
 FileError WritePaletteFile(const QString& path, const Palette& palette);
 // The bytes WritePaletteFile and WriteColorMapFile write.
 QByteArray PaletteFileBytes(const Palette& palette);

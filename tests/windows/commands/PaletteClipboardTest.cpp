@@ -64,7 +64,7 @@ void PaletteClipboardTest::cleanup() {
 
 void PaletteClipboardTest::copyGivesColourLinesAndTheExactValues() {
     setEntry(10, {0, 128, 252}); // file values 0, 32, 63
-    setEntry(11, {86, 1020, 2}); // 86 is written as 22 (21.5 to even), 1020 is byte 255
+    setEntry(11, {88, 1020, 0}); // file values 22 and 0, and 1020 is byte 255
     setEntry(12, {4, 8, 12});
     main().selectPaletteEntries(10, 12);
     press(Qt::Key_C);
@@ -73,12 +73,12 @@ void PaletteClipboardTest::copyGivesColourLinesAndTheExactValues() {
     // Each file value widened as the palette export does: 32 -> 0x82, 63 -> 0xff,
     // 22 -> 0x59, a byte above 63 -> 0xff, 3 -> 0x0c.
     QCOMPARE(data->text(), QString("#0082ff\n#59ff00\n#04080c\n"));
-    QCOMPARE(data->data(kPaletteEntriesMimeType), QByteArray("0 128 252\n86 1020 2\n4 8 12\n"));
+    QCOMPARE(data->data(kPaletteEntriesMimeType), QByteArray("0 128 252\n88 1020 0\n4 8 12\n"));
 }
 
 void PaletteClipboardTest::pasteGivesTheCopiedValuesBackExactly() {
-    setEntry(10, {86, 1020, 2});
-    setEntry(11, {255, 1, 3});
+    setEntry(10, {88, 1020, 0});
+    setEntry(11, {252, 0, 4});
     main().selectPaletteEntries(10, 11);
     press(Qt::Key_C);
     QUndoStack& history = main().document().history();
@@ -87,8 +87,8 @@ void PaletteClipboardTest::pasteGivesTheCopiedValuesBackExactly() {
     const Palette before = state().Palette;
     press(Qt::Key_V);
     Palette expected = before;
-    expected.entries[200] = {86, 1020, 2};
-    expected.entries[201] = {255, 1, 3};
+    expected.entries[200] = {88, 1020, 0};
+    expected.entries[201] = {252, 0, 4};
     QCOMPARE(state().Palette, expected);
     QCOMPARE(history.count(), steps + 1);
     QCOMPARE(history.undoText(), QString("Paste"));

@@ -2,6 +2,7 @@
 // preview show what its settings would do; the run button records exactly that
 // as one step, and every other way out brings back the document byte for byte.
 #include "document/Document.h"
+#include "document/formats/DocumentFiles.h"
 #include "support/SameState.h"
 #include "toolkit/DrawingSurface.h"
 #include "tools/color/AddTone.h"
@@ -196,8 +197,10 @@ private:
         return QTest::qWaitFor([&] { return SameState(state(), expected); }, 10000);
     }
     GlobalModule expectedOf(const ToolCase& tool, const GlobalModule& before) {
+        // The document keeps what the files hold of the tool's values.
         GlobalModule expected = before;
         tool.expected(expected);
+        expected.Palette = AsStoredPalette(expected.Palette);
         return expected;
     }
     void addToolRows();

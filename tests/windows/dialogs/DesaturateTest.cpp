@@ -2,6 +2,7 @@
 // typed ranges and amounts against DesaturatePalette (its layout:
 // layout/ToolFormLayoutTest.cpp).
 #include "document/Document.h"
+#include "document/formats/DocumentFiles.h"
 #include "tools/color/DesaturatePalette.h"
 #include "windows/support/ToolDialogs.h"
 
@@ -86,7 +87,7 @@ void DesaturateTest::aRunChangesThePaletteAsDesaturatePaletteDoes_data() {
     QTest::newRow("typed ends, rounded") << " 10"
                                          << "40.5abc" << 37 << 10 << 40;
     QTest::newRow("ends far beyond") << "-1e9"
-                                     << "1000" << 1 << -32768 << 1000;
+                                     << "1000" << 40 << -32768 << 1000;
 }
 
 void DesaturateTest::aRunChangesThePaletteAsDesaturatePaletteDoes() {
@@ -98,7 +99,7 @@ void DesaturateTest::aRunChangesThePaletteAsDesaturatePaletteDoes() {
     const Palette before = editor_->state().Palette;
     Palette expected = before;
     DesaturatePalette(expected, {expectedFirst, expectedLast, amount});
-    QVERIFY(expected != before);
+    QVERIFY(AsStoredPalette(expected) != before);
 
     QPointer<DialogWindow> dialog = open();
     Control<QLineEdit>(dialog, "Text1")->setText(first);
@@ -108,7 +109,8 @@ void DesaturateTest::aRunChangesThePaletteAsDesaturatePaletteDoes() {
     Control<QSlider>(dialog, "Slider1")->setValue(amount);
     QTest::keyClick(lastField, Qt::Key_Return); // Enter runs it
 
-    QCOMPARE(editor_->state().Palette, expected);
+    // The document keeps what the palette file holds of the tool's values.
+    QCOMPARE(editor_->state().Palette, AsStoredPalette(expected));
     if (expectedFirst >= 32) {
         for (int e = 0; e < 32; ++e)
             QCOMPARE(editor_->state().Palette.entries[e], before.entries[e]);

@@ -2,6 +2,7 @@
 // amount label, and one run of each mode against AddTone (its layout:
 // layout/ToolFormLayoutTest.cpp).
 #include "document/Document.h"
+#include "document/formats/DocumentFiles.h"
 #include "tools/Numbers.h"
 #include "tools/color/AddTone.h"
 #include "windows/support/ToolDialogs.h"
@@ -148,7 +149,8 @@ void PaletteToneTest::aRunChangesThePaletteAsAddToneDoes() {
     Control<QSlider>(dialog, "Slider2(2)")->setValue(sliders[Blue]);
     QTest::mouseClick(Control<QWidget>(dialog, "Command3"), Qt::LeftButton);
 
-    QCOMPARE(editor_->state().Palette, expected);
+    // The document keeps what the palette file holds of the tool's values.
+    QCOMPARE(editor_->state().Palette, AsStoredPalette(expected));
     QVERIFY(editor_->main().isEnabled());
     QTRY_VERIFY(!dialog);
     QUndoStack& history = editor_->main().document().history();

@@ -159,10 +159,11 @@ void CompareViewTest::followsEveryChangeOfTheDocumentOutsideTheHistory() {
     // An edit of the palette alone redraws the marks in the new contrast.
     main().document().apply("Tone", [](GlobalModule& state) {
         for (int k = 0; k < kChannelCount; ++k)
-            state.Palette(0, k) = 255;
+            state.Palette(0, k) = 252; // the brightest a palette file holds, 63
     });
-    QVERIFY(pixelsNotOfColour(200, 3, kWhite) > 0);
-    QCOMPARE(pixelsNotOfColour(200, 3, kWhite), [&] {
+    const DrawingColor brightest = MakeDrawingColor(252, 252, 252);
+    QVERIFY(pixelsNotOfColour(200, 3, brightest) > 0);
+    QCOMPARE(pixelsNotOfColour(200, 3, brightest), [&] {
         const CellPixels cell = cellPixels(200, 3);
         int black = 0;
         for (int y = cell.top; y < cell.bottom; ++y)
