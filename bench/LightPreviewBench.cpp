@@ -13,9 +13,10 @@
 // the answers, reserved for the picture's colours, searched with the same
 // exact search. `--check` only checks that the baseline gives the same indices.
 // Decoding a BM texture is timed by its own program beside this one.
+#include "document/formats/TexturePicture.h"
 #include "tools/picture/LightPicture.h"
+#include "tools/picture/NearestCandidate.h"
 #include "tools/picture/PictureMapping.h"
-#include "tools/search/NearestColorSearch.h"
 #include "windows/parts/PreviewRendering.h"
 
 #include "CheckedBenchmarkMain.h"
@@ -50,7 +51,7 @@ Palette EditedPalette() {
 // Smooth gradients with noise, of side x side pixels: many thousands of
 // distinct colours, each coming again, as in a photograph or a painted texture.
 ColorPicture Texture(int side) {
-    ColorPicture picture{side, side, {}};
+    ColorPicture picture{side, side, {}, {}};
     picture.colors.reserve(std::size_t(side) * std::size_t(side));
     uint32_t seed = 7;
     for (int y = 0; y < side; ++y)
@@ -73,19 +74,20 @@ ColorMap ShiftingColorMap() {
 }
 
 // The baseline mapping: each pixel's colour looked up in a hash map of the
-// answers so far, searched when new.
+// answers so far, searched when new with texture make's own search.
 IndexedPicture HashMapMapping(const ColorPicture& picture, const Palette& palette) {
     IndexedPicture mapped{picture.width, picture.height, {}};
     mapped.indices.reserve(picture.colors.size());
     std::unordered_map<DrawingColor, uint8_t> nearest;
     nearest.reserve(std::min<std::size_t>(picture.colors.size(), 1 << 16));
-    NearestColorSearch search(palette, kFirstMappedEntry, 0);
+    NearestCandidate search(WidenedEntryColors(palette),
+                            CandidatesInRange(kFirstMappedEntry, kPaletteSize - 1));
     for (const DrawingColor color : picture.colors) {
         auto found = nearest.find(color);
         if (found == nearest.end()) {
             const RgbColor rgb = SplitColor(color);
             found =
-                nearest.emplace(color, uint8_t(search.Find(rgb.red, rgb.green, rgb.blue))).first;
+                nearest.emplace(color, uint8_t(search.find(rgb.red, rgb.green, rgb.blue))).first;
         }
         mapped.indices.push_back(found->second);
     }
@@ -109,14 +111,14 @@ void BM_MapTexture256(benchmark::State& run) {
     const Palette palette = GamePalette();
     const ColorPicture texture = Texture(256);
     for (auto _ : run)
-        benchmark::DoNotOptimize(MapToPalette(texture, palette));
+        benchmark::DoNotOptimize(MapToPalette(texture, WidenedEntryColors(palette)));
 }
 BENCHMARK(BM_MapTexture256)->Unit(benchmark::kMillisecond);
 
 void BM_DrawTexture256AtZoom4AndSheet(benchmark::State& run) {
     const Palette palette = GamePalette();
     const ColorMap colorMap = ShiftingColorMap();
-    const IndexedPicture picture = MapToPalette(Texture(256), palette);
+    const IndexedPicture picture = MapToPalette(Texture(256), WidenedEntryColors(palette));
     std::vector<uint32_t> view(1024 * 1024), sheet(size_t(8 * 256) * (4 * 256));
     const PixelBuffer viewPixels{view.data(), 1024, 1024, 1024};
     const PixelBuffer sheetPixels{sheet.data(), 8 * 256, 4 * 256, 8 * 256};

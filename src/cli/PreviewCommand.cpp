@@ -8,6 +8,7 @@
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/DocumentPictureFile.h"
 #include "document/formats/PictureFile.h"
+#include "document/formats/TexturePicture.h"
 #include "tools/picture/LightPicture.h"
 #include "tools/picture/PictureMapping.h"
 
@@ -179,7 +180,7 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
                                .arg(qint64(kSheetColumns) * pictureSize.width())
                                .arg(qint64(kSheetRows) * pictureSize.height()),
                            io);
-    const IndexedPicture indices = PictureIndices(chosen, *palette);
+    const IndexedPicture indices = PictureIndices(chosen, WidenedEntryColors(*palette));
     const QImage image = PreviewImage(indices, *palette, *colorMap, light);
     if (image.isNull())
         return FileFailure(kCommand,

@@ -32,13 +32,19 @@ protected:
         return qRgb(std::min(channel(entry, 0), 255), std::min(channel(entry, 1), 255),
                     std::min(channel(entry, 2), 255));
     }
-    // The nearest entry among 32..255, the lowest index on a tie.
+    // The nearest entry among 32..255 as texture make finds it: the smallest
+    // squared distance to the entry's file values widened (a byte above 63 as
+    // 63), the lowest index on a tie.
     int nearest(QRgb color) const {
+        const auto widened = [&](int e, int k) {
+            const int value = std::min(int(uint8_t(palette_[3 * e + k])), 63);
+            return value << 2 | value >> 4;
+        };
         int best = -1, bestDistance = 1 << 30;
         for (int e = 32; e < 256; ++e) {
-            const int d = std::abs(qRed(color) - channel(e, 0)) +
-                          std::abs(qGreen(color) - channel(e, 1)) +
-                          std::abs(qBlue(color) - channel(e, 2));
+            const int r = qRed(color) - widened(e, 0), g = qGreen(color) - widened(e, 1),
+                      b = qBlue(color) - widened(e, 2);
+            const int d = r * r + g * g + b * b;
             if (d < bestDistance) {
                 bestDistance = d;
                 best = e;
@@ -107,6 +113,35 @@ TEST_F(PreviewCommand, DrawsAColourPictureMappedTo32Up255AtEachLight) {
             for (int x = 0; x < source.width(); ++x)
                 ASSERT_EQ(image.pixel(x, y), shown(light, nearest(source.pixel(x, y))))
                     << "light " << light << " pixel " << x << "," << y;
+    }
+}
+
+// A picture previewed is the texture made of it with the defaults: the same
+// entries, see-through pixels see-through.
+TEST_F(PreviewCommand, APictureLooksAsTheTextureMadeOfIt) {
+    QImage source = ColourPicture().convertToFormat(QImage::Format_ARGB32);
+    for (int x = 0; x < source.width(); x += 3)
+        source.setPixel(x, 5, qRgba(200, 10, 10, x % 2 ? 127 : 0)); // see-through
+    source.setPixel(4, 6, qRgba(10, 200, 10, 128));                 // opaque
+    save(source, "WALL.png");
+    const auto made = run({"texture", "make", "GAME.PAL", "WALL.png", "-o", "WALL.BM"});
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    for (const int light : {0, 31}) {
+        const QString of = QString::number(light);
+        for (const QString input : {"WALL.png", "WALL.BM"}) {
+            const auto shown = run({"preview", "GAME.PAL", "GAME.CMP", input, "-o",
+                                    input + of + ".png", "--light", of});
+            ASSERT_EQ(shown.exitCode, 0) << shown.err.toStdString();
+        }
+        const QImage ofPicture = picture("WALL.png" + of + ".png");
+        const QImage ofTexture = picture("WALL.BM" + of + ".png");
+        ASSERT_EQ(ofPicture.size(), source.size());
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                ASSERT_EQ(ofPicture.pixel(x, y), ofTexture.pixel(x, y))
+                    << "light " << light << " pixel " << x << "," << y;
+        EXPECT_EQ(qAlpha(ofPicture.pixel(0, 5)), 0);
+        EXPECT_EQ(qAlpha(ofPicture.pixel(4, 6)), 255);
     }
 }
 

@@ -40,12 +40,19 @@ ColorPicture ColorsOf(const QImage& image) {
     const bool plain =
         image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
     const QImage colors = plain ? image : image.convertToFormat(QImage::Format_ARGB32);
-    ColorPicture picture{colors.width(), colors.height(), {}};
-    picture.colors.reserve(size_t(colors.width()) * size_t(colors.height()));
+    ColorPicture picture{colors.width(), colors.height(), {}, {}};
+    const size_t pixels = size_t(colors.width()) * size_t(colors.height());
+    picture.colors.reserve(pixels);
+    const bool withAlpha = colors.hasAlphaChannel();
+    if (withAlpha)
+        picture.alpha.reserve(pixels);
     for (int y = 0; y < colors.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(colors.constScanLine(y));
-        for (int x = 0; x < colors.width(); ++x)
+        for (int x = 0; x < colors.width(); ++x) {
             picture.colors.push_back(MakeDrawingColor(qRed(row[x]), qGreen(row[x]), qBlue(row[x])));
+            if (withAlpha)
+                picture.alpha.push_back(uint8_t(qAlpha(row[x])));
+        }
     }
     return picture;
 }

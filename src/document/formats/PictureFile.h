@@ -4,7 +4,7 @@
 // indexed PNG of any bit depth, or a picture of another format stored with a
 // colour table, such as an 8-bit BMP or a GIF) gives its pixels' indices as
 // they stand; its colour table is not looked at. Any other picture gives its
-// pixels' colours, transparency ignored. A BM texture (known by its first
+// pixels' colours and, where it has an alpha channel, their alpha. A BM texture (known by its first
 // bytes, whatever the file's name) gives each of its frames as an indexed
 // picture, index 0 see-through in a transparent one. A sprite (a WAX file,
 // known by its first bytes, or a file named *.FME) gives the frames of its

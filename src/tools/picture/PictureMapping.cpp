@@ -1,7 +1,7 @@
 #include "tools/picture/PictureMapping.h"
 
+#include "tools/picture/NearestCandidate.h"
 #include "tools/search/FindNearestColor.h"
-#include "tools/search/NearestColorSearch.h"
 
 #include <array>
 #include <bitset>
@@ -55,45 +55,73 @@ private:
 
 } // namespace
 
+namespace {
+
+// Whether pixel `at` of `picture` is see-through.
+bool IsClearPixel(const ColorPicture& picture, std::size_t at) {
+    return !picture.alpha.empty() && picture.alpha[at] < kClearAlpha;
+}
+
+} // namespace
+
 PictureColors FindPictureColors(const ColorPicture& picture) {
-    const ColorSet set(picture.colors);
-    PictureColors found{set.members(), {}};
+    std::vector<DrawingColor> opaque;
+    const std::vector<DrawingColor>* counted = &picture.colors;
+    if (!picture.alpha.empty()) {
+        opaque.reserve(picture.colors.size());
+        for (std::size_t at = 0; at < picture.colors.size(); ++at)
+            if (!IsClearPixel(picture, at))
+                opaque.push_back(picture.colors[at]);
+        counted = &opaque;
+    }
+    const ColorSet set(*counted);
+    PictureColors found{set.members(), {}, false};
     found.slotOfPixel.reserve(picture.colors.size());
-    for (const DrawingColor color : picture.colors)
-        found.slotOfPixel.push_back(set.placeOf(color));
+    for (std::size_t at = 0; at < picture.colors.size(); ++at) {
+        const bool clear = IsClearPixel(picture, at);
+        found.anyClear = found.anyClear || clear;
+        found.slotOfPixel.push_back(clear ? PictureColors::kClearSlot
+                                          : set.placeOf(picture.colors[at]));
+    }
     return found;
 }
 
-ColorAnswers NearestOfColors(const PictureColors& colors, const Palette& palette,
+CandidateEntries MappedCandidates(const PictureColors& colors) {
+    return OpaqueCandidates(CandidatesInRange(kFirstMappedEntry, kPaletteSize - 1),
+                            colors.anyClear);
+}
+
+ColorAnswers NearestOfColors(const PictureColors& colors, const EntryColors& entries,
                              const ColorAnswers* before) {
-    ColorAnswers answers{palette, {}};
+    ColorAnswers answers{entries, {}};
     answers.nearest.reserve(colors.distinct.size());
+    const CandidateEntries candidates = MappedCandidates(colors);
     std::vector<int> changed; // the candidates that differ from `before`, in increasing order
     std::array<bool, kPaletteSize> isChanged{};
-    if (before) {
-        for (int i = kFirstMappedEntry; i < kPaletteSize; ++i)
-            if (palette(i, Red) != before->palette(i, Red) ||
-                palette(i, Green) != before->palette(i, Green) ||
-                palette(i, Blue) != before->palette(i, Blue)) {
+    if (before)
+        for (int i = 0; i < kPaletteSize; ++i)
+            if (candidates[std::size_t(i)] &&
+                entries[std::size_t(i)] != before->colors[std::size_t(i)]) {
                 changed.push_back(i);
-                isChanged[i] = true;
+                isChanged[std::size_t(i)] = true;
             }
-    }
-    NearestColorSearch search(palette, kFirstMappedEntry, 0);
+    NearestCandidate search(entries, candidates);
+    const auto distanceTo = [&entries](const RgbColor& rgb, int i) {
+        const RgbColor& entry = entries[std::size_t(i)];
+        return SquaredDistance(rgb.red, rgb.green, rgb.blue, entry.red, entry.green, entry.blue);
+    };
     for (std::size_t c = 0; c < colors.distinct.size(); ++c) {
         const RgbColor rgb = SplitColor(colors.distinct[c]);
         const int kept = before ? before->nearest[c] : -1;
-        if (kept < 0 || isChanged[kept]) {
-            answers.nearest.push_back(uint8_t(search.Find(rgb.red, rgb.green, rgb.blue)));
+        if (kept < 0 || isChanged[std::size_t(kept)]) {
+            answers.nearest.push_back(uint8_t(search.find(rgb.red, rgb.green, rgb.blue)));
             continue;
         }
         // The kept answer is still the nearest of the unchanged entries.
         int best = kept;
-        double bestDistance = ColorDistance(rgb.red, rgb.green, rgb.blue, palette(kept, Red),
-                                            palette(kept, Green), palette(kept, Blue));
+        int bestDistance = distanceTo(rgb, kept);
         for (const int i : changed) {
-            const double distance = ColorDistance(rgb.red, rgb.green, rgb.blue, palette(i, Red),
-                                                  palette(i, Green), palette(i, Blue));
+            const int distance = distanceTo(rgb, i);
             if (distance < bestDistance || (distance == bestDistance && i < best)) {
                 bestDistance = distance;
                 best = i;
@@ -106,25 +134,24 @@ ColorAnswers NearestOfColors(const PictureColors& colors, const Palette& palette
 
 IndexedPicture IndicesOfColors(const PictureColors& colors, const ColorAnswers& answers, int width,
                                int height) {
-    IndexedPicture mapped{width, height, std::vector<uint8_t>(colors.slotOfPixel.size())};
-    for (std::size_t i = 0; i < colors.slotOfPixel.size(); ++i)
-        mapped.indices[i] = answers.nearest[colors.slotOfPixel[i]];
+    IndexedPicture mapped{width, height, std::vector<uint8_t>(colors.slotOfPixel.size()),
+                          colors.anyClear};
+    for (std::size_t i = 0; i < colors.slotOfPixel.size(); ++i) {
+        const uint32_t slot = colors.slotOfPixel[i];
+        mapped.indices[i] = slot == PictureColors::kClearSlot ? 0 : answers.nearest[slot];
+    }
     return mapped;
 }
 
-IndexedPicture MapToPalette(const PictureColors& colors, int width, int height,
-                            const Palette& palette) {
-    return IndicesOfColors(colors, NearestOfColors(colors, palette), width, height);
+IndexedPicture MapToPalette(const ColorPicture& picture, const EntryColors& entries) {
+    const PictureColors colors = FindPictureColors(picture);
+    return IndicesOfColors(colors, NearestOfColors(colors, entries), picture.width, picture.height);
 }
 
-IndexedPicture MapToPalette(const ColorPicture& picture, const Palette& palette) {
-    return MapToPalette(FindPictureColors(picture), picture.width, picture.height, palette);
-}
-
-IndexedPicture PictureIndices(const PreviewPicture& picture, const Palette& palette) {
+IndexedPicture PictureIndices(const PreviewPicture& picture, const EntryColors& entries) {
     if (const auto* indexed = std::get_if<IndexedPicture>(&picture))
         return *indexed;
-    return MapToPalette(std::get<ColorPicture>(picture), palette);
+    return MapToPalette(std::get<ColorPicture>(picture), entries);
 }
 
 bool FollowsPalette(const PreviewPicture& picture) {

@@ -1,7 +1,8 @@
 #pragma once
 // A picture as the light preview holds it: either the palette indices of its
 // pixels (an indexed picture, used by its indices as they stand) or their
-// colours (any other picture, mapped to the palette before it is drawn).
+// colours and alpha (any other picture, mapped to the palette before it is
+// drawn as a texture made of it would be).
 // Pixels are stored row by row from the top left. In a see-through indexed
 // picture (a transparent texture) index 0 shows what lies behind it.
 
@@ -27,6 +28,7 @@ struct ColorPicture {
     int width = 0;
     int height = 0;
     std::vector<DrawingColor> colors; // width * height drawing colours
+    std::vector<uint8_t> alpha;       // width * height alphas; empty when every pixel is opaque
 
     DrawingColor colorAt(int x, int y) const {
         return colors[std::size_t(y) * std::size_t(width) + x];

@@ -1,15 +1,13 @@
 #include "tools/picture/TextureMaking.h"
 
+#include "tools/picture/NearestCandidate.h"
 #include "tools/search/FindNearestColor.h"
-#include "tools/search/PackedSquaresScan.h"
 
 #include <algorithm>
 
 namespace tintory {
 
 namespace {
-
-constexpr int kClearAlpha = 128; // alpha below this is see-through
 
 int Alpha(uint32_t argb) {
     return int(argb >> 24);
@@ -20,59 +18,6 @@ RgbColor Rgb(uint32_t argb) {
 bool IsClear(uint32_t argb) {
     return Alpha(argb) < kClearAlpha;
 }
-
-// The candidates packed at the start of a palette, in increasing index, the
-// rest of it copies of the last one (which, coming later, never win a tie):
-// the palette the exact search by squares runs over from its entry 0, and
-// for each of its entries the candidate it stands for.
-struct PackedCandidates {
-    Palette palette;
-    std::array<uint8_t, kPaletteSize> entry{};
-};
-
-PackedCandidates PackCandidates(const EntryColors& colors, const CandidateEntries& candidates) {
-    PackedCandidates packed;
-    int count = 0;
-    for (int i = 0; i < kPaletteSize; ++i)
-        if (candidates[std::size_t(i)])
-            packed.entry[std::size_t(count++)] = uint8_t(i);
-    for (int slot = count; slot < kPaletteSize; ++slot)
-        packed.entry[std::size_t(slot)] = packed.entry[std::size_t(count - 1)];
-    for (int slot = 0; slot < kPaletteSize; ++slot) {
-        const RgbColor& color = colors[packed.entry[std::size_t(slot)]];
-        packed.palette(slot, Red) = int16_t(color.red);
-        packed.palette(slot, Green) = int16_t(color.green);
-        packed.palette(slot, Blue) = int16_t(color.blue);
-    }
-    return packed;
-}
-
-// The search, with a small memory of the last answers for each colour's slot:
-// a picture of few colours, the usual texture, is searched once per colour.
-class NearestCandidate {
-public:
-    NearestCandidate(const EntryColors& colors, const CandidateEntries& candidates)
-        : packed_(PackCandidates(colors, candidates)), search_(packed_.palette, 0) {
-        remembered_.fill(kEmpty);
-    }
-
-    int find(int red, int green, int blue) {
-        const uint32_t key = uint32_t(red) << 16 | uint32_t(green) << 8 | uint32_t(blue);
-        uint32_t& slot = remembered_[(key * 2654435761u) >> (32 - kSlotBits)];
-        if (slot != kEmpty && (slot >> 8) == key)
-            return int(slot & 0xFF);
-        const int index = packed_.entry[std::size_t(search_.Find(red, green, blue).index)];
-        slot = key << 8 | uint32_t(index);
-        return index;
-    }
-
-private:
-    static constexpr int kSlotBits = 14;
-    static constexpr uint32_t kEmpty = 0xFFFFFFFF; // no colour's key reaches it
-    PackedCandidates packed_;
-    PackedSquaresScan search_;
-    std::array<uint32_t, std::size_t(1) << kSlotBits> remembered_;
-};
 
 bool TableIsPalette(const SourcePicture& picture, const EntryColors& colors) {
     if (picture.table.size() != std::size_t(kPaletteSize))

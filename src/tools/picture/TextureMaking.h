@@ -27,6 +27,9 @@
 
 namespace tintory {
 
+// Alpha below this is see-through.
+constexpr int kClearAlpha = 128;
+
 // A picture to make a texture of, row by row from the top left.
 struct SourcePicture {
     int width = 0;

@@ -1,5 +1,6 @@
 #include "windows/parts/PreviewRendering.h"
 
+#include "document/formats/TexturePicture.h"
 #include "tools/picture/LightPicture.h"
 #include "tools/picture/PixelBuffer.h"
 
@@ -19,19 +20,20 @@ std::optional<PictureMappingState> MapPreviewPicture(PictureMappingState known,
                 std::make_shared<const IndexedPicture>(std::get<IndexedPicture>(*known.source));
         return known;
     }
-    if (known.indices && known.answers && known.answers->palette == palette)
+    const EntryColors entries = WidenedEntryColors(palette);
+    if (known.indices && known.answers && known.answers->colors == entries)
         return known;
     const int width = colorPicture->width, height = colorPicture->height;
     if (!known.colors) {
         known.colors = std::make_shared<const PictureColors>(FindPictureColors(*colorPicture));
         // The colours found say every pixel's colour: the picture's own are let go.
-        known.source = std::make_shared<const PreviewPicture>(ColorPicture{width, height, {}});
+        known.source = std::make_shared<const PreviewPicture>(ColorPicture{width, height, {}, {}});
         progress.report(30);
         if (!progress.wanted())
             return std::nullopt;
     }
     known.answers = std::make_shared<const ColorAnswers>(
-        NearestOfColors(*known.colors, palette, known.answers.get()));
+        NearestOfColors(*known.colors, entries, known.answers.get()));
     known.indices = std::make_shared<const IndexedPicture>(
         IndicesOfColors(*known.colors, *known.answers, width, height));
     progress.report(60);

@@ -25,7 +25,7 @@ namespace tintory {
 struct PictureMappingState {
     std::shared_ptr<const PreviewPicture> source;
     std::shared_ptr<const PictureColors> colors;   // a colour picture's, once found
-    std::shared_ptr<const ColorAnswers> answers;   // a colour picture's, for answers.palette
+    std::shared_ptr<const ColorAnswers> answers;   // a colour picture's, for answers.colors
     std::shared_ptr<const IndexedPicture> indices; // what is drawn, once known
 };
 

@@ -553,8 +553,9 @@ void LightPreview::showProgress(int percent) {
         progress_->setText("Reading...");
         return;
     }
-    const bool mapping = FollowsPalette(*known_.source) &&
-                         (!known_.answers || known_.answers->palette != state_.Palette);
+    const bool mapping =
+        FollowsPalette(*known_.source) &&
+        (!known_.answers || known_.answers->colors != WidenedEntryColors(state_.Palette));
     progress_->setText(QString("%1 %2%").arg(mapping ? "Mapping..." : "Drawing...").arg(percent));
 }
 

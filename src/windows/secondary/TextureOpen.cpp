@@ -1,6 +1,7 @@
 #include "windows/secondary/TextureOpen.h"
 
 #include "document/formats/PictureFile.h"
+#include "document/formats/TexturePicture.h"
 #include "toolkit/FileChooser.h"
 #include "toolkit/MessageBox.h"
 #include "tools/picture/LightPicture.h"
@@ -35,7 +36,8 @@ QIcon Thumbnail(const QByteArray& bytes, const QString& name, const GlobalModule
         blank.fill(Qt::transparent);
         return QIcon(blank);
     }
-    const IndexedPicture indices = PictureIndices(frames.front(), state.Palette);
+    const IndexedPicture indices =
+        PictureIndices(frames.front(), WidenedEntryColors(state.Palette));
     QImage image(indices.width, indices.height, QImage::Format_ARGB32);
     DrawPictureAtLight(PixelsOf(image), indices, state.Palette, state.ColorMap, kFullLight);
     return QIcon(

@@ -1,6 +1,6 @@
 // Pictures under a palette and colour map: the mapping of a colour picture to
-// entries 32..255, the indexed path, and the drawing at one light and as the
-// sheet of all 32.
+// entries 32..255 as texture make maps it, the indexed path, and the drawing
+// at one light and as the sheet of all 32.
 #include "tools/picture/LightPicture.h"
 #include "tools/PaletteBuilders.h"
 #include "tools/picture/PictureMapping.h"
@@ -46,7 +46,31 @@ struct Pixels {
     DrawingColor at(int x, int y) const { return ReadPixel(buffer, x, y); }
 };
 
-TEST(MapToPalette, TakesTheNearestEntryFrom32Up) {
+// The entries' colours as the mapping measures them, here the palette's
+// values taken as they stand.
+EntryColors ColorsOf(const Palette& palette) {
+    EntryColors colors{};
+    for (int i = 0; i < kPaletteSize; ++i)
+        colors[std::size_t(i)] = {palette(i, Red), palette(i, Green), palette(i, Blue)};
+    return colors;
+}
+
+// A picture of `count` pseudo-random colours (few distinct ones when `few`),
+// every `clearEvery`-th pixel see-through when that is not 0.
+ColorPicture RandomPicture(int width, int height, uint32_t seed, bool few, int clearEvery) {
+    ColorPicture picture{width, height, {}, {}};
+    for (int i = 0; i < width * height; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const DrawingColor any = DrawingColor(seed >> 8);
+        picture.colors.push_back(few ? DrawingColor(any & 0x3F3F3F) * 3 : any);
+        if (clearEvery)
+            picture.alpha.push_back(i % clearEvery == 0 ? uint8_t(seed % 128)
+                                                        : uint8_t(128 + seed % 128));
+    }
+    return picture;
+}
+
+TEST(MapToPalette, TakesTheNearestCandidateFrom32Up) {
     Palette palette = GreyRampPalette(); // 32..255 are the greys 0..223
     SetEntry(palette, 5, 200, 10, 10);   // an exact match below 32 is never taken
     SetEntry(palette, 100, 200, 10, 10);
@@ -59,78 +83,83 @@ TEST(MapToPalette, TakesTheNearestEntryFrom32Up) {
         {MakeDrawingColor(200, 10, 10), 100},
         {MakeDrawingColor(0, 0, 0), 32},
         {MakeDrawingColor(40, 40, 40), 72},
-        {MakeDrawingColor(41, 40, 40), 72},     // distance 1 to grey 40, 2 to grey 41
+        {MakeDrawingColor(41, 40, 40), 72},     // squared distance 1 to grey 40, 2 to grey 41
         {MakeDrawingColor(41, 41, 40), 73},     // 2 to 40, 1 to 41
         {MakeDrawingColor(255, 255, 255), 255}, // beyond the last grey 223
-        {MakeDrawingColor(2, 0, 1), 33},        // grey 1 at distance 2 beats grey 0 at 3
+        {MakeDrawingColor(2, 0, 1), 33},        // grey 1 at squared distance 2 beats grey 0 at 5
     };
-    ColorPicture picture{int(std::size(cases)), 1, {}};
+    ColorPicture picture{int(std::size(cases)), 1, {}, {}};
     for (const Case& c : cases)
         picture.colors.push_back(c.color);
     // The same colours again on a second row: each is searched once and gives the same index.
     picture.colors.insert(picture.colors.end(), picture.colors.begin(), picture.colors.end());
     picture.height = 2;
 
-    const IndexedPicture mapped = MapToPalette(picture, palette);
+    const IndexedPicture mapped = MapToPalette(picture, ColorsOf(palette));
     ASSERT_EQ(mapped.width, picture.width);
     ASSERT_EQ(mapped.height, 2);
     ASSERT_EQ(mapped.indices.size(), picture.colors.size());
+    EXPECT_FALSE(mapped.zeroIsClear);
     for (int x = 0; x < picture.width; ++x) {
         EXPECT_EQ(mapped.indexAt(x, 0), cases[x].expected) << "case " << x;
         EXPECT_EQ(mapped.indexAt(x, 1), cases[x].expected) << "case " << x;
     }
 }
 
-TEST(MapToPalette, AgreesWithAPlainSearchOnManyColours) {
-    const Palette palette = DistinctPalette();
-    ColorPicture picture{64, 64, {}};
-    uint32_t seed = 5;
-    for (int i = 0; i < 64 * 64; ++i) {
-        seed = seed * 1664525u + 1013904223u;
-        picture.colors.push_back(DrawingColor(seed >> 8)); // any 24-bit colour
-    }
-    const IndexedPicture mapped = MapToPalette(picture, palette);
-    for (int i = 0; i < 64 * 64; i += 37) {
-        const RgbColor rgb = SplitColor(picture.colors[i]);
-        int best = -1, bestDistance = 1 << 30;
-        for (int e = 32; e < kPaletteSize; ++e) {
-            const int d = std::abs(rgb.red - palette(e, Red)) +
-                          std::abs(rgb.green - palette(e, Green)) +
-                          std::abs(rgb.blue - palette(e, Blue));
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = e;
+// The preview of a colour picture is the texture texture make makes of it
+// with its defaults, pixel for pixel, see-through pixels included.
+TEST(MapToPalette, IsTheTextureMadeOfThePictureWithTheDefaults) {
+    const EntryColors entries = ColorsOf(DistinctPalette());
+    for (const int clearEvery : {0, 7}) {
+        for (const bool few : {false, true}) {
+            const ColorPicture picture = RandomPicture(61, 47, 5 + clearEvery, few, clearEvery);
+            SourcePicture source{picture.width, picture.height, {}, {}, {}};
+            for (std::size_t i = 0; i < picture.colors.size(); ++i) {
+                const RgbColor rgb = SplitColor(picture.colors[i]);
+                const uint32_t alpha = picture.alpha.empty() ? 255 : picture.alpha[i];
+                source.argb.push_back(alpha << 24 | uint32_t(rgb.red) << 16 |
+                                      uint32_t(rgb.green) << 8 | uint32_t(rgb.blue));
             }
+            TextureMaking making;
+            making.colors = entries;
+            making.candidates = CandidatesInRange(kFirstMappedEntry, kPaletteSize - 1);
+            const bool transparent = MakesTransparentTexture({source}, making.transparency);
+            EXPECT_EQ(transparent, clearEvery != 0);
+            const IndexedPicture texture = MakeTextureIndices(source, making, transparent);
+            const IndexedPicture shown = MapToPalette(picture, entries);
+            EXPECT_EQ(shown.indices, texture.indices) << "clear every " << clearEvery;
+            EXPECT_EQ(shown.zeroIsClear, texture.zeroIsClear) << "clear every " << clearEvery;
         }
-        EXPECT_EQ(mapped.indices[i], best) << "pixel " << i;
     }
 }
 
-TEST(PictureColors, ListsEachColourOnceInOrderAndPlacesEveryPixel) {
+TEST(PictureColors, ListsEachColourOfTheOpaquePixelsOnceInOrderAndPlacesEveryPixel) {
     const ColorPicture picture{
-        3, 2, {0xFFFFFF, 5, 0xFFFFFF, 64, 0, 5}}; // the ends of the range and a word's edge
+        3, 2, {0xFFFFFF, 5, 0xFFFFFF, 64, 0, 5}, {}}; // the ends of the range and a word's edge
     const PictureColors colors = FindPictureColors(picture);
     EXPECT_EQ(colors.distinct, (std::vector<DrawingColor>{0, 5, 64, 0xFFFFFF}));
     EXPECT_EQ(colors.slotOfPixel, (std::vector<uint32_t>{3, 1, 3, 2, 0, 1}));
+    EXPECT_FALSE(colors.anyClear);
+
+    // Alpha 127 is see-through, 128 is not; a colour of see-through pixels only is no colour.
+    const ColorPicture clear{3, 1, {7, 9, 9}, {127, 128, 255}};
+    const PictureColors some = FindPictureColors(clear);
+    EXPECT_EQ(some.distinct, (std::vector<DrawingColor>{9}));
+    EXPECT_EQ(some.slotOfPixel, (std::vector<uint32_t>{PictureColors::kClearSlot, 0, 0}));
+    EXPECT_TRUE(some.anyClear);
 }
 
 // The colours found once serve every later palette: after each palette change,
 // mapped in full or from the answers before it, every pixel has the plain
 // search's answer.
 TEST(PictureColors, MappedAgainUnderChangedPalettesAgreeWithThePlainSearch) {
-    ColorPicture picture{97, 41, {}};
-    uint32_t seed = 11;
-    for (std::size_t i = 0; i < std::size_t(97 * 41); ++i) {
-        seed = seed * 1664525u + 1013904223u;
-        // Few distinct colours, as in a texture: each comes again many times.
-        picture.colors.push_back(DrawingColor((seed >> 8) & 0x3F3F3F) * 3);
-    }
+    const ColorPicture picture = RandomPicture(97, 41, 11, true, 0);
     const PictureColors colors = FindPictureColors(picture);
     Palette palette = DistinctPalette();
     const auto copyEntry = [&](int to, int from) {
         SetEntry(palette, to, palette(from, Red), palette(from, Green), palette(from, Blue));
     };
-    ColorAnswers answers = NearestOfColors(colors, palette);
+    ColorAnswers answers = NearestOfColors(colors, ColorsOf(palette));
     const std::function<void()> edits[] = {
         [&] { SetEntry(palette, 100, 90, 90, 90); },
         [&] { copyEntry(200, 150); }, // a tie above the original: the original stays
@@ -139,17 +168,19 @@ TEST(PictureColors, MappedAgainUnderChangedPalettesAgreeWithThePlainSearch) {
         [&] { SetEntry(palette, 5, 0, 0, 0); },       // below the candidates: no change
         [&] { SetEntry(palette, 40, 3, 90, 60), SetEntry(palette, 250, 180, 3, 3); },
     };
+    const CandidateEntries candidates = CandidatesInRange(32, 255);
     for (std::size_t edit = 0; edit <= std::size(edits); ++edit) {
         if (edit > 0) {
             edits[edit - 1]();
-            answers = NearestOfColors(colors, palette, &answers);
+            answers = NearestOfColors(colors, ColorsOf(palette), &answers);
         }
-        const IndexedPicture full = MapToPalette(colors, picture.width, picture.height, palette);
+        const IndexedPicture full = MapToPalette(picture, ColorsOf(palette));
         const IndexedPicture kept = IndicesOfColors(colors, answers, picture.width, picture.height);
         ASSERT_EQ(full.indices.size(), picture.colors.size());
         for (std::size_t i = 0; i < picture.colors.size(); ++i) {
             const RgbColor rgb = SplitColor(picture.colors[i]);
-            const int plain = FindNearestColor(palette, rgb.red, rgb.green, rgb.blue, 32);
+            const int plain =
+                NearestCandidateByScan(ColorsOf(palette), candidates, rgb.red, rgb.green, rgb.blue);
             ASSERT_EQ(full.indices[i], plain) << "edit " << edit << " pixel " << i;
             ASSERT_EQ(kept.indices[i], plain) << "after edit " << edit << " pixel " << i;
         }
@@ -157,14 +188,14 @@ TEST(PictureColors, MappedAgainUnderChangedPalettesAgreeWithThePlainSearch) {
 }
 
 TEST(PictureIndices, KeepsAnIndexedPictureAsItStandsAndMapsAColourOne) {
-    const Palette palette = GreyRampPalette();
+    const EntryColors entries = ColorsOf(GreyRampPalette());
     const IndexedPicture indexed{3, 1, {0, 17, 255}};
-    const IndexedPicture kept = PictureIndices(PreviewPicture(indexed), palette);
+    const IndexedPicture kept = PictureIndices(PreviewPicture(indexed), entries);
     EXPECT_EQ(kept.indices, indexed.indices); // indices below 32 too
     EXPECT_FALSE(FollowsPalette(PreviewPicture(indexed)));
 
-    const ColorPicture colours{2, 1, {MakeDrawingColor(10, 10, 10), MakeDrawingColor(0, 0, 0)}};
-    EXPECT_EQ(PictureIndices(PreviewPicture(colours), palette).indices,
+    const ColorPicture colours{2, 1, {MakeDrawingColor(10, 10, 10), MakeDrawingColor(0, 0, 0)}, {}};
+    EXPECT_EQ(PictureIndices(PreviewPicture(colours), entries).indices,
               (std::vector<uint8_t>{42, 32}));
     EXPECT_TRUE(FollowsPalette(PreviewPicture(colours)));
 }

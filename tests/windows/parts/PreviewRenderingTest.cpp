@@ -2,6 +2,7 @@
 // its colours are found the picture keeps only its size, and every later
 // mapping, under any palette, must still give each pixel its nearest entry.
 #include "windows/parts/PreviewRendering.h"
+#include "document/formats/TexturePicture.h"
 #include "tools/picture/PictureMapping.h"
 
 #include <QTest>
@@ -20,7 +21,7 @@ Palette GreyPalette() {
 
 // 7 x 5 pixels, colours repeating, some near the entries edited below.
 ColorPicture Picture() {
-    ColorPicture picture{7, 5, {}};
+    ColorPicture picture{7, 5, {}, {}};
     for (int p = 0; p < 35; ++p)
         picture.colors.push_back(MakeDrawingColor(p * 37 % 256, p * 11 % 256, 200 - p * 3));
     return picture;
@@ -65,7 +66,7 @@ void PreviewRenderingTest::mappingAgainAfterThePixelsAreLetGoGivesTheNearestEntr
     edited(entry, Blue) = int16_t(blue);
     const auto again = MapPreviewPicture(*first, edited);
     QVERIFY(again);
-    QCOMPARE(again->indices->indices, MapToPalette(picture, edited).indices);
+    QCOMPARE(again->indices->indices, MapToPalette(picture, WidenedEntryColors(edited)).indices);
     QCOMPARE(again->indices->width, 7);
     QCOMPARE(again->indices->height, 5);
 }

@@ -12,7 +12,7 @@
 #include "support/BmFixtures.h"
 #include "support/SpriteFixtures.h"
 #include "toolkit/DrawingSurface.h"
-#include "tools/search/FindNearestColor.h"
+#include "tools/picture/TextureMaking.h"
 #include "windows/dialogs/TextureSave.h"
 #include "windows/parts/HeadlightRampView.h"
 #include "windows/support/DocumentFixtures.h"
@@ -107,6 +107,7 @@ private slots:
     void itOpensWhereTheScreenHasRoomAndKeepsItsPlaceForTheRun();
     void itStaysUsableWhileADialogHoldsTheMainWindowAndNeverKeepsTheProgramOpen();
     void aColourPictureIsMappedToEntries32To255();
+    void aPictureWithSeeThroughPixelsIsShownAsTheTextureMadeOfIt();
     void anIndexedPictureIsUsedByItsIndices();
     void aPixelAtSeveralLights_data();
     void aPixelAtSeveralLights();
@@ -326,14 +327,32 @@ void LightPreviewTest::aColourPictureIsMappedToEntries32To255() {
     setZoom(1);
     const auto nearest = [&](int x, int y) {
         const QRgb c = source.pixel(x, y);
-        const int index = FindNearestColor(state().Palette, qRed(c), qGreen(c), qBlue(c), 32);
-        return index;
+        return NearestCandidateByScan(WidenedEntryColors(state().Palette),
+                                      CandidatesInRange(32, 255), qRed(c), qGreen(c), qBlue(c));
     };
     for (int light : {31, 0})
         setLight(light), checkPicture(nearest, 5, 3, light);
     // The readout shows the mapped index.
     MovePointer(view(), QPointF(2.5, 1.5));
     QCOMPARE(text("IndexLabel").section(' ', 0, 1), "Index " + QString::number(nearest(2, 1)));
+}
+
+QImage PictureWithAHole(const Palette& palette);
+
+void LightPreviewTest::aPictureWithSeeThroughPixelsIsShownAsTheTextureMadeOfIt() {
+    openPreview();
+    QVERIFY(open(savePicture(PictureWithAHole(state().Palette), "hole.png")));
+    QVERIFY(settled());
+    setZoom(1);
+    setLight(31);
+    const EntryColors entries = WidenedEntryColors(state().Palette);
+    const CandidateEntries candidates = OpaqueCandidates(CandidatesInRange(32, 255), true);
+    QCOMPARE(view()->pixel(0, 0),
+             Shown(state(), 31, NearestCandidateByScan(entries, candidates, 200, 30, 60)));
+    QCOMPARE(view()->pixel(1, 0), CheckAt(1, 0)); // alpha 20: see-through
+    QCOMPARE(view()->pixel(2, 0), Shown(state(), 31,
+                                        NearestCandidateByScan(entries, candidates, entries[7].red,
+                                                               entries[7].green, entries[7].blue)));
 }
 
 void LightPreviewTest::anIndexedPictureIsUsedByItsIndices() {
@@ -433,7 +452,8 @@ void LightPreviewTest::aPaletteChangeRedrawsAndMapsAgain() {
     checkPicture(
         [&](int x, int y) {
             const QRgb p = source.pixel(x, y);
-            return FindNearestColor(state().Palette, qRed(p), qGreen(p), qBlue(p), 32);
+            return NearestCandidateByScan(WidenedEntryColors(state().Palette),
+                                          CandidatesInRange(32, 255), qRed(p), qGreen(p), qBlue(p));
         },
         5, 3, 31);
     // Undo and redo are changes too: the preview follows the document's signal.
@@ -515,7 +535,8 @@ void LightPreviewTest::aLargePictureIsMappedAwayFromTheWindowAndTheLatestChangeW
     QCOMPARE(view()->pixel(700, 500), Shown(state(), 31, 77));
     const auto nearestAt = [&](QPoint at) {
         const QRgb p = source.pixel(at);
-        return FindNearestColor(state().Palette, qRed(p), qGreen(p), qBlue(p), 32);
+        return NearestCandidateByScan(WidenedEntryColors(state().Palette),
+                                      CandidatesInRange(32, 255), qRed(p), qGreen(p), qBlue(p));
     };
     for (const QPoint at : {QPoint(0, 0), QPoint(1023, 767), QPoint(311, 402), QPoint(700, 501)}) {
         QCOMPARE(view()->pixel(at.x(), at.y()), Shown(state(), 31, nearestAt(at)));
