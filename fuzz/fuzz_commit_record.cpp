@@ -36,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!record)
         return 0;
     Require(tintory::CommitRecordBytes(*record) == bytes);
-    Require(record->members.size() >= 2 &&
-            record->members.size() <= tintory::kMostCommitMembers);
+    Require(record->members.size() >= 2 && record->members.size() <= tintory::kMostCommitMembers);
     Require(record->writer > 0);
     const tintory::CommitRecord copy = *record;
     if (!tintory::CommitRecordNamesProblem(*record).isEmpty())

@@ -53,7 +53,8 @@ protected:
         for (const char* folder : {"mod", "victim"})
             for (const QString& name :
                  QDir(file(folder)).entryList(QDir::Files | QDir::Hidden, QDir::Name))
-                all << QString(folder) + "/" + name + ":" + readBytes(QString(folder) + "/" + name).toHex();
+                all << QString(folder) + "/" + name + ":" +
+                           readBytes(QString(folder) + "/" + name).toHex();
         return all;
     }
 };

@@ -206,8 +206,8 @@ TEST_F(GobArchiveFile, ALockFileThatIsNotOursIsNeverWrittenInto) {
              return ::mkfifo(QFile::encodeName(lock).constData(), 0644) == 0;
          },
          "not an ordinary file"},
-        {"a folder",
-         [](const QString& lock, const QString&) { return QDir().mkdir(lock); }, "cannot be opened"},
+        {"a folder", [](const QString& lock, const QString&) { return QDir().mkdir(lock); },
+         "cannot be opened"},
     };
     for (const auto& c : cases) {
         QDir(file("")).removeRecursively();
