@@ -115,6 +115,12 @@ public:
             if (snapshot->names == from)
                 snapshot->names = to;
     }
+    // Every side of the step stores its textures in `order`: undone or redone,
+    // it moves no texture.
+    void keepArtIn(const IndexOrder& order) {
+        before_.tables.artOrder = order;
+        after_.tables.artOrder = order;
+    }
 
 private:
     void show(const DocumentSnapshot& snapshot) {
@@ -202,15 +208,19 @@ bool Document::hasUnsavedChanges() const {
     return !history_->isClean();
 }
 
-void Document::rename(const std::function<void(GlobalModule&)>& rename) {
+void Document::rename(const std::function<void(GlobalModule&)>& rename, ArtFollows art) {
     dropPreview();
     const DocumentNames from = DocumentNames::Of(state_);
     rename(state_);
     const DocumentNames to = DocumentNames::Of(state_);
     // Every command of the stack is a Step (apply pushes nothing else); the
     // stack hands them out read-only.
-    for (int k = 0; k < history_->count(); ++k)
-        const_cast<Step*>(static_cast<const Step*>(history_->command(k)))->rename(from, to);
+    for (int k = 0; k < history_->count(); ++k) {
+        auto* step = const_cast<Step*>(static_cast<const Step*>(history_->command(k)));
+        step->rename(from, to);
+        if (art == ArtFollows::NoLonger)
+            step->keepArtIn(state_.ArtOrder);
+    }
     markSaved();
     emit changed();
 }

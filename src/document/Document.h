@@ -64,11 +64,19 @@ public:
     void markSaved();
     bool hasUnsavedChanges() const;
 
+    // Whether the textures of the document's archive follow its swaps after
+    // a Save as: still, when it was saved into that archive with them; no
+    // longer, when it was saved elsewhere (the textures there were never
+    // stored under its palette's order, so no step of the history may move
+    // them).
+    enum class ArtFollows { Still, NoLonger };
+
     // Gives the document the names `rename` sets, once both files are written
     // under them (Save as): no step is recorded, every snapshot of the history
     // that held the old names takes the new ones, and the document is marked
     // saved. Emits changed().
-    void rename(const std::function<void(GlobalModule&)>& rename);
+    void rename(const std::function<void(GlobalModule&)>& rename,
+                ArtFollows art = ArtFollows::Still);
 
     // The history, for the Edit menu's entries and for tests.
     QUndoStack& history() const { return *history_; }

@@ -1,7 +1,9 @@
 #include "windows/commands/FileForms.h"
 
+#include "document/Document.h"
 #include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
+#include "document/formats/FileIdentity.h"
 #include "document/formats/GobArchive.h"
 #include "document/formats/GobDirectory.h"
 #include "toolkit/MessageBox.h"
@@ -57,11 +59,20 @@ void SaveUnder(EditorContext& editor, SaveAs* form, const SaveAsNames& names,
         document.ColorMapFolder = names.colorMapFolder;
         document.ColorMapFileName = names.colorMapFileName;
     };
-    GlobalModule renamed = editor.document().state();
+    const GlobalModule& current = editor.document().state();
+    GlobalModule renamed = current;
     rename(renamed);
-    // The pair alone goes to its new names: the textures waiting to follow a
-    // swap are those of the archive the document leaves, which keeps its pair.
-    renamed.ArtOrder = renamed.ArtOrderOnDisk;
+    // Into the archive the textures live in, those waiting to follow a swap
+    // are written with the pair, exactly as Save writes them. Anywhere else
+    // the pair goes alone: the textures stay with the archive the document
+    // leaves, which keeps its pair, and nothing follows the document's
+    // swaps any more.
+    const QString palettePath = JoinPath(renamed.PaletteFolder, renamed.PaletteFileName);
+    const bool artStays =
+        InOneArchive(JoinPath(current.PaletteFolder, current.PaletteFileName), palettePath) &&
+        InOneArchive(palettePath, JoinPath(renamed.ColorMapFolder, renamed.ColorMapFileName));
+    if (!artStays)
+        renamed.ArtOrder = renamed.ArtOrderOnDisk;
     if (!AgreesToNewArchives(form, renamed))
         return;
     const SaveResult saved = SaveDocument(renamed, PreparedWrite::MissingArchive::Create);
@@ -71,7 +82,8 @@ void SaveUnder(EditorContext& editor, SaveAs* form, const SaveAsNames& names,
         return;
     }
     // Saving is no step of the history: the names change, the tables do not.
-    editor.document().rename(rename);
+    editor.document().rename(rename, artStays ? Document::ArtFollows::Still
+                                              : Document::ArtFollows::NoLonger);
     RememberDocumentPair(editor);
     form->close();
     if (afterSaved)

@@ -10,6 +10,7 @@
 #include "support/SameState.h"
 #include "support/SpriteFixtures.h"
 #include "tools/color/SwapPaletteEntries.h"
+#include "windows/dialogs/SaveAs.h"
 #include "windows/support/DocumentFixtures.h"
 #include "windows/support/ScriptedToolkit.h"
 #include "windows/support/ToolDialogs.h"
@@ -17,9 +18,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QUndoStack>
 
@@ -37,6 +40,7 @@ private slots:
     void aRunSwapsThePairAsOneStepAndUndoBringsBackEveryByte();
     void anEntryOutsideThePaletteIsRefused();
     void theArchivesTexturesFollowTheSwapWhenTheDocumentIsSaved();
+    void saveAsIntoTheArchiveWritesTheTexturesAsSaveDoes();
 
 private:
     Main& main() const { return editor_->main(); }
@@ -50,6 +54,41 @@ private:
         Control<QCheckBox>(dialog, "AlsoArt")->setChecked(true);
         QTest::mouseClick(Control<QAbstractButton>(dialog, "Command1"), Qt::LeftButton);
     }
+    // Saves the document as PALETTE and COLORMAP in its folder through the
+    // Save as form.
+    void saveAs(const QString& palette, const QString& colorMap) {
+        MenuEntry(main(), "file_save_as")->trigger();
+        auto* form = OpenDialogOfType<SaveAs>();
+        QVERIFY(form);
+        form->findChild<QLineEdit*>("Text2")->setText(palette);
+        form->findChild<QLineEdit*>("Text4")->setText(colorMap);
+        QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QTRY_VERIFY(!DialogWindow::current());
+    }
+    // A level archive of a pair, two textures (one using neither swapped
+    // entry) and a sprite, opened as the document.
+    void openLevel() {
+        WriteFile(Here("LEVEL.GOB"),
+                  GobArchiveBytes(GobArchive{{{"LEVEL.PAL", PaletteFileBytes(1)},
+                                              {"LEVEL.CMP", ColorMapFileBytes(1)},
+                                              {"WALL.BM", kWall},
+                                              {"OTHER.BM", kOther},
+                                              {"GUARD.FME", Guard()}}}));
+        const QString folder = QFileInfo(Here("LEVEL.GOB")).absolutePath();
+        main().document().apply("Open", [&](GlobalModule& document) {
+            QVERIFY(!LoadDocument(document, folder, "LEVEL.GOB:LEVEL.PAL", folder,
+                                  "LEVEL.GOB:LEVEL.CMP"));
+        });
+        main().document().markSaved();
+    }
+    static QByteArray Bytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static QByteArray Guard() { return MakeFme({2, 1, {41, 0}}, CellKind::Compressed); }
+    const QByteArray kWall = MakeBm({3, 1, {40, 41, 50}});
+    const QByteArray kOther = MakeBm({1, 1, {77}});
+
     std::unique_ptr<ScriptedToolkit> toolkit_;
     std::unique_ptr<ToolDialogEditor> editor_;
 };
@@ -188,6 +227,40 @@ void SwapEntriesTest::theArchivesTexturesFollowTheSwapWhenTheDocumentIsSaved() {
     QCOMPARE(toolkit_->messages().size(), 1);
     QCOMPARE(EntryOf(gob, "WALL.BM"), wall);
     QCOMPARE(EntryOf(gob, "GUARD.FME"), guard);
+    QCOMPARE(EntryOf(gob, "LEVEL.PAL"), PaletteFileBytes(1));
+}
+
+void SwapEntriesTest::saveAsIntoTheArchiveWritesTheTexturesAsSaveDoes() {
+    openLevel();
+    const QString gob = Here("LEVEL.GOB");
+    const QByteArray swappedWall = MakeBm({3, 1, {41, 40, 50}});
+    // Save as under the archive's own names writes the textures with the pair.
+    swap(40, 41);
+    QTRY_VERIFY(!DialogWindow::current());
+    saveAs("LEVEL.GOB:LEVEL.PAL", "LEVEL.GOB:LEVEL.CMP");
+    QCOMPARE(EntryOf(gob, "WALL.BM"), swappedWall);
+    QCOMPARE(EntryOf(gob, "GUARD.FME"), MakeFme({2, 1, {40, 0}}, CellKind::Compressed));
+    QCOMPARE(EntryOf(gob, "LEVEL.PAL"), PaletteFileBytes(state().Palette));
+    QVERIFY(!main().document().hasUnsavedChanges());
+    // Undone and saved as again: the textures go back with the palette.
+    main().document().history().undo();
+    QVERIFY(main().document().hasUnsavedChanges());
+    saveAs("LEVEL.GOB:LEVEL.PAL", "LEVEL.GOB:LEVEL.CMP");
+    QCOMPARE(EntryOf(gob, "WALL.BM"), kWall);
+    QCOMPARE(EntryOf(gob, "GUARD.FME"), Guard());
+    QCOMPARE(EntryOf(gob, "LEVEL.PAL"), PaletteFileBytes(1));
+
+    // Saved as loose files, the pair leaves the archive's textures as they
+    // are, and no later undo and save moves them either.
+    swap(40, 41);
+    QTRY_VERIFY(!DialogWindow::current());
+    const QByteArray archiveBefore = Bytes(gob);
+    saveAs("LOOSE.PAL", "LOOSE.CMP");
+    QCOMPARE(Bytes(gob), archiveBefore);
+    QCOMPARE(Bytes(Here("LOOSE.PAL")), PaletteFileBytes(state().Palette));
+    main().document().history().undo();
+    saveAs("LEVEL.GOB:LEVEL.PAL", "LEVEL.GOB:LEVEL.CMP");
+    QCOMPARE(EntryOf(gob, "WALL.BM"), kWall);
     QCOMPARE(EntryOf(gob, "LEVEL.PAL"), PaletteFileBytes(1));
 }
 
