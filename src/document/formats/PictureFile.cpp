@@ -140,9 +140,13 @@ PictureRead ParsePictureFile(const QByteArray& bytes, const QString& name) {
             wax ? ParseWaxSprite(bytes, result.error) : ParseFmeSprite(bytes, result.error);
         if (result.sprite)
             result.frames = SpriteViewFrames(*result.sprite, 0, 0);
+        result.storesIndices = result.sprite.has_value();
         return result;
     }
     result.frames = ParsePictureFrames(bytes, result.error);
+    QString reason; // a Windows bitmap that looks like a texture is a picture
+    result.storesIndices =
+        !result.frames.empty() && IsBmTexture(bytes) && ParseBmTexture(bytes, reason);
     return result;
 }
 

@@ -29,6 +29,9 @@ struct PictureRead {
     std::vector<PreviewPicture> frames; // one for a picture; none when refused
     QString error;                // set when there are no frames: names the file and the reason
     std::optional<Sprite> sprite; // of a sprite file
+    // Whether the file is a BM texture or a sprite, whose stored indices a
+    // swap of the entries of its archive's palette rewrites.
+    bool storesIndices = false;
 };
 
 PictureRead ReadPictureFile(const QString& path);

@@ -7,7 +7,17 @@
 namespace tintory {
 
 namespace {
+
 constexpr int kCheckSide = 8; // the squares drawn under see-through pixels
+
+// `indices` with every index i made order.to[i], as a swap saved into the
+// picture's archive stores them.
+IndexedPicture Reordered(IndexedPicture indices, const IndexOrder& order) {
+    for (uint8_t& index : indices.indices)
+        index = order.to[index];
+    return indices;
+}
+
 } // namespace
 
 std::optional<PictureMappingState> MapPreviewPicture(PictureMappingState known,
@@ -48,7 +58,10 @@ std::optional<PreviewResult> RenderPreview(const PreviewRequest& request,
         MapPreviewPicture(request.known, request.palette, progress);
     if (!known || !progress.wanted())
         return std::nullopt;
-    const IndexedPicture& indices = *known->indices;
+    const bool reordered = request.artOrder != IndexOrder();
+    const IndexedPicture shownIndices =
+        reordered ? Reordered(*known->indices, request.artOrder) : IndexedPicture();
+    const IndexedPicture& indices = reordered ? shownIndices : *known->indices;
 
     PreviewResult result{*known, {}, {}};
     const WholeScale scale{request.zoom, 1};

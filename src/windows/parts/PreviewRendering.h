@@ -6,6 +6,7 @@
 // made for an older state of the document is cancelled and its result dropped.
 
 #include "tools/ColorTables.h"
+#include "tools/color/IndexOrder.h"
 #include "tools/picture/PictureMapping.h"
 #include "tools/picture/PictureScale.h"
 #include "tools/picture/PreviewPicture.h"
@@ -36,6 +37,10 @@ struct PreviewRequest {
     int light = 0;
     int zoom = 1;
     int stripBox = 64; // the longest side of a strip tile
+    // Where the stored indices of the picture go before it is drawn: for a
+    // texture or sprite of the document's archive, the swaps waiting to be
+    // saved into it, so that the preview shows what Save will write.
+    IndexOrder artOrder{};
 };
 
 struct PreviewResult {

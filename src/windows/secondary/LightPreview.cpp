@@ -2,6 +2,7 @@
 
 #include "document/Document.h"
 #include "document/formats/DocumentFiles.h"
+#include "document/formats/FileIdentity.h"
 #include "document/formats/PictureFile.h"
 #include "document/formats/TexturePicture.h"
 #include "toolkit/ControlLooks.h"
@@ -402,6 +403,8 @@ void LightPreview::takePicture(const QString& path, PictureRead read) {
     known_ = {frames_->take(std::move(read.frames), std::move(read.sprite)), {}, {}, {}};
     pictureFolder_ = file.absolutePath();
     picturePath_ = path;
+    pictureStoresIndices_ = read.storesIndices;
+    readInOrder_ = state_.ArtOrderOnDisk;
     pointed_.reset();
     const int width = PictureWidth(*known_.source);
     const int height = PictureHeight(*known_.source);
@@ -496,14 +499,25 @@ void LightPreview::followDocument() {
     showRamp();
 }
 
+IndexOrder LightPreview::pendingArtOrder() const {
+    // Save rewrites the textures and sprites of the archive that holds the
+    // pair: one of them shown here is shown as Save will write it.
+    const QString palette = JoinPath(state_.PaletteFolder, state_.PaletteFileName);
+    const QString colorMap = JoinPath(state_.ColorMapFolder, state_.ColorMapFileName);
+    if (!pictureStoresIndices_ || state_.ArtOrder == readInOrder_ ||
+        !InOneArchive(palette, colorMap) || !InOneArchive(palette, picturePath_))
+        return {};
+    return OrderBetween(readInOrder_, state_.ArtOrder);
+}
+
 void LightPreview::render() {
     if (!known_.source)
         return;
     pending_.cancel();
     const int generation = ++generation_;
     rendering_ = true;
-    const PreviewRequest request{known_,  state_.Palette, state_.ColorMap,
-                                 light(), zoom(),         kStripBox};
+    const PreviewRequest request{known_, state_.Palette, state_.ColorMap,  light(),
+                                 zoom(), kStripBox,      pendingArtOrder()};
     pending_ =
         QtConcurrent::run(&workers_, [request](QPromise<std::optional<PreviewResult>>& promise) {
             promise.setProgressRange(0, 100);

@@ -109,6 +109,9 @@ private:
     QString openingFolder() const;
     void takePicture(const QString& path, PictureRead read);
     void followDocument();
+    // The order the shown texture's indices are drawn in: the swaps waiting
+    // to be saved into its archive, when it is one of the document's.
+    IndexOrder pendingArtOrder() const;
     void render();
     void showRendering(const PreviewResult& result);
     void showProgress(int percent);
@@ -129,6 +132,11 @@ private:
     std::optional<QRect> place_; // where the window was when last hidden
     QString pictureFolder_;      // the folder of the last picture opened
     QString picturePath_;        // the picture shown
+    // Whether the picture shown is a texture or sprite (whose stored indices
+    // a swap saved into its archive rewrites), and the order the document's
+    // archive stored indices in when it was read.
+    bool pictureStoresIndices_ = false;
+    IndexOrder readInOrder_;
 
     // The picture (none yet when known_.source is empty) and its indices as
     // far as the last shown rendering found them.

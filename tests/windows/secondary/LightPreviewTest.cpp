@@ -12,6 +12,7 @@
 #include "support/BmFixtures.h"
 #include "support/SpriteFixtures.h"
 #include "toolkit/DrawingSurface.h"
+#include "tools/color/SwapPaletteEntries.h"
 #include "tools/picture/TextureMaking.h"
 #include "windows/dialogs/TextureSave.h"
 #include "windows/parts/HeadlightRampView.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +111,7 @@ private slots:
     void aColourPictureIsMappedToEntries32To255();
     void aPictureWithSeeThroughPixelsIsShownAsTheTextureMadeOfIt();
     void anIndexedPictureIsUsedByItsIndices();
+    void aTextureOfTheDocumentsArchiveIsShownAsSaveWillWriteIt();
     void aPixelAtSeveralLights_data();
     void aPixelAtSeveralLights();
     void zoomEnlargesByWholeFactorsAndThePointerFindsThePixel();
@@ -338,6 +341,45 @@ void LightPreviewTest::aColourPictureIsMappedToEntries32To255() {
 }
 
 QImage PictureWithAHole(const Palette& palette);
+
+// A swap whose textures follow it changes nothing on screen, before the
+// save, after it, and undone: the texture is drawn as Save writes it.
+void LightPreviewTest::aTextureOfTheDocumentsArchiveIsShownAsSaveWillWriteIt() {
+    const QString gob = folder_->path() + "/LEVEL.GOB";
+    WriteFile(gob, GobArchiveBytes(GobArchive{{{"LEVEL.PAL", PaletteFileBytes(1)},
+                                               {"LEVEL.CMP", ColorMapFileBytes(1)},
+                                               {"WALL.BM", MakeBm({3, 1, {40, 41, 50}})}}}));
+    const QString folder = QFileInfo(gob).absolutePath();
+    main().document().apply("Open", [&](GlobalModule& document) {
+        QVERIFY(
+            !LoadDocument(document, folder, "LEVEL.GOB:LEVEL.PAL", folder, "LEVEL.GOB:LEVEL.CMP"));
+    });
+    main().document().markSaved();
+    openPreview();
+    QVERIFY(open(gob + ":WALL.BM"));
+    setZoom(1);
+    setLight(31);
+    const auto shown = [&] {
+        return std::vector<DrawingColor>{view()->pixel(0, 0), view()->pixel(1, 0),
+                                         view()->pixel(2, 0)};
+    };
+    const std::vector<DrawingColor> before = shown();
+    QVERIFY(before[0] != before[1]);
+    const auto settledAs = [&](const char* when) {
+        QVERIFY2(settled(), when);
+        QVERIFY2(shown() == before, when);
+    };
+    main().document().apply("Swap entries", [](GlobalModule& document) {
+        SwapPaletteEntries(document.Palette, document.ColorMap, 40, 41);
+        document.ArtOrder.swap(40, 41);
+    });
+    settledAs("swapped, not saved");
+    QVERIFY(SaveDocument(state()).ok());
+    main().document().markSaved();
+    settledAs("saved");
+    main().document().history().undo();
+    settledAs("undone");
+}
 
 void LightPreviewTest::aPictureWithSeeThroughPixelsIsShownAsTheTextureMadeOfIt() {
     openPreview();
