@@ -84,6 +84,11 @@ struct Document::Committed {
     DocumentSnapshot snapshot;
 };
 
+// The document as its files hold it, since the last Open, New, Revert or Save.
+struct Document::Saved {
+    DocumentSnapshot snapshot;
+};
+
 // One step: the whole document before and after it (under 20 KB each). The
 // change itself has already written `after` when the step is pushed, so its
 // first redo only announces it. A step that kept the names (an edit) leaves
@@ -98,14 +103,14 @@ public:
     void undo() override {
         document_.dropPreview();
         show(before_);
-        emit document_.changed();
+        document_.announce();
     }
     void redo() override {
         document_.dropPreview();
         if (!written_)
             show(after_);
         written_ = false;
-        emit document_.changed();
+        document_.announce();
     }
 
     // The document saved as `to` is no longer found under `from`: the side of
@@ -139,6 +144,9 @@ private:
 Document::Document(GlobalModule& state, QObject* parent)
     : QObject(parent), state_(state), history_(std::make_unique<QUndoStack>()) {
     history_->setUndoLimit(kHistorySteps);
+    // A step announces its change before the history has moved its index.
+    connect(history_.get(), &QUndoStack::indexChanged, this, [this] { announceUnsaved(); });
+    connect(history_.get(), &QUndoStack::cleanChanged, this, [this] { announceUnsaved(); });
 }
 
 Document::~Document() = default;
@@ -153,7 +161,7 @@ void Document::apply(const QString& stepName, const std::function<void(GlobalMod
         after = DocumentSnapshot::Of(state_);
     }
     if (after == before) {
-        emit changed(); // nothing to undo, but whatever shows the document still redraws
+        announce(); // nothing to undo, but whatever shows the document still redraws
         return;
     }
     // Pushing runs the step's first redo, which announces the change.
@@ -168,7 +176,7 @@ void Document::preview(const std::function<void(GlobalModule&)>& change) {
     change(trial);
     KeepStoredValues(trial);
     DocumentSnapshot::Of(trial).restoreInto(state_);
-    emit changed();
+    announce();
 }
 
 bool Document::commitPreview(const QString& stepName) {
@@ -178,7 +186,7 @@ bool Document::commitPreview(const QString& stepName) {
     committed_.reset();
     DocumentSnapshot after = DocumentSnapshot::Of(state_);
     if (after == before)
-        emit changed();
+        announce();
     else // the state shows `after` already; pushing announces it
         history_->push(new Step(*this, stepName, std::move(before), std::move(after)));
     return true;
@@ -188,7 +196,7 @@ void Document::endPreview() {
     if (!committed_)
         return;
     dropPreview();
-    emit changed();
+    announce();
 }
 
 void Document::dropPreview() {
@@ -201,11 +209,32 @@ void Document::dropPreview() {
 void Document::markSaved() {
     // The archive's textures now stand as the document's order places them.
     state_.ArtOrderOnDisk = committed_ ? committed_->snapshot.tables.artOrder : state_.ArtOrder;
+    saved_ = std::make_unique<Saved>(
+        Saved{committed_ ? committed_->snapshot : DocumentSnapshot::Of(state_)});
     history_->setClean();
+    announceUnsaved();
 }
 
 bool Document::hasUnsavedChanges() const {
-    return !history_->isClean();
+    // Back at the saved mark, or at any step whose document is the one in the
+    // files (undone back past a Revert, say): nothing is left unsaved.
+    if (history_->isClean())
+        return false;
+    return !saved_ || !(saved_->snapshot ==
+                        (committed_ ? committed_->snapshot : DocumentSnapshot::Of(state_)));
+}
+
+void Document::announce() {
+    emit changed();
+    announceUnsaved();
+}
+
+void Document::announceUnsaved() {
+    const bool unsaved = hasUnsavedChanges();
+    if (unsaved == announcedUnsaved_)
+        return;
+    announcedUnsaved_ = unsaved;
+    emit unsavedChanged(unsaved);
 }
 
 void Document::rename(const std::function<void(GlobalModule&)>& rename, ArtFollows art) {
@@ -222,7 +251,7 @@ void Document::rename(const std::function<void(GlobalModule&)>& rename, ArtFollo
             step->keepArtIn(state_.ArtOrder);
     }
     markSaved();
-    emit changed();
+    announce();
 }
 
 } // namespace tintory

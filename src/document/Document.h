@@ -83,18 +83,26 @@ public:
 
 signals:
     void changed();
+    // Whether anything is left unsaved, each time that changes.
+    void unsavedChanged(bool unsaved);
 
 private:
     class Step;
     friend class Step;
     struct Committed;
+    struct Saved;
 
     // Puts the committed document back into the state without announcing it.
     void dropPreview();
+    // Emits changed(), then unsavedChanged() when that has changed.
+    void announce();
+    void announceUnsaved();
 
     GlobalModule& state_;
     std::unique_ptr<QUndoStack> history_;
     std::unique_ptr<Committed> committed_; // the committed document while a preview shows
+    std::unique_ptr<Saved> saved_;         // the document in its files, once known
+    bool announcedUnsaved_ = false;
 };
 
 } // namespace tintory

@@ -112,10 +112,9 @@ Main::Main(GlobalModule& state, QWidget* parent)
     setWindowIcon(MainIcon());
     actions_ = BuildMainActions(*this, document_.history());
     connect(&document_, &Document::changed, this, &Main::Regen);
-    // The caption's "*" (Regen's placeholder) shows while the history is not
-    // at its saved mark.
-    connect(&document_.history(), &QUndoStack::cleanChanged, this,
-            [this](bool clean) { setWindowModified(!clean); });
+    // The caption's "*" (Regen's placeholder) shows while anything is left
+    // unsaved.
+    connect(&document_, &Document::unsavedChanged, this, &QWidget::setWindowModified);
     buildClientArea();
     installKeyPreview();
     ConnectToolCommands(*this);

@@ -184,6 +184,19 @@ void DocumentHistoryTest::theCaptionMarksUnsavedChangesUntilSavedOrUndone() {
     QCOMPARE(ShownCaption(main), saved);
     MenuEntry(main, "edit_undo")->trigger(); // now away from what was saved
     QCOMPARE(ShownCaption(main), unsaved);
+
+    // Revert reads the files; undoing it brings the edit back, undoing that
+    // brings back what the files hold: saved, though the history's saved mark
+    // is the revert's.
+    main.document().history().redo();
+    main.document().apply("Replace", [](GlobalModule& state) { state.Palette(2, Red) = 80; });
+    MenuEntry(main, "file_revert")->trigger();
+    QCOMPARE(ShownCaption(main), saved);
+    MenuEntry(main, "edit_undo")->trigger(); // the revert
+    QCOMPARE(ShownCaption(main), unsaved);
+    MenuEntry(main, "edit_undo")->trigger(); // the replace
+    QCOMPARE(ShownCaption(main), saved);
+    QVERIFY(!main.document().hasUnsavedChanges());
 }
 
 QTEST_MAIN(DocumentHistoryTest)
