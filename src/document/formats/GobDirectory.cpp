@@ -6,6 +6,7 @@
 #include "document/formats/PreparedFile.h"
 #include "document/formats/SystemFiles.h"
 
+#include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
 
@@ -147,6 +148,9 @@ std::unique_ptr<OpenGobArchive> OpenGobArchive::Open(const QString& path, QStrin
     const int descriptor = OpenOrdinaryFileForReading(path, error);
     if (descriptor < 0)
         return nullptr;
+    // A rewrite of the archive killed midway left a copy as large as the
+    // archive beside it: the next read takes it away, not only the next save.
+    RemovePreparedFilesOfEndedWriters(QFileInfo(path).canonicalFilePath());
     std::unique_ptr<OpenGobArchive> archive(new OpenGobArchive(path, descriptor));
     const qint64 fileSize = DescriptorFileSize(descriptor);
     if (fileSize < 0) {

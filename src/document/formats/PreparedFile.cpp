@@ -16,13 +16,25 @@ namespace {
 // Whether a prepared file's name says it was left by a write that ended
 // without putting it in place: one of this process (whose writes run one at a
 // time) or of a process no longer running.
-bool IsLeftBehind(const QString& rest) {
+bool IsLeftBehind(const QString& rest, bool ownToo) {
     const int dash = int(rest.indexOf('-'));
     bool ok = false;
     const qint64 pid = rest.left(dash).toLongLong(&ok);
     if (dash <= 0 || !ok || pid <= 0)
         return false;
-    return pid == CurrentProcessId() || ProcessHasEnded(pid);
+    return (ownToo && pid == CurrentProcessId()) || ProcessHasEnded(pid);
+}
+
+void RemovePreparedFilesLeftBeside(const QString& target, bool ownToo) {
+    const QString prefix = PreparedNamePrefix(target);
+    const QFileInfo info(prefix);
+    const QString namePrefix = info.fileName();
+    const QStringList names =
+        QDir(info.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (name.startsWith(namePrefix) && IsLeftBehind(name.mid(namePrefix.size()), ownToo))
+            RemoveFile(QDir(info.path()).filePath(name));
+    }
 }
 
 } // namespace
@@ -104,15 +116,11 @@ FileReason RenameFile(const QString& from, const QString& to) {
 }
 
 void RemoveLeftPreparedFiles(const QString& target) {
-    const QString prefix = PreparedNamePrefix(target);
-    const QFileInfo info(prefix);
-    const QString namePrefix = info.fileName();
-    const QStringList names =
-        QDir(info.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        if (name.startsWith(namePrefix) && IsLeftBehind(name.mid(namePrefix.size())))
-            RemoveFile(QDir(info.path()).filePath(name));
-    }
+    RemovePreparedFilesLeftBeside(target, true);
+}
+
+void RemovePreparedFilesOfEndedWriters(const QString& target) {
+    RemovePreparedFilesLeftBeside(target, false);
 }
 
 } // namespace tintory

@@ -60,5 +60,8 @@ FileReason RenameFile(const QString& from, const QString& to);
 // Removes the prepared files left beside `target` by writes that never ended:
 // those of processes no longer running, and this process's own.
 void RemoveLeftPreparedFiles(const QString& target);
+// The same for those of processes no longer running alone: what a read may
+// remove while this program writes on another thread.
+void RemovePreparedFilesOfEndedWriters(const QString& target);
 
 } // namespace tintory

@@ -10,9 +10,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace tintory {
@@ -232,6 +234,22 @@ TEST_F(GobArchiveFile, ALockFileOfAnotherUserIsLockedButNotWritten) {
     ASSERT_EQ(::chown(QFile::encodeName(file("LEVEL.GOB.lock")).constData(), 65534, 65534), 0);
     EXPECT_FALSE(WriteWholeFile(file("LEVEL.GOB:NEW.PAL"), "x"));
     EXPECT_EQ(readBytes(file("LEVEL.GOB.lock")), "theirs\n");
+}
+
+TEST_F(GobArchiveFile, AReadOfTheArchiveRemovesTheCopyAKilledRewriteLeft) {
+    writeBytes(file("LEVEL.GOB"), GobArchiveBytes(ThreeEntries()));
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const QString left = QString(".LEVEL.GOB.tintory-%1-x1").arg(ended);
+    const QString running = QString(".LEVEL.GOB.tintory-%1-x2").arg(::getpid());
+    writeBytes(file(left), QByteArray(4096, 'x'));
+    writeBytes(file(running), "a write of this program's own, maybe on another thread");
+    ASSERT_TRUE(ReadGobArchive(file("LEVEL.GOB")).archive);
+    EXPECT_FALSE(QFileInfo::exists(file(left)));
+    EXPECT_TRUE(QFileInfo::exists(file(running)));
 }
 
 // The document's files as entries of an archive: "ARCHIVE:NAME" read and
