@@ -5,6 +5,7 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
+#include "cli/OutputKinds.h"
 #include "cli/SwapTextures.h"
 #include "tools/color/SwapPaletteEntries.h"
 
@@ -58,6 +59,7 @@ int RunSwap(const QStringList& arguments, CliIo& io) {
         "the swap; may be given several times.",
         "ARCHIVE|FILE");
     parser.addOption(textures);
+    parser.addOption(ForceOption());
     if (auto stop = ParseCommandArguments(parser, kCommand, arguments, files, io))
         return *stop;
 
@@ -72,9 +74,9 @@ int RunSwap(const QStringList& arguments, CliIo& io) {
 
     if (parser.isSet(textures))
         return SwapWithTextures(kCommand, parser.positionalArguments(), swap->a, swap->b,
-                                parser.values(textures), io);
+                                parser.values(textures), ForceIsSet(parser), io);
     return TransformDocumentPair(
-        kCommand, parser.positionalArguments(),
+        kCommand, parser.positionalArguments(), ForceIsSet(parser),
         [&](GlobalModule& state) {
             SwapPaletteEntries(state.Palette, state.ColorMap, swap->a, swap->b);
         },

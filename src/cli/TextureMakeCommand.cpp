@@ -169,7 +169,7 @@ int RunTextureMake(const QStringList& arguments, CliIo& io) {
                            io);
     if (made.bytes.isEmpty())
         return FileFailure(kCommand, "Cannot make the texture: " + made.problem + ".", io);
-    return WriteOutput(kCommand, parser.value(output), made.bytes, io);
+    return WriteOutput(kCommand, OutputOf(parser, output), KindOfFile::BmTexture, made.bytes, io);
 }
 
 } // namespace tintory::cli
