@@ -49,7 +49,8 @@ int RunSwap(const QStringList& arguments, CliIo& io) {
         "map's 128-byte tail kept. With --textures, indices A and B are exchanged as well in "
         "every BM texture and FME or WAX sprite given (every one an archive holds when an "
         "archive is named), so that each looks as it did; an archive is rewritten once, the "
-        "pair too when it goes into it, and all the files are written or none.");
+        "pair too when it goes into it, and all the files are written or none. A file named "
+        "twice (spelt otherwise or through a link) is one file, swapped once.");
     const QCommandLineOption entries(
         "entries", "The two entries to swap (required), whole numbers from 0 to 255.", "A,B");
     parser.addOption(entries);

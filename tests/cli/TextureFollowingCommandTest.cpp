@@ -9,6 +9,8 @@
 #include "document/formats/GobArchive.h"
 #include "support/SpriteFixtures.h"
 
+#include <unistd.h>
+
 namespace tintory {
 namespace {
 
@@ -123,6 +125,54 @@ TEST_F(TextureFollowing, SwapOfFilesWritesAllOrNone) {
     ASSERT_EQ(done.exitCode, 0) << done.err.toStdString();
     EXPECT_EQ(Shown(readBytes("WALL.BM"), readBytes("OUT.PAL")), Shown(wall_, palette_));
     EXPECT_NE(readBytes("GUARD.WAX"), wax_);
+}
+
+// A file named twice is one file, swapped once: every spelling, a link and a
+// hard link, an entry named on its own and through its archive.
+TEST_F(TextureFollowing, ATextureNamedTwiceIsSwappedOnceAndEverythingIsWritten) {
+    writeBytes("IN.PAL", palette_);
+    writeBytes("IN.CMP", colorMap_);
+    writeBytes("WALL.BM", wall_);
+    writeBytes("LEVEL.GOB", GobArchiveBytes(level()));
+    ASSERT_TRUE(QFile::link("WALL.BM", file("LINK.BM")));
+    ASSERT_EQ(::link(QFile::encodeName(file("WALL.BM")).constData(),
+                     QFile::encodeName(file("HARD.BM")).constData()),
+              0);
+    const QStringList twice[] = {
+        {"WALL.BM", "./WALL.BM"},           {"WALL.BM", "LINK.BM"},       {"HARD.BM", "WALL.BM"},
+        {"LEVEL.GOB:WALL.BM", "LEVEL.GOB"}, {"LEVEL.GOB", "./LEVEL.GOB"},
+    };
+    for (const QStringList& names : twice) {
+        const QByteArray archive = readBytes("LEVEL.GOB");
+        const testing::CliRun done =
+            run({"swap", "IN.PAL", "IN.CMP", "--entries", "40,90", "OUT.PAL", "OUT.CMP",
+                 "--textures", names[0], "--textures", names[1]});
+        ASSERT_EQ(done.exitCode, 0) << names.join(' ').toStdString() << done.err.toStdString();
+        const QByteArray swapped = names[0].contains("GOB")
+                                       ? ReadGobArchive(file("LEVEL.GOB")).archive->entries[2].bytes
+                                       : readBytes("WALL.BM");
+        EXPECT_EQ(Shown(swapped, readBytes("OUT.PAL")), Shown(wall_, palette_))
+            << names.join(' ').toStdString();
+        writeBytes("WALL.BM", wall_);
+        writeBytes("LEVEL.GOB", archive);
+    }
+}
+
+// The archive whose textures follow is never replaced by the pair's palette,
+// and a texture in it that is cut short stops the swap with its name.
+TEST_F(TextureFollowing, SwapNeverReplacesTheArchiveOfTexturesNorSkipsABrokenOne) {
+    writeBytes("IN.PAL", palette_);
+    writeBytes("IN.CMP", colorMap_);
+    writeBytes("LEVEL.GOB", GobArchiveBytes(level()));
+    expectFailure({"swap", "IN.PAL", "IN.CMP", "--entries", "40,90", "LEVEL.GOB", "OUT.CMP",
+                   "--textures", "LEVEL.GOB"},
+                  1, "whose textures follow the swap");
+    GobArchive broken = level();
+    broken.entries[2].bytes.chop(3);
+    writeBytes("LEVEL.GOB", GobArchiveBytes(broken));
+    expectFailure({"swap", "IN.PAL", "IN.CMP", "--entries", "40,90", "OUT.PAL", "OUT.CMP",
+                   "--textures", "LEVEL.GOB"},
+                  1, "LEVEL.GOB:WALL.BM");
 }
 
 TEST_F(TextureFollowing, CheckNamesEntriesThatGlowOrDifferAmongTheLevels) {
