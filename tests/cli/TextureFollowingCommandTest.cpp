@@ -176,40 +176,58 @@ TEST_F(TextureFollowing, SwapNeverReplacesTheArchiveOfTexturesNorSkipsABrokenOne
 }
 
 TEST_F(TextureFollowing, CheckNamesEntriesThatGlowOrDifferAmongTheLevels) {
-    // Columns 40 and 90 keep their full-light cell at every light.
+    // At light 0 every colour shows black entry 7, but 40 and 90 (bright) and
+    // 0 (black, as the game's entry 79) show themselves: only 40 and 90 glow.
+    QByteArray palette = palette_;
+    for (const auto& [entry, value] : {std::pair{0, 0}, {7, 0}, {40, 50}, {90, 40}})
+        for (int k = 0; k < 3; ++k)
+            palette[3 * entry + k] = char(value);
     QByteArray colorMap = colorMap_;
-    for (int light = 0; light < 32; ++light) {
-        colorMap[256 * light + 40] = colorMap[256 * 31 + 40];
-        colorMap[256 * light + 90] = colorMap[256 * 31 + 90];
-    }
-    for (int light = 0; light < 31; ++light) // and no other column does
-        for (int c = 0; c < 256; ++c)
-            if (c != 40 && c != 90 && colorMap[256 * light + c] == colorMap[256 * 31 + c])
-                colorMap[256 * light + c] = char(colorMap[256 * 31 + c] ^ 1);
-    writeBytes("IN.PAL", palette_);
+    for (int c = 0; c < 256; ++c)
+        colorMap[c] = char(c == 0 || c == 40 || c == 90 ? c : 7);
+    writeBytes("IN.PAL", palette);
     writeBytes("IN.CMP", colorMap);
-    QByteArray other = palette_;
+    QByteArray other = palette;
     other[3 * 50] = char(uint8_t(other[3 * 50]) ^ 1);
     writeBytes("OTHER.PAL", other);
     writeBytes("LEVEL.GOB", GobArchiveBytes(level()));
-    // Warnings, which fail the check with --strict only.
-    const QStringList arguments = {"check",     "IN.PAL",        "IN.CMP",   "--textures",
-                                   "LEVEL.GOB", "--shared-with", "OTHER.PAL"};
+    // Warnings, which fail the check with --strict only; an entry named on
+    // its own and through its archive is checked once.
+    const QStringList arguments = {"check",
+                                   "IN.PAL",
+                                   "IN.CMP",
+                                   "--textures",
+                                   "LEVEL.GOB",
+                                   "--textures",
+                                   "LEVEL.GOB:WALL.BM",
+                                   "--shared-with",
+                                   "OTHER.PAL"};
     EXPECT_EQ(run(arguments).exitCode, 0);
     const testing::CliRun result = run(arguments + QStringList{"--strict"});
     EXPECT_EQ(result.exitCode, 1);
+    const QString wall =
+        "warning: WALL.BM uses entries 40, 90 that stay bright in the dark (10 pixels) [glow]\n"
+        "warning: WALL.BM uses entry 50 that differs among the palettes (1 pixel) [differs]\n";
+    EXPECT_EQ(result.out.count(wall), 1) << result.out.toStdString();
     EXPECT_TRUE(result.out.contains(
-        "warning: WALL.BM uses entries 40, 90 that stay bright in the dark (10 pixels)\n"
-        "warning: WALL.BM uses entry 50 that differs among the palettes (1 pixel)\n"))
-        << result.out.toStdString();
-    EXPECT_TRUE(
-        result.out.contains("warning: OTHER.BM uses entry 50 that differs among the palettes"))
+        "warning: OTHER.BM uses entry 50 that differs among the palettes (1 pixel) [differs]"))
         << result.out.toStdString();
     EXPECT_TRUE(result.out.contains("warning: GUARD.WAX uses entries 40, 90 that stay bright in "
-                                    "the dark (10 pixels)"))
+                                    "the dark (10 pixels) [glow]"))
         << result.out.toStdString();
     EXPECT_FALSE(result.out.contains("README.TXT"));
+    // The textures' kinds are chosen as the pair's are.
+    const testing::CliRun glowOnly = run(arguments + QStringList{"--only", "glow"});
+    EXPECT_EQ(glowOnly.out.split('\n', Qt::SkipEmptyParts),
+              (QStringList{wall.section('\n', 0, 0),
+                           "warning: GUARD.WAX uses entries 40, 90 that stay bright in the dark "
+                           "(10 pixels) [glow]"}));
+    const testing::CliRun noneOfThem =
+        run(arguments + QStringList{"--ignore", "glow,differs", "--only", "glow,differs"});
+    EXPECT_EQ(noneOfThem.out, "");
+    EXPECT_EQ(noneOfThem.exitCode, 0);
     expectFailure({"check", "IN.PAL", "IN.CMP", "--shared-with", "OTHER.PAL"}, 2, "--textures");
+    expectFailure({"check", "IN.PAL", "IN.CMP", "--only", "glows"}, 2, "glow, differs");
 }
 
 } // namespace
