@@ -72,7 +72,8 @@ int RunTextureMake(const QStringList& arguments, CliIo& io) {
                 "exactly PALETTE's 256 colours keeps its indices, so a texture written by "
                 "'tintory-cli texture export' comes back index for index. In a transparent "
                 "texture, pixels of alpha below 128 are index 0 (see-through) and no other "
-                "pixel takes index 0. Several pictures make one texture of several frames. "
+                "pixel takes index 0 (an opaque pixel of index 0 takes its nearest candidate). "
+                "Several pictures make one texture of several frames. "
                 "Sizes the format cannot hold are refused before any pixel is mapped.")
             .arg(kFirstOrdinaryColor)
             .arg(kFirstOrdinaryColor - 1));
