@@ -69,6 +69,7 @@ TEST_F(CheckCommand, ACleanPairPrintsNothingAndExitsZero) {
     for (const QStringList& arguments :
          {QStringList{"check", "CLEAN.PAL", "CLEAN.CMP"},
           QStringList{"check", "CLEAN.PAL", "CLEAN.CMP", "--against", "CLEAN.PAL"},
+          QStringList{"check", "CLEAN.PAL", "CLEAN.CMP", "--strict"},
           QStringList{"check", "--against", "CLEAN.PAL", "CLEAN.PAL", "CLEAN.CMP"}}) {
         const auto result = run(arguments);
         EXPECT_EQ(result.exitCode, 0) << arguments.join(' ').toStdString();

@@ -120,6 +120,16 @@ TEST_F(OutputKinds, EveryReplacedEntryIsSaidAndAnAddedOneIsNot) {
     }
 }
 
+// --force lets a kind be written under another's name, never over an input.
+TEST_F(OutputKinds, ForceNeverWritesOverAnInput) {
+    writeBytes("B.PAL", SixBitBytes(768, 5));
+    const QByteArray shared = readBytes("B.PAL");
+    expectFailure({"texture", "make", "P.PAL", "glow.png", "--shared-with", "B.PAL", "-o", "B.PAL",
+                   "--force"},
+                  1, "leads to the palette \"B.PAL\"");
+    EXPECT_EQ(readBytes("B.PAL"), shared);
+}
+
 TEST_F(OutputKinds, ForceIsInTheHelpOfEveryCommandThatWrites) {
     const QStringList commands[] = {{"calc"},
                                     {"tone"},
