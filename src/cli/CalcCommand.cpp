@@ -118,7 +118,7 @@ int RunCalc(const QStringList& arguments, CliIo& io) {
 
     const QStringList inputs = parser.positionalArguments();
     return TransformColorMapFile(
-        kCommand, inputs[0], inputs.value(1), parser.value(output),
+        kCommand, inputs[0], inputs.value(1), OutputOf(parser, output),
         [&](const Palette& palette, ColorMap& colorMap) {
             if (PaletteIsEmpty(palette))
                 return FileFailure(kCommand,

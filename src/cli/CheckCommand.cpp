@@ -41,6 +41,12 @@ bool Contains(const std::vector<PairFindingKind>& kinds, PairFindingKind kind) {
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
+// "warning: TEXT [KIND]": the kind's name as --only and --ignore take it.
+QString FindingLine(bool isError, PairFindingKind kind, const std::string& text) {
+    return QString(isError ? "error: " : "warning: ") + QString::fromStdString(text) + " [" +
+           PairFindingKindName(kind) + "]";
+}
+
 } // namespace
 
 int RunCheck(const QStringList& arguments, CliIo& io) {
@@ -49,7 +55,8 @@ int RunCheck(const QStringList& arguments, CliIo& io) {
                                        {"COLORMAP", "Its colour map file (.CMP)."}};
     parser.setApplicationDescription(
         "Check a palette and its colour map for what usually is a mistake, printing one line "
-        "per finding, \"error: \" or \"warning: \" and what was found, the errors first. "
+        "per finding, \"error: \" or \"warning: \", what was found and the finding's kind in "
+        "brackets, the errors first. "
         "Errors (what the game cannot show as meant, or what was asked to be checked): an entry "
         "holding a file byte above 63 (kind above-63); with --against, an entry of 0..31 (the "
         "luminescent and engine-fixed colours) that differs from the reference's (reference). "
@@ -63,17 +70,23 @@ int RunCheck(const QStringList& arguments, CliIo& io) {
         "(warnings are printed, and with --strict count as errors), 1 when there is one or a "
         "file cannot be read (then the reason is on stderr and nothing is printed on stdout), "
         "2 for bad arguments. With --textures, one warning more per texture or sprite that uses "
-        "entries the colour map keeps as at full light at every light (they glow in a dark "
-        "sector), and with --shared-with one per texture or sprite that uses entries whose "
-        "colour differs among PALETTE and the palettes named; index 0 of a see-through texture "
-        "or sprite is not counted.");
+        "entries that stay bright in the dark (glow): the colour the colour map gives the entry "
+        "at light 0 keeps more than half of the entry's R+G+B, and the entry is not dark itself "
+        "(R+G+B above 24 on the file's scale); and with --shared-with one per texture or sprite "
+        "that uses entries whose colour differs among PALETTE and the palettes named (differs). "
+        "Index 0 of a see-through texture or sprite is not counted, and a texture named twice "
+        "is checked once.");
     const QCommandLineOption against(
         "against",
         "Compare entries 0..31 with those of the palette REFERENCE.PAL, for example the game's "
         "standard palette.",
         "REFERENCE.PAL");
     const QCommandLineOption strict("strict", "Exit with status 1 for a warning too.");
-    const QCommandLineOption only("only", "Check only these kinds.", "KIND,...");
+    const QCommandLineOption only(
+        "only",
+        "Check only these kinds: repeated, unreachable, reference, above-63, column, darker, "
+        "glow, differs.",
+        "KIND,...");
     const QCommandLineOption ignore("ignore", "Leave out these kinds.", "KIND,...");
     const QCommandLineOption darkerBy(
         "darker-by",
@@ -137,32 +150,34 @@ int RunCheck(const QStringList& arguments, CliIo& io) {
 
     std::vector<PairFinding> findings =
         CheckPalettePair(*palette, *colorMap, reference ? &*reference : nullptr, *drop);
-    findings.erase(std::remove_if(findings.begin(), findings.end(),
-                                  [&](const PairFinding& finding) {
-                                      return (!onlyKinds->empty() &&
-                                              !Contains(*onlyKinds, finding.kind)) ||
-                                             Contains(*ignoredKinds, finding.kind);
-                                  }),
-                   findings.end());
+    const auto chosen = [&](PairFindingKind kind) {
+        return (onlyKinds->empty() || Contains(*onlyKinds, kind)) && !Contains(*ignoredKinds, kind);
+    };
+    findings.erase(
+        std::remove_if(findings.begin(), findings.end(),
+                       [&](const PairFinding& finding) { return !chosen(finding.kind); }),
+        findings.end());
     OrderBySeverity(findings);
     QStringList lines;
     bool failed = false;
     for (const PairFinding& finding : findings) {
         const bool isError = SeverityOf(finding.kind) == FindingSeverity::Error;
         failed = failed || isError;
-        lines << (isError ? "error: " : "warning: ") +
-                     QString::fromStdString(PairFindingText(finding));
+        lines << FindingLine(isError, finding.kind, PairFindingText(finding));
     }
     // The textures' findings are warnings: the art may be meant to glow.
-    const EntryFlags bright = EntriesBrightAtEveryLight(*colorMap);
+    const EntryFlags bright = EntriesBrightInTheDark(*palette, *colorMap);
     const EntryFlags differing = EntriesDifferingAmong(levels);
     for (const IndexedArt& item : art.items) {
         const std::string name = item.name.toStdString();
-        if (const auto used = FlaggedEntriesUsed(item.shown, bright))
-            lines << "warning: " + QString::fromStdString(BrightEntriesText(name, *used));
-        if (levels.size() > 1)
+        if (chosen(PairFindingKind::TextureGlows))
+            if (const auto used = FlaggedEntriesUsed(item.shown, bright))
+                lines << FindingLine(false, PairFindingKind::TextureGlows,
+                                     BrightEntriesText(name, *used));
+        if (levels.size() > 1 && chosen(PairFindingKind::TextureDiffers))
             if (const auto used = FlaggedEntriesUsed(item.shown, differing))
-                lines << "warning: " + QString::fromStdString(DifferingEntriesText(name, *used));
+                lines << FindingLine(false, PairFindingKind::TextureDiffers,
+                                     DifferingEntriesText(name, *used));
     }
     for (const QString& line : lines)
         io.out << line << '\n';

@@ -1,6 +1,7 @@
 #include "cli/CliFiles.h"
 
 #include "cli/CliParsing.h"
+#include "cli/OutputKinds.h"
 #include "cli/OutputOverInput.h"
 #include "cli/StandardStreams.h"
 #include "document/formats/ArchivePaths.h"
@@ -60,40 +61,51 @@ std::optional<ColorMap> ReadColorMapInput(const QString& command, const QString&
     return ReadColorMapWithTail(command, path, io).colorMap;
 }
 
-int WriteOutput(const QString& command, const QString& path, const QByteArray& bytes, CliIo& io) {
+OutputFile OutputOf(const QCommandLineParser& parser, const QCommandLineOption& output) {
+    return OutputFile{parser.value(output), ForceIsSet(parser)};
+}
+
+int WriteOutput(const QString& command, const OutputFile& output, KindOfFile kind,
+                const QByteArray& bytes, CliIo& io) {
+    const OutputCheck check = CheckOutputKind(command, output.path, kind, output.force, io);
+    if (check.refusal)
+        return *check.refusal;
     io.out.flush();
-    if (FileError error = WriteOutputBytes(path, bytes))
+    if (FileError error = WriteOutputBytes(output.path, bytes))
         return FileFailure(command, *error, io);
+    if (check.replacing)
+        SayReplacedEntry(command, *check.replacing, io);
     return kExitOk;
 }
 
-int WritePicture(const QString& command, const QString& path, const QImage& picture, CliIo& io) {
+int WritePicture(const QString& command, const OutputFile& output, const QImage& picture,
+                 CliIo& io) {
     const std::optional<QByteArray> bytes = PngFileBytes(picture);
     if (!bytes)
         return FileFailure(
-            command, QString("Cannot write \"%1\": the picture could not be encoded.").arg(path),
-            io);
-    return WriteOutput(command, path, *bytes, io);
+            command,
+            QString("Cannot write \"%1\": the picture could not be encoded.").arg(output.path), io);
+    return WriteOutput(command, output, KindOfFile::PngPicture, *bytes, io);
 }
 
-int TransformPaletteFile(const QString& command, const QString& input, const QString& output,
+int TransformPaletteFile(const QString& command, const QString& input, const OutputFile& output,
                          const std::function<void(Palette&)>& change, CliIo& io) {
     if (auto refused = RefuseOutputOverInput(command, {{input, FileKind::Palette}},
-                                             {{output, FileKind::Palette}}, io))
+                                             {{output.path, FileKind::Palette}}, io))
         return *refused;
     std::optional<Palette> palette = ReadPaletteInput(command, input, io);
     if (!palette)
         return kExitFileError;
     change(*palette);
-    return WriteOutput(command, output, PaletteFileBytes(*palette), io);
+    return WriteOutput(command, output, KindOfFile::GamePalette, PaletteFileBytes(*palette), io);
 }
 
 int TransformColorMapFile(const QString& command, const QString& palettePath,
-                          const QString& colorMapPath, const QString& output,
+                          const QString& colorMapPath, const OutputFile& output,
                           const std::function<int(const Palette&, ColorMap&)>& change, CliIo& io) {
     if (auto refused = RefuseOutputOverInput(
             command, {{palettePath, FileKind::Palette}, {colorMapPath, FileKind::ColorMap}},
-            {{output, FileKind::ColorMap}}, io))
+            {{output.path, FileKind::ColorMap}}, io))
         return *refused;
     std::optional<Palette> palette = ReadPaletteInput(command, palettePath, io);
     if (!palette)
@@ -106,7 +118,8 @@ int TransformColorMapFile(const QString& command, const QString& palettePath,
     }
     if (const int status = change(*palette, *colorMap.colorMap); status != kExitOk)
         return status;
-    return WriteOutput(command, output, ColorMapFileBytes(*colorMap.colorMap, colorMap.tail), io);
+    return WriteOutput(command, output, KindOfFile::ColorMap,
+                       ColorMapFileBytes(*colorMap.colorMap, colorMap.tail), io);
 }
 
 std::optional<GlobalModule> LoadDocumentPair(const QString& command, const QString& palettePath,
@@ -123,7 +136,7 @@ std::optional<GlobalModule> LoadDocumentPair(const QString& command, const QStri
     return state;
 }
 
-int TransformDocumentPair(const QString& command, const QStringList& paths,
+int TransformDocumentPair(const QString& command, const QStringList& paths, bool force,
                           const std::function<void(GlobalModule&)>& change, CliIo& io) {
     for (const QString& path : paths)
         if (auto refused = RefuseStandardStream(command, path, io))
@@ -135,6 +148,9 @@ int TransformDocumentPair(const QString& command, const QStringList& paths,
             command, {{paths[0], FileKind::Palette}, {paths[1], FileKind::ColorMap}},
             {{paths[2], FileKind::Palette}, {paths[3], FileKind::ColorMap}}, io))
         return *refused;
+    const std::optional<PairOutputChecks> checks = CheckPairOutputs(command, paths, force, io);
+    if (!checks)
+        return kExitFileError;
     std::optional<GlobalModule> loaded = LoadDocumentPair(command, paths[0], paths[1], io);
     if (!loaded)
         return kExitFileError;
@@ -149,6 +165,8 @@ int TransformDocumentPair(const QString& command, const QStringList& paths,
     const SaveResult saved = SaveDocument(state);
     for (const QString& error : saved.errors())
         FileFailure(command, error, io);
+    if (saved.ok())
+        SayReplacedEntries(command, *checks, io);
     return saved.ok() ? kExitOk : kExitFileError;
 }
 

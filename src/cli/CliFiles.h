@@ -5,9 +5,12 @@
 #include "cli/CliCommand.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/FileBytes.h"
+#include "document/formats/FileKinds.h"
 #include "document/model/GlobalModule.h"
 #include "tools/ColorTables.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -37,15 +40,25 @@ std::optional<ColorMap> ReadColorMapInput(const QString& command, const QString&
 // ReadColorMapInput with the file's tail, when it has one.
 ColorMapRead ReadColorMapWithTail(const QString& command, const QString& path, CliIo& io);
 
-// Writes the file a command makes to `path`, or to standard output for "-";
-// returns the exit status, the failure printed.
-int WriteOutput(const QString& command, const QString& path, const QByteArray& bytes, CliIo& io);
+// The file a command writes, as -o names it, and whether --force was given.
+struct OutputFile {
+    QString path;
+    bool force = false;
+};
+OutputFile OutputOf(const QCommandLineParser& parser, const QCommandLineOption& output);
+
+// Writes the file of `kind` a command makes to `output`, or to standard output
+// for "-", after CheckOutputKind; an archive entry replaced is said on stderr.
+// Returns the exit status, the failure printed.
+int WriteOutput(const QString& command, const OutputFile& output, KindOfFile kind,
+                const QByteArray& bytes, CliIo& io);
 // WriteOutput of `picture` as a PNG.
-int WritePicture(const QString& command, const QString& path, const QImage& picture, CliIo& io);
+int WritePicture(const QString& command, const OutputFile& output, const QImage& picture,
+                 CliIo& io);
 
 // Reads the palette at `input`, lets `change` work on it and writes it to
 // `output`; returns the exit status. Nothing is written when the read fails.
-int TransformPaletteFile(const QString& command, const QString& input, const QString& output,
+int TransformPaletteFile(const QString& command, const QString& input, const OutputFile& output,
                          const std::function<void(Palette&)>& change, CliIo& io);
 
 // Reads the palette at `palettePath` and the colour map at `colorMapPath`
@@ -54,7 +67,7 @@ int TransformPaletteFile(const QString& command, const QString& input, const QSt
 // standard one. `change` returns an exit status; anything but kExitOk stops
 // before the write. Nothing is written when a read fails.
 int TransformColorMapFile(const QString& command, const QString& palettePath,
-                          const QString& colorMapPath, const QString& output,
+                          const QString& colorMapPath, const OutputFile& output,
                           const std::function<int(const Palette&, ColorMap&)>& change, CliIo& io);
 
 // The document of the pair as the editor opens it; nothing, with the failure
@@ -65,10 +78,11 @@ std::optional<GlobalModule> LoadDocumentPair(const QString& command, const QStri
 // Loads the pair paths[0] (palette) and paths[1] (colour map) as the editor
 // opens it, lets `change` work on the document, and saves it as paths[2] and
 // paths[3] as the editor saves it: both files prepared whole before either is
-// put in place, the colour map's 128-byte tail kept. Returns the exit status;
+// put in place, the colour map's 128-byte tail kept. The outputs are checked
+// by CheckOutputKind (`force` from --force). Returns the exit status;
 // nothing is written when a read fails, and each file that could not be
 // written is a line of its own.
-int TransformDocumentPair(const QString& command, const QStringList& paths,
+int TransformDocumentPair(const QString& command, const QStringList& paths, bool force,
                           const std::function<void(GlobalModule&)>& change, CliIo& io);
 
 } // namespace tintory::cli

@@ -1,6 +1,7 @@
 #include "cli/CliParsing.h"
 
 #include "cli/CliFiles.h"
+#include "cli/OutputKinds.h"
 #include "document/formats/EntryNames.h"
 #include "document/formats/InterchangeColors.h"
 
@@ -115,6 +116,7 @@ QCommandLineOption AddOutputOption(QCommandLineParser& parser, const QString& va
                                    const QString& description) {
     const QCommandLineOption output(QStringList{"o", "output"}, description, valueName);
     parser.addOption(output);
+    parser.addOption(ForceOption());
     return output;
 }
 

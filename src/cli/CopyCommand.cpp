@@ -4,6 +4,7 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
+#include "cli/OutputKinds.h"
 
 namespace tintory::cli {
 
@@ -17,10 +18,11 @@ int RunCopy(const QStringList& arguments, CliIo& io) {
         "Load PALETTE and COLORMAP as the editor opens them and save them as OUT_PALETTE and "
         "OUT_COLORMAP as the editor saves them (every palette byte and the colour map's "
         "128-byte tail kept as they were read).");
+    parser.addOption(ForceOption());
     if (auto stop = ParseCommandArguments(parser, "copy", arguments, files, io))
         return *stop;
     return TransformDocumentPair(
-        "copy", parser.positionalArguments(), [](GlobalModule&) {}, io);
+        "copy", parser.positionalArguments(), ForceIsSet(parser), [](GlobalModule&) {}, io);
 }
 
 } // namespace tintory::cli

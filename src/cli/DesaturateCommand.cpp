@@ -45,7 +45,7 @@ int RunDesaturate(const QStringList& arguments, CliIo& io) {
 
     const DesaturateParameters parameters{entries->first, entries->last, *weight};
     return TransformPaletteFile(
-        kCommand, parser.positionalArguments()[0], parser.value(output),
+        kCommand, parser.positionalArguments()[0], OutputOf(parser, output),
         [&](Palette& palette) { DesaturatePalette(palette, parameters); }, io);
 }
 

@@ -3,10 +3,31 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
+#include "cli/OutputKinds.h"
 #include "cli/OutputOverInput.h"
 #include "document/formats/PaletteInterchange.h"
 
 namespace tintory::cli {
+
+namespace {
+
+KindOfFile KindOfExport(PaletteFormat format) {
+    switch (format) {
+    case PaletteFormat::Jasc:
+        return KindOfFile::JascPalette;
+    case PaletteFormat::Gimp:
+        return KindOfFile::GimpPalette;
+    case PaletteFormat::Act:
+        return KindOfFile::AdobeColorTable;
+    case PaletteFormat::Png:
+        return KindOfFile::PngPicture;
+    case PaletteFormat::Game:
+        break;
+    }
+    return KindOfFile::GamePalette;
+}
+
+} // namespace
 
 int RunExport(const QStringList& arguments, CliIo& io) {
     const QString command = "export";
@@ -30,8 +51,6 @@ int RunExport(const QStringList& arguments, CliIo& io) {
         "format", "The format of FILE. Default: by FILE's extension (.pal, .gpl, .act, .png).",
         formatNames.join('|'));
     parser.addOption(format);
-    const QCommandLineOption force("force", "Write FILE even over a game palette file.");
-    parser.addOption(force);
     if (auto stop = ParseCommandWithOutput(parser, command, arguments, files, output, io))
         return *stop;
 
@@ -58,15 +77,21 @@ int RunExport(const QStringList& arguments, CliIo& io) {
     const std::optional<Palette> palette = ReadPaletteInput(command, input, io);
     if (!palette)
         return kExitFileError;
-    if (!parser.isSet(force) && ExportReplacesGamePalette(path, *chosen))
+    if (!ForceIsSet(parser) && ExportReplacesGamePalette(path, *chosen))
         return FileFailure(command,
                            QString("\"%1\" holds a game palette, which %2 would replace; "
                                    "nothing was written (--force writes it all the same).")
                                .arg(path, PaletteFormatDetails(*chosen).replacingName),
                            io);
+    const OutputCheck check =
+        CheckOutputKind(command, path, KindOfExport(*chosen), ForceIsSet(parser), io);
+    if (check.refusal)
+        return *check.refusal;
     const ExportResult result = ExportPalette(path, *palette, chosen);
     if (result.error)
         return FileFailure(command, *result.error, io);
+    if (check.replacing)
+        SayReplacedEntry(command, *check.replacing, io);
     if (result.clippedChannels > 0) {
         io.err << "tintory-cli " << command
                << ": warning: " << ClippedChannelsWarning(result.clippedChannels, *chosen) << "\n";

@@ -57,7 +57,7 @@ int RunFilter(const QStringList& arguments, CliIo& io) {
     parameters.ignoreLowColors = !parser.isSet(includeLow);
     const QStringList inputs = parser.positionalArguments();
     return TransformColorMapFile(
-        kCommand, inputs[0], inputs[1], parser.value(output),
+        kCommand, inputs[0], inputs[1], OutputOf(parser, output),
         [&](const Palette& palette, ColorMap& colorMap) {
             ApplyZeroLightFilter(palette, colorMap, parameters);
             return kExitOk;

@@ -100,11 +100,19 @@ int RunGobRemove(const QStringList& arguments, CliIo& io) {
                                        {"NAME", "The entries to take out.", false, true}};
     parser.setApplicationDescription(
         "Take the entries NAME (compared without regard to case) out of ARCHIVE. A NAME the "
-        "archive does not hold is refused, and then the archive is left as it was.");
+        "archive does not hold is refused, and so is a NAME given twice; then the archive is "
+        "left as it was.");
     if (auto stop = ParseCommandArguments(parser, "gob remove", arguments, files, io))
         return *stop;
     const QString path = parser.positionalArguments()[0];
     const QStringList names = parser.positionalArguments().mid(1);
+    for (int i = 0; i < names.size(); ++i)
+        for (int j = 0; j < i; ++j)
+            if (names[i].compare(names[j], Qt::CaseInsensitive) == 0)
+                return UsageError("gob remove",
+                                  QString("NAME \"%1\" is given twice (as \"%2\")")
+                                      .arg(ShownEntryName(names[j]), ShownEntryName(names[i])),
+                                  io);
     PreparedWrite write(path);
     FileError error = write.prepareChange([&](GobRewrite& rewrite, bool) {
         for (const QString& name : names) {

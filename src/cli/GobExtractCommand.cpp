@@ -87,8 +87,9 @@ int RunGobExtract(const QStringList& arguments, CliIo& io) {
         "holds). An entry whose name is not a plain file name, or "
         "whose file in FOLDER exists as a link or as anything but an ordinary file, is refused, "
         "and so is one whose file would be ARCHIVE itself; then nothing is written.");
-    const QCommandLineOption output =
-        AddOutputOption(parser, "FOLDER", "The folder to write the entries into (required).");
+    const QCommandLineOption output(QStringList{"o", "output"},
+                                    "The folder to write the entries into (required).", "FOLDER");
+    parser.addOption(output);
     if (auto stop = ParseCommandWithOutput(parser, "gob extract", arguments, files, output, io,
                                            OutputKind::Folder))
         return *stop;

@@ -59,7 +59,7 @@ int RunHaze(const QStringList& arguments, CliIo& io) {
     parameters.skipZeroLight = parser.isSet(skipZeroLight);
     const QStringList inputs = parser.positionalArguments();
     return TransformColorMapFile(
-        kCommand, inputs[0], inputs[1], parser.value(output),
+        kCommand, inputs[0], inputs[1], OutputOf(parser, output),
         [&](const Palette& palette, ColorMap& colorMap) {
             AddDistanceHaze(palette, colorMap, parameters);
             return kExitOk;

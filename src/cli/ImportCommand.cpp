@@ -53,7 +53,8 @@ int RunImport(const QStringList& arguments, CliIo& io) {
     const PaletteRead imported = ImportPalette(input, chosen);
     if (!imported.palette)
         return FileFailure(command, imported.error, io);
-    return WriteOutput(command, parser.value(output), PaletteFileBytes(*imported.palette), io);
+    return WriteOutput(command, OutputOf(parser, output), KindOfFile::GamePalette,
+                       PaletteFileBytes(*imported.palette), io);
 }
 
 } // namespace tintory::cli

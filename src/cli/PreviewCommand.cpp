@@ -188,7 +188,7 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
                                .arg(PreviewSize(pictureSize, light).width())
                                .arg(PreviewSize(pictureSize, light).height()),
                            io);
-    return WritePicture(kCommand, parser.value(output), image, io);
+    return WritePicture(kCommand, OutputOf(parser, output), image, io);
 }
 
 } // namespace tintory::cli

@@ -56,7 +56,7 @@ int RunRamp(const QStringList& arguments, CliIo& io) {
         return UsageError(kCommand, error, io);
 
     return TransformPaletteFile(
-        kCommand, parser.positionalArguments()[0], parser.value(output),
+        kCommand, parser.positionalArguments()[0], OutputOf(parser, output),
         [&](Palette& palette) {
             RampPalette(palette, entries->first, entries->last, kSpaces[*spaceIndex]);
         },

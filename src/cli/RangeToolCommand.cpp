@@ -28,7 +28,7 @@ int RunRangeTool(const ToolRow& tool, const QStringList& arguments, CliIo& io) {
         io.err << "tintory-cli " << command << ": note: --range " << parser.value(range)
                << " reaches no palette entry; the palette is written unchanged\n";
     return TransformPaletteFile(
-        command, parser.positionalArguments()[0], parser.value(output),
+        command, parser.positionalArguments()[0], OutputOf(parser, output),
         [&](Palette& palette) { tool.rangeTool(palette, *entries); }, io);
 }
 

@@ -61,7 +61,7 @@ int RunRender(const QStringList& arguments, CliIo& io) {
         if (!colorMap)
             return kExitFileError;
     }
-    return WritePicture(kCommand, parser.value(output),
+    return WritePicture(kCommand, OutputOf(parser, output),
                         DocumentPicture(*palette, colorMap, *factor), io);
 }
 

@@ -5,6 +5,7 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
+#include "cli/OutputKinds.h"
 #include "cli/SwapTextures.h"
 #include "tools/color/SwapPaletteEntries.h"
 
@@ -48,7 +49,8 @@ int RunSwap(const QStringList& arguments, CliIo& io) {
         "map's 128-byte tail kept. With --textures, indices A and B are exchanged as well in "
         "every BM texture and FME or WAX sprite given (every one an archive holds when an "
         "archive is named), so that each looks as it did; an archive is rewritten once, the "
-        "pair too when it goes into it, and all the files are written or none.");
+        "pair too when it goes into it, and all the files are written or none. A file named "
+        "twice (spelt otherwise or through a link) is one file, swapped once.");
     const QCommandLineOption entries(
         "entries", "The two entries to swap (required), whole numbers from 0 to 255.", "A,B");
     parser.addOption(entries);
@@ -58,6 +60,7 @@ int RunSwap(const QStringList& arguments, CliIo& io) {
         "the swap; may be given several times.",
         "ARCHIVE|FILE");
     parser.addOption(textures);
+    parser.addOption(ForceOption());
     if (auto stop = ParseCommandArguments(parser, kCommand, arguments, files, io))
         return *stop;
 
@@ -72,9 +75,9 @@ int RunSwap(const QStringList& arguments, CliIo& io) {
 
     if (parser.isSet(textures))
         return SwapWithTextures(kCommand, parser.positionalArguments(), swap->a, swap->b,
-                                parser.values(textures), io);
+                                parser.values(textures), ForceIsSet(parser), io);
     return TransformDocumentPair(
-        kCommand, parser.positionalArguments(),
+        kCommand, parser.positionalArguments(), ForceIsSet(parser),
         [&](GlobalModule& state) {
             SwapPaletteEntries(state.Palette, state.ColorMap, swap->a, swap->b);
         },

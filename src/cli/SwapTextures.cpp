@@ -1,6 +1,7 @@
 #include "cli/SwapTextures.h"
 
 #include "cli/CliFiles.h"
+#include "cli/OutputKinds.h"
 #include "cli/OutputOverInput.h"
 #include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
@@ -86,7 +87,7 @@ private:
 } // namespace
 
 int SwapWithTextures(const QString& command, const QStringList& paths, int a, int b,
-                     const QStringList& textures, CliIo& io) {
+                     const QStringList& textures, bool force, CliIo& io) {
     // An archive of textures is rewritten in place, the pair may go into it as
     // entries; only a file of its own in its place would replace it.
     QList<KindedFile> inputs = {{paths[0], FileKind::Palette}, {paths[1], FileKind::ColorMap}};
@@ -112,6 +113,10 @@ int SwapWithTextures(const QString& command, const QStringList& paths, int a, in
                                    "file each, and \"%2\" leads to the same file.")
                                .arg(paths[2], paths[3]),
                            io);
+
+    const std::optional<PairOutputChecks> checks = CheckPairOutputs(command, paths, force, io);
+    if (!checks)
+        return kExitFileError;
 
     const IndexedArtRead art = ReadTexturesAndSprites(textures);
     if (!art.error.isEmpty())
@@ -143,7 +148,10 @@ int SwapWithTextures(const QString& command, const QStringList& paths, int a, in
         else
             writes.addEntry(item.archive, item.name, swapped);
     }
-    return writes.write(command, io);
+    const int status = writes.write(command, io);
+    if (status == kExitOk)
+        SayReplacedEntries(command, *checks, io);
+    return status;
 }
 
 } // namespace tintory::cli

@@ -13,8 +13,9 @@ namespace tintory::cli {
 // writes the pair as paths[2], paths[3] and each texture in its place: every
 // file and archive is prepared whole first, each archive once with all of
 // its changed entries (the pair's too when it goes there), and only then is
-// anything put in place. Returns the exit status.
+// anything put in place. The pair's outputs are checked by CheckPairOutputs.
+// Returns the exit status.
 int SwapWithTextures(const QString& command, const QStringList& paths, int a, int b,
-                     const QStringList& textures, CliIo& io);
+                     const QStringList& textures, bool force, CliIo& io);
 
 } // namespace tintory::cli

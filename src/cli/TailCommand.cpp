@@ -112,7 +112,8 @@ int RunTail(const QStringList& arguments, CliIo& io) {
     const std::optional<ColorMap> colorMap = ReadColorMapInput(kCommand, input, io);
     if (!colorMap)
         return kExitFileError;
-    return WriteOutput(kCommand, parser.value(output), ColorMapFileBytes(*colorMap, ramp), io);
+    return WriteOutput(kCommand, OutputOf(parser, output), KindOfFile::ColorMap,
+                       ColorMapFileBytes(*colorMap, ramp), io);
 }
 
 } // namespace tintory::cli

@@ -3,6 +3,7 @@
 
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
+#include "cli/OutputKinds.h"
 #include "cli/OutputOverInput.h"
 #include "cli/TextureCommands.h"
 #include "document/formats/BmTexture.h"
@@ -60,10 +61,16 @@ int RunTextureExport(const QStringList& arguments, CliIo& io) {
         ReadPaletteInput(command, parser.positionalArguments()[1], io);
     if (!palette)
         return kExitFileError;
+    const OutputCheck check = CheckOutputKind(command, parser.value(output), KindOfFile::PngPicture,
+                                              ForceIsSet(parser), io);
+    if (check.refusal)
+        return *check.refusal;
     if (FileError failure =
             WriteTexturePng(parser.value(output), texture->frames[std::size_t(frame)],
                             WidenedEntryColors(*palette)))
         return FileFailure(command, *failure, io);
+    if (check.replacing)
+        SayReplacedEntry(command, *check.replacing, io);
     return kExitOk;
 }
 

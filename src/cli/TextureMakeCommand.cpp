@@ -72,7 +72,8 @@ int RunTextureMake(const QStringList& arguments, CliIo& io) {
                 "exactly PALETTE's 256 colours keeps its indices, so a texture written by "
                 "'tintory-cli texture export' comes back index for index. In a transparent "
                 "texture, pixels of alpha below 128 are index 0 (see-through) and no other "
-                "pixel takes index 0. Several pictures make one texture of several frames. "
+                "pixel takes index 0 (an opaque pixel of index 0 takes its nearest candidate). "
+                "Several pictures make one texture of several frames. "
                 "Sizes the format cannot hold are refused before any pixel is mapped.")
             .arg(kFirstOrdinaryColor)
             .arg(kFirstOrdinaryColor - 1));
@@ -169,7 +170,7 @@ int RunTextureMake(const QStringList& arguments, CliIo& io) {
                            io);
     if (made.bytes.isEmpty())
         return FileFailure(kCommand, "Cannot make the texture: " + made.problem + ".", io);
-    return WriteOutput(kCommand, parser.value(output), made.bytes, io);
+    return WriteOutput(kCommand, OutputOf(parser, output), KindOfFile::BmTexture, made.bytes, io);
 }
 
 } // namespace tintory::cli

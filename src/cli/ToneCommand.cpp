@@ -56,7 +56,7 @@ int RunTone(const QStringList& arguments, CliIo& io) {
 
     const ToneColor toneColor = SliderPanelColor(*tone);
     return TransformPaletteFile(
-        kCommand, parser.positionalArguments()[0], parser.value(output),
+        kCommand, parser.positionalArguments()[0], OutputOf(parser, output),
         [&](Palette& palette) {
             AddTone(palette, {kModes[*modeIndex], double(entries->first), double(entries->last),
                               toneColor, *weight});

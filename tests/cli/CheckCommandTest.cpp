@@ -51,21 +51,25 @@ protected:
 };
 
 // The errors first, then the warnings.
-const QString kLevelErrors = "%1error: entry 20 (R:64 G:0 B:2) holds a file byte above 63\n";
+// Each line ends in its kind's name, as --only and --ignore take it.
+const QString kLevelErrors =
+    "%1error: entry 20 (R:64 G:0 B:2) holds a file byte above 63 [above-63]\n";
 const QString kLevelWarnings =
-    "warning: entry 140 is the same colour as entry 97 (R:33 G:1 B:2)\n"
-    "warning: entry 150 (R:22 G:2 B:2) is not used by any cell of the colour map\n"
-    "warning: colour 12 at light 5 becomes entry 40, not itself\n"
+    "warning: entry 140 is the same colour as entry 97 (R:33 G:1 B:2) [repeated]\n"
+    "warning: entry 150 (R:22 G:2 B:2) is not used by any cell of the colour map "
+    "[unreachable]\n"
+    "warning: colour 12 at light 5 becomes entry 40, not itself [column]\n"
     "warning: colour 100 at light 20 is darker than at light 19 (entry 34, R+G+B 36, after "
-    "entry 100, R+G+B 39)\n";
+    "entry 100, R+G+B 39) [darker]\n";
 const QString kLevelLines = kLevelErrors + kLevelWarnings;
 const QString kDiffersFromClean =
-    "error: entry 20 (R:64 G:0 B:2) differs from the reference's (R:20 G:0 B:2)\n";
+    "error: entry 20 (R:64 G:0 B:2) differs from the reference's (R:20 G:0 B:2) [reference]\n";
 
 TEST_F(CheckCommand, ACleanPairPrintsNothingAndExitsZero) {
     for (const QStringList& arguments :
          {QStringList{"check", "CLEAN.PAL", "CLEAN.CMP"},
           QStringList{"check", "CLEAN.PAL", "CLEAN.CMP", "--against", "CLEAN.PAL"},
+          QStringList{"check", "CLEAN.PAL", "CLEAN.CMP", "--strict"},
           QStringList{"check", "--against", "CLEAN.PAL", "CLEAN.PAL", "CLEAN.CMP"}}) {
         const auto result = run(arguments);
         EXPECT_EQ(result.exitCode, 0) << arguments.join(' ').toStdString();

@@ -69,6 +69,19 @@ TEST_F(GobEditCommand, PutAsNamesTheEntryAndSaysWhatItDid) {
     EXPECT_EQ(readBytes("LEVEL.GOB"), before);
 }
 
+// A name given twice, a rename in case alone, and the names of folders.
+TEST_F(GobEditCommand, NamesGivenTwiceRenamesInCaseAndFolderNamesAreToldApart) {
+    ASSERT_EQ(run({"gob", "create", "LEVEL.GOB", "A.PAL", "B.CMP"}).exitCode, 0);
+    expectFailure({"gob", "remove", "LEVEL.GOB", "B.CMP", "b.cmp"}, 2, "is given twice");
+    const testing::CliRun renamed = run({"gob", "rename", "LEVEL.GOB", "A.PAL", "a.pal"});
+    ASSERT_EQ(renamed.exitCode, 0) << renamed.err.toStdString();
+    EXPECT_EQ(names("LEVEL.GOB"), (QStringList{"a.pal", "B.CMP"}));
+    for (const QString folder : {".", ".."})
+        expectFailure({"gob", "put", "LEVEL.GOB", "A.PAL", "--as", folder}, 1,
+                      "its name is that of a folder");
+    EXPECT_EQ(names("LEVEL.GOB"), (QStringList{"a.pal", "B.CMP"}));
+}
+
 TEST_F(GobEditCommand, RemoveAndRenameChangeAllOrNothing) {
     ASSERT_EQ(run({"gob", "create", "LEVEL.GOB", "A.PAL", "B.CMP", "LONGNAME1.BM"}).exitCode, 0);
     const QByteArray before = readBytes("LEVEL.GOB");

@@ -9,6 +9,8 @@
 #include "document/formats/GobArchive.h"
 #include "support/SpriteFixtures.h"
 
+#include <unistd.h>
+
 namespace tintory {
 namespace {
 
@@ -125,41 +127,107 @@ TEST_F(TextureFollowing, SwapOfFilesWritesAllOrNone) {
     EXPECT_NE(readBytes("GUARD.WAX"), wax_);
 }
 
-TEST_F(TextureFollowing, CheckNamesEntriesThatGlowOrDifferAmongTheLevels) {
-    // Columns 40 and 90 keep their full-light cell at every light.
-    QByteArray colorMap = colorMap_;
-    for (int light = 0; light < 32; ++light) {
-        colorMap[256 * light + 40] = colorMap[256 * 31 + 40];
-        colorMap[256 * light + 90] = colorMap[256 * 31 + 90];
-    }
-    for (int light = 0; light < 31; ++light) // and no other column does
-        for (int c = 0; c < 256; ++c)
-            if (c != 40 && c != 90 && colorMap[256 * light + c] == colorMap[256 * 31 + c])
-                colorMap[256 * light + c] = char(colorMap[256 * 31 + c] ^ 1);
+// A file named twice is one file, swapped once: every spelling, a link and a
+// hard link, an entry named on its own and through its archive.
+TEST_F(TextureFollowing, ATextureNamedTwiceIsSwappedOnceAndEverythingIsWritten) {
     writeBytes("IN.PAL", palette_);
+    writeBytes("IN.CMP", colorMap_);
+    writeBytes("WALL.BM", wall_);
+    writeBytes("LEVEL.GOB", GobArchiveBytes(level()));
+    ASSERT_TRUE(QFile::link("WALL.BM", file("LINK.BM")));
+    ASSERT_EQ(::link(QFile::encodeName(file("WALL.BM")).constData(),
+                     QFile::encodeName(file("HARD.BM")).constData()),
+              0);
+    const QStringList twice[] = {
+        {"WALL.BM", "./WALL.BM"},           {"WALL.BM", "LINK.BM"},       {"HARD.BM", "WALL.BM"},
+        {"LEVEL.GOB:WALL.BM", "LEVEL.GOB"}, {"LEVEL.GOB", "./LEVEL.GOB"},
+    };
+    for (const QStringList& names : twice) {
+        const QByteArray archive = readBytes("LEVEL.GOB");
+        const testing::CliRun done =
+            run({"swap", "IN.PAL", "IN.CMP", "--entries", "40,90", "OUT.PAL", "OUT.CMP",
+                 "--textures", names[0], "--textures", names[1]});
+        ASSERT_EQ(done.exitCode, 0) << names.join(' ').toStdString() << done.err.toStdString();
+        const QByteArray swapped = names[0].contains("GOB")
+                                       ? ReadGobArchive(file("LEVEL.GOB")).archive->entries[2].bytes
+                                       : readBytes("WALL.BM");
+        EXPECT_EQ(Shown(swapped, readBytes("OUT.PAL")), Shown(wall_, palette_))
+            << names.join(' ').toStdString();
+        writeBytes("WALL.BM", wall_);
+        writeBytes("LEVEL.GOB", archive);
+    }
+}
+
+// The archive whose textures follow is never replaced by the pair's palette,
+// and a texture in it that is cut short stops the swap with its name.
+TEST_F(TextureFollowing, SwapNeverReplacesTheArchiveOfTexturesNorSkipsABrokenOne) {
+    writeBytes("IN.PAL", palette_);
+    writeBytes("IN.CMP", colorMap_);
+    writeBytes("LEVEL.GOB", GobArchiveBytes(level()));
+    expectFailure({"swap", "IN.PAL", "IN.CMP", "--entries", "40,90", "LEVEL.GOB", "OUT.CMP",
+                   "--textures", "LEVEL.GOB"},
+                  1, "whose textures follow the swap");
+    GobArchive broken = level();
+    broken.entries[2].bytes.chop(3);
+    writeBytes("LEVEL.GOB", GobArchiveBytes(broken));
+    expectFailure({"swap", "IN.PAL", "IN.CMP", "--entries", "40,90", "OUT.PAL", "OUT.CMP",
+                   "--textures", "LEVEL.GOB"},
+                  1, "LEVEL.GOB:WALL.BM");
+}
+
+TEST_F(TextureFollowing, CheckNamesEntriesThatGlowOrDifferAmongTheLevels) {
+    // At light 0 every colour shows black entry 7, but 40 and 90 (bright) and
+    // 0 (black, as the game's entry 79) show themselves: only 40 and 90 glow.
+    QByteArray palette = palette_;
+    for (const auto& [entry, value] : {std::pair{0, 0}, {7, 0}, {40, 50}, {90, 40}})
+        for (int k = 0; k < 3; ++k)
+            palette[3 * entry + k] = char(value);
+    QByteArray colorMap = colorMap_;
+    for (int c = 0; c < 256; ++c)
+        colorMap[c] = char(c == 0 || c == 40 || c == 90 ? c : 7);
+    writeBytes("IN.PAL", palette);
     writeBytes("IN.CMP", colorMap);
-    QByteArray other = palette_;
+    QByteArray other = palette;
     other[3 * 50] = char(uint8_t(other[3 * 50]) ^ 1);
     writeBytes("OTHER.PAL", other);
     writeBytes("LEVEL.GOB", GobArchiveBytes(level()));
-    // Warnings, which fail the check with --strict only.
-    const QStringList arguments = {"check",     "IN.PAL",        "IN.CMP",   "--textures",
-                                   "LEVEL.GOB", "--shared-with", "OTHER.PAL"};
+    // Warnings, which fail the check with --strict only; an entry named on
+    // its own and through its archive is checked once.
+    const QStringList arguments = {"check",
+                                   "IN.PAL",
+                                   "IN.CMP",
+                                   "--textures",
+                                   "LEVEL.GOB",
+                                   "--textures",
+                                   "LEVEL.GOB:WALL.BM",
+                                   "--shared-with",
+                                   "OTHER.PAL"};
     EXPECT_EQ(run(arguments).exitCode, 0);
     const testing::CliRun result = run(arguments + QStringList{"--strict"});
     EXPECT_EQ(result.exitCode, 1);
+    const QString wall =
+        "warning: WALL.BM uses entries 40, 90 that stay bright in the dark (10 pixels) [glow]\n"
+        "warning: WALL.BM uses entry 50 that differs among the palettes (1 pixel) [differs]\n";
+    EXPECT_EQ(result.out.count(wall), 1) << result.out.toStdString();
     EXPECT_TRUE(result.out.contains(
-        "warning: WALL.BM uses entries 40, 90 that stay bright in the dark (10 pixels)\n"
-        "warning: WALL.BM uses entry 50 that differs among the palettes (1 pixel)\n"))
-        << result.out.toStdString();
-    EXPECT_TRUE(
-        result.out.contains("warning: OTHER.BM uses entry 50 that differs among the palettes"))
+        "warning: OTHER.BM uses entry 50 that differs among the palettes (1 pixel) [differs]"))
         << result.out.toStdString();
     EXPECT_TRUE(result.out.contains("warning: GUARD.WAX uses entries 40, 90 that stay bright in "
-                                    "the dark (10 pixels)"))
+                                    "the dark (10 pixels) [glow]"))
         << result.out.toStdString();
     EXPECT_FALSE(result.out.contains("README.TXT"));
+    // The textures' kinds are chosen as the pair's are.
+    const testing::CliRun glowOnly = run(arguments + QStringList{"--only", "glow"});
+    EXPECT_EQ(glowOnly.out.split('\n', Qt::SkipEmptyParts),
+              (QStringList{wall.section('\n', 0, 0),
+                           "warning: GUARD.WAX uses entries 40, 90 that stay bright in the dark "
+                           "(10 pixels) [glow]"}));
+    const testing::CliRun noneOfThem =
+        run(arguments + QStringList{"--ignore", "glow,differs", "--only", "glow,differs"});
+    EXPECT_EQ(noneOfThem.out, "");
+    EXPECT_EQ(noneOfThem.exitCode, 0);
     expectFailure({"check", "IN.PAL", "IN.CMP", "--shared-with", "OTHER.PAL"}, 2, "--textures");
+    expectFailure({"check", "IN.PAL", "IN.CMP", "--only", "glows"}, 2, "glow, differs");
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "document/formats/TexturesAndSprites.h"
 
+#include "document/formats/ArchivePaths.h"
 #include "document/formats/BmTexture.h"
+#include "document/formats/FileIdentity.h"
 #include "document/formats/GobArchive.h"
 #include "document/formats/PictureFile.h"
 #include "document/formats/Sprite.h"
+
+#include <set>
 
 namespace tintory {
 
@@ -13,6 +17,29 @@ void Count(const IndexedPicture& picture, EntryCounts& shown) {
     for (const uint8_t index : picture.indices)
         if (index != 0 || !picture.zeroIsClear)
             ++shown[index];
+}
+
+// Where a texture or sprite is kept: its file, or its archive's file and its
+// name there in one case, so that one entry named through its archive and on
+// its own is one.
+QString PlaceOf(const IndexedArt& art) {
+    const QString archive = art.archive;
+    if (!archive.isEmpty())
+        return WhereNameLeads(archive) + ":" + art.name.toUpper();
+    if (const auto entry = SplitArchiveEntryPath(art.name))
+        return WhereNameLeads(entry->archive) + ":" + entry->entry.toUpper();
+    return WhereNameLeads(art.name);
+}
+
+// Whether `operand` names what an earlier one of `operands` named (through a
+// link, a hard link or another spelling): the same file, or the same entry.
+bool NamedBefore(const QStringList& operands, int at) {
+    const bool entry = SplitArchiveEntryPath(operands[at]).has_value();
+    for (int i = 0; i < at; ++i)
+        if (SplitArchiveEntryPath(operands[i]).has_value() == entry &&
+            NamesMeet(operands[i], operands[at]))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -55,7 +82,15 @@ IndexedArtRead ReadTexturesAndSprites(const QStringList& operands) {
         result.error = QString("Cannot read \"%1\": %2.").arg(path, reason);
         return result;
     };
-    for (const QString& operand : operands) {
+    std::set<QString> places;
+    const auto keep = [&](IndexedArt&& art) {
+        if (places.insert(PlaceOf(art)).second)
+            result.items.push_back(std::move(art));
+    };
+    for (int at = 0; at < operands.size(); ++at) {
+        const QString& operand = operands[at];
+        if (NamedBefore(operands, at))
+            continue;
         QString reason;
         if (IsGobArchive(operand)) {
             const GobRead read = ReadGobArchive(operand);
@@ -70,7 +105,7 @@ IndexedArtRead ReadTexturesAndSprites(const QStringList& operands) {
                     return refuse(operand + ":" + entry.name, reason);
                 if (art) {
                     art->archive = operand;
-                    result.items.push_back(std::move(*art));
+                    keep(std::move(*art));
                 }
             }
             continue;
@@ -85,7 +120,7 @@ IndexedArtRead ReadTexturesAndSprites(const QStringList& operands) {
             return refuse(operand, reason.isEmpty() ? "it is neither a BM texture nor an FME or "
                                                       "WAX sprite"
                                                     : reason);
-        result.items.push_back(std::move(*art));
+        keep(std::move(*art));
     }
     return result;
 }

@@ -39,7 +39,9 @@ struct IndexedArtRead {
 };
 
 // Each operand: a GOB archive gives every texture and sprite among its
-// entries; any other file must be a texture or sprite itself.
+// entries; any other file must be a texture or sprite itself. A file or entry
+// named twice (another spelling, a link, a hard link, an entry named on its
+// own and through its archive) is one item, under the name first given.
 IndexedArtRead ReadTexturesAndSprites(const QStringList& operands);
 
 // `art`'s bytes with indices a and b exchanged at every stored pixel.

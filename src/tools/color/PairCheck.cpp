@@ -144,6 +144,10 @@ const char* PairFindingKindName(PairFindingKind kind) {
         return "column";
     case PairFindingKind::DarkerAtHigherLight:
         return "darker";
+    case PairFindingKind::TextureGlows:
+        return "glow";
+    case PairFindingKind::TextureDiffers:
+        return "differs";
     }
     return "";
 }

@@ -23,6 +23,10 @@ enum class PairFindingKind {
     ByteAbove63,          // an entry holding a palette file byte above 63
     ColumnNotIdentity,    // a cell (c, light) of columns 0..31 that is not c
     DarkerAtHigherLight,  // a colour that is darker at a light than one light lower
+    // The findings of the textures and sprites checked with the pair
+    // (TextureEntryCheck.h), warnings both:
+    TextureGlows,   // a texture uses entries that stay bright in the dark
+    TextureDiffers, // a texture uses entries that differ among the levels' palettes
 };
 
 // Errors are what the game cannot show as meant or what the user asked to
@@ -32,11 +36,11 @@ enum class PairFindingKind {
 enum class FindingSeverity { Error, Warning };
 FindingSeverity SeverityOf(PairFindingKind kind);
 
-// The names scripts choose kinds by: repeated, unreachable, reference,
-// above-63, column, darker.
+// The names scripts choose kinds by, shown with each finding: repeated,
+// unreachable, reference, above-63, column, darker, glow, differs.
 const char* PairFindingKindName(PairFindingKind kind);
 std::optional<PairFindingKind> PairFindingKindOfName(const std::string& name);
-constexpr int kPairFindingKindCount = 6;
+constexpr int kPairFindingKindCount = 8;
 
 // How much darker, in R+G+B on the palette file's scale 0..63, a colour must
 // get at a higher light to be found: the engine rule's nearest colour is

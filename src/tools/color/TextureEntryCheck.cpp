@@ -1,5 +1,7 @@
 #include "tools/color/TextureEntryCheck.h"
 
+#include "tools/color/PairCheck.h"
+
 namespace tintory {
 
 namespace {
@@ -15,13 +17,16 @@ std::string UsesText(const std::string& name, const UsedEntries& used, const cha
 
 } // namespace
 
-EntryFlags EntriesBrightAtEveryLight(const ColorMap& colorMap) {
+EntryFlags EntriesBrightInTheDark(const Palette& palette, const ColorMap& colorMap) {
     EntryFlags bright{};
     for (int i = 0; i < kPaletteSize; ++i) {
-        bright[std::size_t(i)] = true;
-        for (int light = 0; light < kLightCount; ++light)
-            if (colorMap(light, i) != colorMap(kLightCount - 1, i))
-                bright[std::size_t(i)] = false;
+        const int own = EntryBrightness(palette.entries[std::size_t(i)]);
+        // A cell outside the palette, which no file holds, shows nothing.
+        const int cell = colorMap(0, i);
+        const int inTheDark = cell >= 0 && cell < kPaletteSize
+                                  ? EntryBrightness(palette.entries[std::size_t(cell)])
+                                  : 0;
+        bright[std::size_t(i)] = own > kDarkEntryBrightness && 2 * inTheDark > own;
     }
     return bright;
 }

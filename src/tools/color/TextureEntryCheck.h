@@ -1,8 +1,8 @@
 #pragma once
 // What a texture or sprite uses of the palette, for the check of a pair: the
-// entries it uses that the colour map keeps as at full light at every light
-// (so they glow in a dark sector), and the entries it uses whose colour
-// differs among the palettes of the levels that share it.
+// entries it uses that keep most of their brightness at light 0 (so they glow
+// in a dark sector), and the entries it uses whose colour differs among the
+// palettes of the levels that share it.
 
 #include "tools/ColorTables.h"
 
@@ -18,8 +18,13 @@ namespace tintory {
 using EntryCounts = std::array<int64_t, kPaletteSize>;
 using EntryFlags = std::array<bool, kPaletteSize>;
 
-// The entries i whose cell is the same as at full light (light 31) at every light.
-EntryFlags EntriesBrightAtEveryLight(const ColorMap& colorMap);
+// An entry of R+G+B at most this (channels 0..255; 24 on the palette file's
+// scale 0..63, 8 a channel on average) is dark itself: it cannot glow.
+constexpr int kDarkEntryBrightness = 96;
+// The entries that stay bright in the dark: the colour the colour map gives
+// entry i at light 0 keeps more than half of the entry's brightness (R+G+B),
+// and the entry is not dark itself (above kDarkEntryBrightness).
+EntryFlags EntriesBrightInTheDark(const Palette& palette, const ColorMap& colorMap);
 // The entries whose stored colour is not the same in all of `palettes`.
 EntryFlags EntriesDifferingAmong(const std::vector<Palette>& palettes);
 

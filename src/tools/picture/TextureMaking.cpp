@@ -119,8 +119,19 @@ IndexedPicture MakeTextureIndices(const SourcePicture& picture, const TextureMak
                                   bool transparent) {
     IndexedPicture out = Blank(picture, transparent);
     if (TableIsPalette(picture, making.colors)) {
-        for (std::size_t at = 0; at < out.indices.size(); ++at)
-            out.indices[at] = transparent && IsClear(picture.argb[at]) ? 0 : picture.indices[at];
+        // In a transparent texture index 0 is a hole: an opaque pixel that
+        // uses it takes the candidate nearest to entry 0's colour instead.
+        const RgbColor& zero = making.colors[0];
+        const int zeroInstead =
+            transparent
+                ? NearestCandidate(making.colors, OpaqueCandidates(making.candidates, transparent))
+                      .find(zero.red, zero.green, zero.blue)
+                : 0;
+        for (std::size_t at = 0; at < out.indices.size(); ++at) {
+            const uint8_t index = picture.indices[at];
+            if (!(transparent && IsClear(picture.argb[at])))
+                out.indices[at] = index == 0 ? uint8_t(zeroInstead) : index;
+        }
         return out;
     }
     NearestCandidate nearest(making.colors, OpaqueCandidates(making.candidates, transparent));

@@ -8,7 +8,8 @@
 //
 // An indexed picture whose colour table is exactly the palette's colours (256
 // entries, alpha aside) keeps its indices, so a texture exported as a picture
-// and brought back returns index for index.
+// and brought back returns index for index; only in a transparent texture an
+// opaque pixel of index 0 takes the candidate nearest to entry 0's colour.
 //
 // Floyd-Steinberg dithering passes each pixel's error on in whole numbers:
 // the error of every channel in sixteenths, 7 to the right, 3 below left, 5

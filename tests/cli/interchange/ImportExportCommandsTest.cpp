@@ -39,10 +39,10 @@ TEST_F(InterchangeCommands, ExportThenImportGivesBackEveryByteInEveryFormat) {
         QStringList options;
         QByteArray starts;
     } cases[] = {
-        {{"-o", "OUT.gpl", "--format", "jasc"}, "JASC-PAL\r\n"},
-        {{"-o", "OUT.act", "--format", "gpl"}, "GIMP Palette\n"},
-        {{"-o", "OUT.png", "--format", "act"}, {}},
-        {{"-o", "OUT.pal", "--format", "png"}, "\x89PNG"},
+        {{"-o", "OUT.gpl", "--format", "jasc", "--force"}, "JASC-PAL\r\n"},
+        {{"-o", "OUT.act", "--format", "gpl", "--force"}, "GIMP Palette\n"},
+        {{"-o", "OUT.png", "--format", "act", "--force"}, {}},
+        {{"-o", "OUT.pal", "--format", "png", "--force"}, "\x89PNG"},
         {{"-o", "BY_NAME.GPL"}, "GIMP Palette\n"},
         {{"--output", "BY_NAME.Png"}, "\x89PNG"},
     };
@@ -195,8 +195,16 @@ TEST_F(InterchangeCommands, ATextPaletteIsNoGamePaletteToAnyCommand) {
                       "is a JASC palette, not a colour map");
 }
 
-TEST_F(InterchangeCommands, TheFormatOptionWinsOverTheExtension) {
-    ASSERT_EQ(run({"export", "IN.PAL", "-o", "table.gpl", "--format", "act"}).exitCode, 0);
+// A format written under another format's extension is refused unless --force
+// says so; then the option wins over the extension.
+TEST_F(InterchangeCommands, TheFormatOptionWinsOverTheExtensionWhenForced) {
+    const auto refused = run({"export", "IN.PAL", "-o", "table.gpl", "--format", "act"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("an Adobe colour table under the name of a GIMP palette"))
+        << refused.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file("table.gpl")));
+    ASSERT_EQ(run({"export", "IN.PAL", "-o", "table.gpl", "--format", "act", "--force"}).exitCode,
+              0);
     EXPECT_EQ(readBytes("table.gpl").size(), 772);
     ASSERT_EQ(run({"export", "IN.PAL", "-o", "swatches.bin", "--format", "png"}).exitCode, 0);
     EXPECT_TRUE(readBytes("swatches.bin").startsWith("\x89PNG"));

@@ -97,6 +97,34 @@ TEST(MakeTextureIndices, APictureOfThePaletteKeepsItsIndicesAnyOtherIsMapped) {
     EXPECT_EQ(MakeTextureIndices(picture, making, true).indices, (std::vector<uint8_t>{34, 36, 0}));
 }
 
+// Index 0 is a hole in a transparent texture: an opaque pixel of a picture of
+// the palette that uses it takes the candidate nearest to entry 0's colour, by
+// the rule and candidates of every other pixel; an opaque texture keeps it.
+TEST(MakeTextureIndices, AnOpaquePixelOfIndexZeroTakesItsNearestCandidateInATransparentTexture) {
+    const EntryColors colors = Colors();
+    SourcePicture picture = Row({Argb(0, 0, 0), Argb(0, 0, 0, 0), Argb(200, 0, 0)});
+    picture.indices = {0, 0, 5};
+    for (const RgbColor& color : colors)
+        picture.table.push_back(Argb(color.red, color.green, color.blue));
+    const struct {
+        const char* name;
+        CandidateEntries candidates;
+        bool transparent;
+        std::vector<uint8_t> expected;
+    } cases[] = {
+        {"black entry 32 is nearest", CandidatesInRange(32, 255), true, {32, 0, 5}},
+        {"among 33..255, grey 40 (36)", CandidatesInRange(33, 255), true, {36, 0, 5}},
+        {"never 0, though in --range", CandidatesInRange(0, 255), true, {32, 0, 5}},
+        {"an opaque texture keeps 0", CandidatesInRange(32, 255), false, {0, 0, 5}},
+    };
+    for (const auto& c : cases) {
+        TextureMaking making;
+        making.colors = colors;
+        making.candidates = c.candidates;
+        EXPECT_EQ(MakeTextureIndices(picture, making, c.transparent).indices, c.expected) << c.name;
+    }
+}
+
 TEST(MakeTextureIndices, AgreesWithThePlainScanOfEveryCandidate) {
     std::mt19937 random(7);
     const auto channel = [&] { return int(random() % 256); };
