@@ -14,8 +14,6 @@ namespace {
 
 using std::chrono::milliseconds;
 
-milliseconds gWait{5000};
-
 constexpr milliseconds kPoll{20};
 // The most of a lock file shown in a message: it could hold anything.
 constexpr int kLongestHolder = 60;
@@ -49,7 +47,7 @@ QString HeldElsewhere(const QString& lockPath) {
     const QString who = holder.isEmpty() ? "another program" : "process " + holder;
     return QString("the archive is being changed by another program: %1 has held its lock "
                    "\"%2\" for more than %3 seconds")
-        .arg(who, lockPath, QString::number(gWait.count() / 1000.0));
+        .arg(who, lockPath, QString::number(ArchiveLockWait().count() / 1000.0));
 }
 
 } // namespace
@@ -80,7 +78,7 @@ std::unique_ptr<ArchiveLock> ArchiveLock::Take(const QString& archivePath, QStri
                                                      : "not an ordinary file");
         return nullptr;
     }
-    const auto deadline = std::chrono::steady_clock::now() + gWait;
+    const auto deadline = std::chrono::steady_clock::now() + ArchiveLockWait();
     while (const int error = TryLockFile(descriptor)) {
         if (error != EWOULDBLOCK) {
             CloseDescriptor(descriptor);
@@ -103,14 +101,6 @@ std::unique_ptr<ArchiveLock> ArchiveLock::Take(const QString& archivePath, QStri
 
 ArchiveLock::~ArchiveLock() {
     CloseDescriptor(descriptor_); // closing the only descriptor releases the lock
-}
-
-milliseconds ArchiveLockWait() {
-    return gWait;
-}
-
-void SetArchiveLockWait(milliseconds wait) {
-    gWait = wait;
 }
 
 } // namespace tintory

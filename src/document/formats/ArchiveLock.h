@@ -13,8 +13,9 @@
 // that a program that has waited in vain can say who holds it. The system
 // drops the lock when the holder ends, killed or not.
 
+#include "document/formats/LockWait.h"
+
 #include <QString>
-#include <chrono>
 #include <memory>
 
 namespace tintory {
@@ -36,9 +37,5 @@ private:
 
 // The lock file of an archive: the file its name leads to, with ".lock" added.
 QString ArchiveLockPath(const QString& archivePath);
-
-// How long Take() waits for a lock another program holds: 5 seconds unless set.
-std::chrono::milliseconds ArchiveLockWait();
-void SetArchiveLockWait(std::chrono::milliseconds wait);
 
 } // namespace tintory

@@ -1,9 +1,9 @@
 #include "document/formats/CommitJournal.h"
 
-#include "document/formats/ArchiveLock.h"
 #include "document/formats/CommitRecord.h"
 #include "document/formats/DescriptorIo.h"
 #include "document/formats/FileSystemCalls.h"
+#include "document/formats/LockWait.h"
 #include "document/formats/SystemFiles.h"
 
 #include <QFileInfo>

@@ -1,6 +1,5 @@
 #include "document/formats/DocumentFiles.h"
 
-#include "document/formats/ArchiveLock.h"
 #include "document/formats/ArchivePaths.h"
 #include "document/formats/CommitJournal.h"
 #include "document/formats/FileBytes.h"
@@ -8,6 +7,7 @@
 #include "document/formats/ForeignFormats.h"
 #include "document/formats/GobArchive.h"
 #include "document/formats/GobDirectory.h"
+#include "document/formats/LockWait.h"
 #include "document/formats/TexturesAndSprites.h"
 #include "document/model/DocumentState.h"
 #include "tools/Numbers.h"
