@@ -5,13 +5,19 @@
 // texture make, the light preview and tintory-cli preview, so that what the
 // preview shows is what the texture holds.
 
-#include "tools/picture/TextureMaking.h"
+#include "tools/ColorTables.h"
+#include "tools/picture/DrawingColor.h"
 #include "tools/search/PackedSquaresScan.h"
 
 #include <array>
 #include <cstdint>
 
 namespace tintory {
+
+// The widened colours of the 256 entries, as the nearest search measures them.
+using EntryColors = std::array<RgbColor, kPaletteSize>;
+// Which entries a pixel may become.
+using CandidateEntries = std::array<bool, kPaletteSize>;
 
 // The search over `candidates`, at least one of which must be set, with a
 // small memory of the last answers for each colour's slot: a picture of few

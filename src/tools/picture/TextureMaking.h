@@ -20,6 +20,7 @@
 
 #include "tools/ColorTables.h"
 #include "tools/picture/DrawingColor.h"
+#include "tools/picture/NearestCandidate.h"
 #include "tools/picture/PreviewPicture.h"
 
 #include <array>
@@ -39,11 +40,6 @@ struct SourcePicture {
     std::vector<uint8_t> indices; // of an indexed picture: its pixels' places in `table`
     std::vector<uint32_t> table;  // of an indexed picture: its colour table, 0xAARRGGBB
 };
-
-// The widened colours of the 256 entries, as the nearest search measures them.
-using EntryColors = std::array<RgbColor, kPaletteSize>;
-// Which entries a pixel may become.
-using CandidateEntries = std::array<bool, kPaletteSize>;
 
 // Entries first..last of `candidates`, the rest not.
 CandidateEntries CandidatesInRange(int first, int last);
