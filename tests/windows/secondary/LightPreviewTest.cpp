@@ -121,6 +121,7 @@ private slots:
     void aTextureOfEachKindIsShownFrameByFrame_data();
     void aTextureOfEachKindIsShownFrameByFrame();
     void aWaxSpriteIsShownByActionViewAndFrame();
+    void itStaysOnItsScreenWithEveryControlReachableWhateverItShows();
     void thePictureIsSavedAsATextureAndTheTextureShown_data();
     void thePictureIsSavedAsATextureAndTheTextureShown();
     void aTextureThatCannotBeSavedIsSaidAndTheShownOneStays();
@@ -744,6 +745,58 @@ void LightPreviewTest::aWaxSpriteIsShownByActionViewAndFrame() {
     }
     QCOMPARE(frame->maximum(), 1);
     QCOMPARE(viewBox->value(), 0);
+}
+
+// A sprite of two actions, the first of two views: all three choosers show.
+QByteArray WaxOfTwoActions() {
+    WaxBuilder wax;
+    const qint64 cell = wax.addCell({2, 1, {40, 90}}, CellKind::Plain);
+    const qint64 view = wax.addView({wax.addFrame(cell), wax.addFrame(cell)});
+    wax.setAction(0, wax.addAction({view, view}, 8));
+    wax.setAction(1, wax.addAction({view}, 8));
+    return wax.bytes();
+}
+
+// Whether `control` is shown whole within `window`.
+bool ShownWhole(QWidget* window, const char* name) {
+    auto* control = Control<QWidget>(window, name);
+    const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+    return control->isVisibleTo(window) && !place.isEmpty() && window->rect().contains(place);
+}
+
+void LightPreviewTest::itStaysOnItsScreenWithEveryControlReachableWhateverItShows() {
+    const QString sprite = folder_->path() + "/TROOPER.WAX";
+    QFile file(sprite);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(WaxOfTwoActions()) > 0);
+    file.close();
+    const QString sign = savePicture(IndexedSign(), "sign.png");
+    openPreview();
+    const QRect area = preview_->screen()->availableGeometry();
+    const auto check = [&](const char* step) {
+        QVERIFY2(area.contains(preview_->frameGeometry()), step);
+        for (const char* name : {"OpenPicture", "OpenTexture", "LightSlider", "ZoomBox", "FitZoom",
+                                 "ActionChooser", "ViewChooser", "FrameChooser", "SaveAsTexture",
+                                 "ExportAsPicture", "LightStrip", "RampStandard", "RampFromFile"})
+            if (Control<QWidget>(preview_, name)->isVisibleTo(preview_))
+                QVERIFY2(ShownWhole(preview_, name), qPrintable(QString(step) + ": " + name));
+    };
+
+    // Where it opened, and at the least size the user can give it, low on the screen.
+    for (const QSize size : {preview_->size(), preview_->minimumSize()}) {
+        QVERIFY(open(sign));
+        preview_->resize(size);
+        preview_->move(preview_->x(), area.bottom() + 1 - preview_->frameGeometry().height());
+        const QSize given = preview_->size();
+        check("a picture");
+        QVERIFY(open(sprite));
+        QVERIFY(Control<QWidget>(preview_, "ActionChooser")->isVisibleTo(preview_));
+        check("a sprite");
+        // The choosers go with the next picture, and the window back to its size.
+        QVERIFY(open(sign));
+        QVERIFY(!Control<QWidget>(preview_, "ActionChooser")->isVisibleTo(preview_));
+        QCOMPARE(preview_->size(), given);
+        check("a picture again");
+    }
 }
 
 // A 3 x 1 picture: a colour, a see-through pixel, and the exact colour of
