@@ -17,6 +17,7 @@
 #include "windows/dialogs/TextureSave.h"
 #include "windows/parts/FrameChoosers.h"
 #include "windows/parts/HeadlightRampEditor.h"
+#include "windows/parts/WindowKeys.h"
 #include "windows/secondary/ShownTexture.h"
 #include "windows/secondary/TextureOpen.h"
 
@@ -29,6 +30,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -139,6 +141,9 @@ LightPreview::LightPreview(QWidget& owner, const Document& document)
     layout->addLayout(middle, 1);
     layout->addWidget(buildReadout());
 
+    // Its keys, and the document's Undo and Redo the command adds to it, win
+    // over a focused chooser's or field's own.
+    WatchKeysOfControls(*this, *this);
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
     auto* open = new QShortcut(QKeySequence::Open, this);
@@ -663,6 +668,9 @@ void LightPreview::dropEvent(QDropEvent* event) {
 }
 
 bool LightPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        IsWindowKey(*this, *static_cast<QKeyEvent*>(event)))
+        return true; // left unaccepted: the key goes on to the window's entry
     // Ctrl+wheel over the picture zooms; a plain wheel scrolls.
     if (event->type() == QEvent::Wheel &&
         (watched == pictureView_ || watched == pictureScroll_->viewport())) {

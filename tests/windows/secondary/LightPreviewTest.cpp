@@ -122,6 +122,8 @@ private slots:
     void aTextureOfEachKindIsShownFrameByFrame();
     void aWaxSpriteIsShownByActionViewAndFrame();
     void itStaysOnItsScreenWithEveryControlReachableWhateverItShows();
+    void undoAndRedoWorkWhileAChooserHasTheFocus_data();
+    void undoAndRedoWorkWhileAChooserHasTheFocus();
     void thePictureIsSavedAsATextureAndTheTextureShown_data();
     void thePictureIsSavedAsATextureAndTheTextureShown();
     void aTextureThatCannotBeSavedIsSaidAndTheShownOneStays();
@@ -797,6 +799,44 @@ void LightPreviewTest::itStaysOnItsScreenWithEveryControlReachableWhateverItShow
         QCOMPARE(preview_->size(), given);
         check("a picture again");
     }
+}
+
+void LightPreviewTest::undoAndRedoWorkWhileAChooserHasTheFocus_data() {
+    QTest::addColumn<QString>("chooser");
+    for (const char* name : {"ActionChooser", "ViewChooser", "FrameChooser", "ZoomBox"})
+        QTest::newRow(name) << name;
+}
+
+void LightPreviewTest::undoAndRedoWorkWhileAChooserHasTheFocus() {
+    QFETCH(QString, chooser);
+    const QString sprite = folder_->path() + "/TROOPER.WAX";
+    QFile file(sprite);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(WaxOfTwoActions()) > 0);
+    file.close();
+    openPreview();
+    QVERIFY(open(sprite));
+    QUndoStack& history = main().document().history();
+    main().document().apply("Desaturate",
+                            [](GlobalModule& document) { document.Palette(40, Red) = 4; });
+    const int edited = history.index();
+    auto* box = Control<QSpinBox>(preview_, chooser.toLatin1().constData());
+    box->setValue(box->minimum());
+    QVERIFY(settled());
+    preview_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(preview_));
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(history.index(), edited - 1);
+    QVERIFY(state().Palette(40, Red) != 4);
+    QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(history.index(), edited);
+    QCOMPARE(state().Palette(40, Red), int16_t(4));
+    QCOMPARE(box->value(), box->minimum()); // the chooser's own undo left alone
+    // Its own keys stay with it.
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(box->value(), box->minimum() + 1);
 }
 
 // A 3 x 1 picture: a colour, a see-through pixel, and the exact colour of
