@@ -79,9 +79,10 @@ void HelpCommandsTest::theManualIsTheFirstPlaceThatHoldsOne_data() {
         << QStringList{page, readme} << true << readme << "" << false;
     QTest::newRow("else the manual page") << QStringList{page} << true << page << "" << false;
     QTest::newRow("a folder named like the README is none")
-        << QStringList{readme + "/"} << true << "" << "No manual was found." << false;
-    QTest::newRow("nothing installed")
-        << QStringList{} << true << "" << "No manual was found." << false;
+        << QStringList{readme + "/"} << true << ""
+        << "No manual was found." << false;
+    QTest::newRow("nothing installed") << QStringList{} << true << ""
+                                       << "No manual was found." << false;
     QTest::newRow("the desktop cannot show it: a window of the editor's own")
         << QStringList{readme} << false << readme << "" << true;
     QTest::newRow("the desktop cannot show the manual page, and there is no README")
