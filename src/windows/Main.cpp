@@ -22,8 +22,8 @@
 #include "windows/context/MainActions.h"
 #include "windows/parts/DialogControls.h"
 #include "windows/parts/DialogWindow.h"
-#include "windows/parts/HistoryKeys.h"
 #include "windows/parts/MainIcon.h"
+#include "windows/parts/WindowKeys.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -33,7 +33,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QUndoStack>
@@ -241,11 +240,7 @@ void Main::buildFixedColumn(QWidget* client) {
 
 void Main::installKeyPreview() {
     installEventFilter(this);
-    for (QWidget* control : findChildren<QWidget*>()) {
-        // Open menus and the menu bar's own keyboard navigation keep their keys.
-        if (!qobject_cast<QMenu*>(control) && !qobject_cast<QMenuBar*>(control))
-            control->installEventFilter(this);
-    }
+    WatchKeysOfControls(*this, *this);
 }
 
 void Main::setRecentEntries() {
@@ -382,10 +377,10 @@ bool Main::eventFilter(QObject* watched, QEvent* event) {
         paintpalette(); // the current entry's frame shows while the view has the focus
     if (event->type() == QEvent::KeyPress && previewKey(static_cast<QKeyEvent*>(event)))
         return true;
-    // Left unaccepted, the keys of Undo and Redo go on to the Edit menu's entries
-    // instead of a focused Replace field's own undo.
+    // Left unaccepted, the keys of the menu entries go on to the entries instead
+    // of a focused Replace field's own Cut, Select all or Undo.
     if (event->type() == QEvent::ShortcutOverride &&
-        IsDocumentHistoryKey(*static_cast<QKeyEvent*>(event)))
+        IsWindowKey(*this, *static_cast<QKeyEvent*>(event)))
         return true;
     return QMainWindow::eventFilter(watched, event);
 }

@@ -11,9 +11,11 @@
 // Escape and Enter); the Replace button runs the Replace command.
 //
 // Key presses in any of this window's controls reach the window first: Escape
-// ends the program, Enter clicks the focused button or else "&Replace". While a
-// text box has the focus, its editing keys (Ctrl+X cut, Ctrl+A select all, ...)
-// stay with it and do not trigger the menu entries on the same keys. While a
+// ends the program, Enter clicks the focused button or else "&Replace". The
+// menu entries' keys win in the Replace fields too: Ctrl+X is Exit, not Cut,
+// Ctrl+A Save as, not Select all (WindowKeys); the fields keep their other
+// editing keys, Copy and Paste among them, and their context menus still cut
+// and select all. While a
 // dialog is open (the window is disabled), every key is dropped, shortcuts
 // included, even where the user has clicked the window to the front.
 //

@@ -1,8 +1,10 @@
 #include "windows/commands/HelpCommands.h"
 
+#include "document/formats/FileBytes.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/UrlOpener.h"
 #include "windows/context/EditorContext.h"
+#include "windows/secondary/ManualWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -15,8 +17,27 @@ namespace tintory {
 
 namespace {
 
+constexpr qint64 kLongestManual = 4 * 1024 * 1024;
+
 void TellManualError(EditorContext& editor, const QString& text) {
     ShowMessage(&editor.window(), {text, "Error", MessageButtons::Ok, MessageIcon::Error});
+}
+
+// Shows the first README among `places` in the editor's own window; false
+// when there is none that can be read (the manual page is compressed).
+bool ShowReadmeInWindow(EditorContext& editor, const QStringList& places) {
+    for (const QString& place : places) {
+        if (!place.endsWith(".md", Qt::CaseInsensitive) || !QFileInfo(place).isFile())
+            continue;
+        QString error;
+        const std::optional<QByteArray> text =
+            ReadOrdinaryFilePrefix(place, 0, kLongestManual, error);
+        if (!text)
+            continue;
+        ManualWindow::show(editor.window(), QString::fromUtf8(*text), place);
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -34,7 +55,7 @@ void OpenManual(EditorContext& editor, const QStringList& places) {
     for (const QString& place : places) {
         if (!QFileInfo(place).isFile())
             continue;
-        if (!OpenUrl(QUrl::fromLocalFile(place)))
+        if (!OpenUrl(QUrl::fromLocalFile(place)) && !ShowReadmeInWindow(editor, places))
             TellManualError(editor, "The manual " + QDir::toNativeSeparators(place) +
                                         " could not be opened: no program to show it.");
         return;

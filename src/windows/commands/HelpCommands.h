@@ -1,5 +1,6 @@
 #pragma once
-// The Help menu: "&Manual" opens the manual in the desktop's viewer, "&About
+// The Help menu: "&Manual" opens the manual in the desktop's viewer (or in a
+// window of the editor's own where the desktop has none), "&About
 // Tintory" says which Tintory this is, under which licence, on which Qt.
 
 #include <QString>
@@ -17,7 +18,9 @@ class EditorContext;
 QStringList ManualPlaces(const QString& programFolder, const QString& sourceReadme);
 
 // Opens the first of `places` that is a file, through the desktop (OpenUrl);
-// says in an "Error" box when none is there or the desktop could not open it.
+// where the desktop has no program for it, shows the first README among them
+// in the editor's own window (ManualWindow); says in an "Error" box when none
+// is there, or when the desktop could not open it and no README can be read.
 void OpenManual(EditorContext& editor, const QStringList& places);
 
 // The text of "About Tintory": `versionText`, the licence and the Qt version

@@ -10,6 +10,7 @@
 #include "toolkit/DrawingSurface.h"
 #include "toolkit/FileChooser.h"
 #include "toolkit/MessageBox.h"
+#include "toolkit/ScreenFittedArea.h"
 #include "tools/Numbers.h"
 #include "tools/fields/InspectionCaptions.h"
 #include "tools/picture/LightPicture.h"
@@ -17,6 +18,7 @@
 #include "windows/dialogs/TextureSave.h"
 #include "windows/parts/FrameChoosers.h"
 #include "windows/parts/HeadlightRampEditor.h"
+#include "windows/parts/WindowKeys.h"
 #include "windows/secondary/ShownTexture.h"
 #include "windows/secondary/TextureOpen.h"
 
@@ -29,6 +31,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -116,7 +119,10 @@ LightPreview::LightPreview(QWidget& owner, const Document& document)
     setAttribute(Qt::WA_QuitOnClose, false);
     setAcceptDrops(true);
 
-    auto* layout = new QVBoxLayout(this);
+    // The controls stand in an area that keeps the window on its screen
+    // whatever the picture shown: a sprite's choosers make it need more.
+    auto* content = new QWidget(this);
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(10, 10, 10, 8);
     layout->setSpacing(8);
     layout->addWidget(buildTopRow());
@@ -125,12 +131,20 @@ LightPreview::LightPreview(QWidget& owner, const Document& document)
     auto* pictureColumn = new QVBoxLayout;
     pictureColumn->setSpacing(6);
     pictureColumn->addWidget(buildPictureArea(), 1);
-    pictureColumn->addWidget(buildFramesRow());
+    // The choosers in a row of their own, so that a sprite's three of them
+    // never make the window wider than its top row does.
+    frames_ = new FrameChoosers(this);
+    connect(frames_, &FrameChoosers::frameChosen, this, &LightPreview::showFrame);
+    pictureColumn->addWidget(frames_, 0, Qt::AlignLeft);
+    pictureColumn->addWidget(buildSavingRow());
     middle->addLayout(pictureColumn, 1);
     middle->addWidget(buildSideColumn());
     layout->addLayout(middle, 1);
     layout->addWidget(buildReadout());
 
+    // Its keys, and the document's Undo and Redo the command adds to it, win
+    // over a focused chooser's or field's own.
+    WatchKeysOfControls(*this, *this);
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
     auto* open = new QShortcut(QKeySequence::Open, this);
@@ -139,8 +153,11 @@ LightPreview::LightPreview(QWidget& owner, const Document& document)
 
     workers_.setMaxThreadCount(1);
     readers_.setMaxThreadCount(1); // one large picture in memory at a time, not several
-    resize(1000, 660);
     followDocument();
+    // Made last, once the controls that start hidden are: the area measures
+    // the content at once.
+    fitted_ = new ScreenFittedArea(*this, content);
+    resize(1000, 660);
 }
 
 LightPreview::~LightPreview() {
@@ -214,14 +231,11 @@ QWidget* LightPreview::buildTopRow() {
     return row;
 }
 
-QWidget* LightPreview::buildFramesRow() {
+QWidget* LightPreview::buildSavingRow() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    frames_ = new FrameChoosers(row);
-    connect(frames_, &FrameChoosers::frameChosen, this, &LightPreview::showFrame);
-    layout->addWidget(frames_);
     layout->addStretch(1);
     auto* saveTexture = new QPushButton("Save as te&xture...", row);
     saveTexture->setObjectName("SaveAsTexture");
@@ -429,6 +443,7 @@ void LightPreview::takePicture(const QString& path, PictureRead read) {
 }
 
 void LightPreview::showBesideMain(const QRect& keepClear) {
+    fitted_->fit(); // the least size the placing keeps to
     if (place_)
         setGeometry(*place_);
     else
@@ -646,7 +661,8 @@ int LightPreview::zoom() const {
 }
 
 void LightPreview::hideEvent(QHideEvent* event) {
-    place_ = geometry();
+    // The size given, not the one grown to for a sprite's choosers.
+    place_ = QRect(geometry().topLeft(), fitted_->givenSize());
     QWidget::hideEvent(event);
 }
 
@@ -667,6 +683,9 @@ void LightPreview::dropEvent(QDropEvent* event) {
 }
 
 bool LightPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        IsWindowKey(*this, *static_cast<QKeyEvent*>(event)))
+        return true; // left unaccepted: the key goes on to the window's entry
     // Ctrl+wheel over the picture zooms; a plain wheel scrolls.
     if (event->type() == QEvent::Wheel &&
         (watched == pictureView_ || watched == pictureScroll_->viewport())) {

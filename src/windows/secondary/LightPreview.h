@@ -17,6 +17,9 @@
 // that opened the window records it (rampEdited). There is one per main
 // window: Color map > "&Light preview..." (F6) opens it or brings it to the
 // front; closing it hides it and keeps its picture for the next opening.
+// Whatever it shows, it stays within the available area of its screen: it
+// grows for a sprite's choosers only as far as the screen allows and returns
+// to its size for a picture without them (ScreenFittedArea).
 //
 // "Save as texture..." makes a BM texture of the picture shown with the
 // choices of tintory-cli texture make (TextureSave) and then shows the texture
@@ -49,6 +52,7 @@ namespace tintory {
 class DrawingSurface;
 class FrameChoosers;
 class HeadlightRampEditor;
+class ScreenFittedArea;
 class Document;
 
 class LightPreview : public QWidget {
@@ -96,7 +100,7 @@ protected:
 
 private:
     QWidget* buildTopRow();
-    QWidget* buildFramesRow(); // the frame choosers, and saving the picture
+    QWidget* buildSavingRow(); // saving the picture as a texture or a PNG
     QWidget* buildPictureArea();
     QWidget* buildSideColumn();
     QWidget* buildReadout();
@@ -155,6 +159,7 @@ private:
     bool reading_ = false;
     std::optional<PicturePixel> pointed_;
 
+    ScreenFittedArea* fitted_ = nullptr;    // all the controls, kept on the screen
     std::vector<QWidget*> pictureControls_; // usable only with a picture
     QPushButton* exportPicture_ = nullptr;  // usable only with an indexed picture
     QLabel* pictureInfo_ = nullptr;

@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUrl>
 
 using namespace tintory;
@@ -70,17 +72,21 @@ void HelpCommandsTest::theManualIsTheFirstPlaceThatHoldsOne_data() {
     QTest::addColumn<bool>("desktopOpens");
     QTest::addColumn<QString>("opened"); // under the prefix; empty: nothing
     QTest::addColumn<QString>("error");  // the start of the Error box; empty: none
+    QTest::addColumn<bool>("ownWindow"); // the README shown in the editor's own window
     const QString readme("share/doc/tintory/README.md");
     const QString page("share/man/man1/tintory.1.gz");
-    QTest::newRow("installed README first") << QStringList{page, readme} << true << readme << "";
-    QTest::newRow("else the manual page") << QStringList{page} << true << page << "";
+    QTest::newRow("installed README first")
+        << QStringList{page, readme} << true << readme << "" << false;
+    QTest::newRow("else the manual page") << QStringList{page} << true << page << "" << false;
     QTest::newRow("a folder named like the README is none")
         << QStringList{readme + "/"} << true << ""
-        << "No manual was found.";
+        << "No manual was found." << false;
     QTest::newRow("nothing installed") << QStringList{} << true << ""
-                                       << "No manual was found.";
-    QTest::newRow("the desktop cannot show it")
-        << QStringList{readme} << false << readme << "The manual ";
+                                       << "No manual was found." << false;
+    QTest::newRow("the desktop cannot show it: a window of the editor's own")
+        << QStringList{readme} << false << readme << "" << true;
+    QTest::newRow("the desktop cannot show the manual page, and there is no README")
+        << QStringList{page} << false << page << "The manual " << false;
 }
 
 void HelpCommandsTest::theManualIsTheFirstPlaceThatHoldsOne() {
@@ -88,6 +94,7 @@ void HelpCommandsTest::theManualIsTheFirstPlaceThatHoldsOne() {
     QFETCH(bool, desktopOpens);
     QFETCH(QString, opened);
     QFETCH(QString, error);
+    QFETCH(bool, ownWindow);
     WorkFolder folder;
     StartedEditor editor;
     ScriptedToolkit toolkit;
@@ -97,7 +104,7 @@ void HelpCommandsTest::theManualIsTheFirstPlaceThatHoldsOne() {
         if (file.endsWith('/'))
             QVERIFY(QDir().mkpath(Here("usr/" + file)));
         else
-            WriteFile(Here("usr/" + file), "the manual");
+            WriteFile(Here("usr/" + file), "# The manual\n\nOpen a *palette*.\n");
     }
     const QStringList places = ManualPlaces(Here("usr/bin"), Here("missing/README.md"));
     QCOMPARE(places.last(), Here("missing/README.md")); // looked at last
@@ -106,6 +113,20 @@ void HelpCommandsTest::theManualIsTheFirstPlaceThatHoldsOne() {
     QCOMPARE(toolkit.openedUrls(), opened.isEmpty()
                                        ? QList<QUrl>{}
                                        : QList<QUrl>{QUrl::fromLocalFile(Here("usr/" + opened))});
+    QPointer<QWidget> window = editor.main().findChild<QWidget*>("ManualWindow");
+    QCOMPARE(window != nullptr, ownWindow);
+    if (window) {
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), QString("Tintory manual"));
+        auto* text = window->findChild<QTextBrowser*>("ManualText");
+        QVERIFY(text->isReadOnly());
+        QCOMPARE(text->toPlainText(), QString("The manual\nOpen a palette."));
+        OpenManual(editor.main(), places); // again: the same window
+        QCOMPARE(editor.main().findChildren<QWidget*>("ManualWindow").size(), 1);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(text, Qt::Key_Escape);
+        QTRY_VERIFY(!window); // closed and gone
+    }
     if (error.isEmpty()) {
         QVERIFY(toolkit.messages().isEmpty());
         return;

@@ -269,7 +269,8 @@ void DialogCaptionsTest::theLightPreviewsReadoutFits() {
         label->setText(text);
         label->show();
     }
-    preview->layout()->activate();
+    // The labels' new sizes laid out, as the event loop lays them out.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     ExpectCaptionsFit(Control<QWidget>(preview, "Readout"));
     preview->close();
 }

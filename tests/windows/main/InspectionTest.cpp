@@ -47,7 +47,9 @@ private slots:
     void enterInAFieldReplaces();
     void escapeEndsTheProgramFromAnyControl_data();
     void escapeEndsTheProgramFromAnyControl();
-    void editingKeysStayWithTheTextBox();
+    void theMenusKeysWinInEveryField_data();
+    void theMenusKeysWinInEveryField();
+    void theFieldsKeepTheirOtherEditingKeys();
     void menuShortcutsWorkOutsideTextBoxes();
     void tabGoesThroughTheFieldsBeforeThePalette();
 
@@ -232,20 +234,54 @@ void InspectionTest::escapeEndsTheProgramFromAnyControl() {
     QVERIFY(toolkit_->messages().isEmpty());
 }
 
-void InspectionTest::editingKeysStayWithTheTextBox() {
-    QSignalSpy exits(control<QAction>("file_exit"), &QAction::triggered);
-    QSignalSpy savesAs(control<QAction>("file_save_as"), &QAction::triggered);
-    auto* field = control<QLineEdit>("Text1");
-    field->setText("123");
+void InspectionTest::theMenusKeysWinInEveryField_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("entry");
+    const struct {
+        Qt::Key key;
+        const char* entry;
+    } keys[] = {{Qt::Key_X, "file_exit"}, {Qt::Key_A, "file_save_as"}, {Qt::Key_Z, "edit_undo"}};
+    for (const char* field : {"Text1", "Text2", "Text3"})
+        for (const auto& [key, entry] : keys)
+            QTest::newRow(qPrintable(QString("%1 %2").arg(field, entry)))
+                << field << int(key) << entry;
+}
+
+void InspectionTest::theMenusKeysWinInEveryField() {
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(QString, entry);
+    main().document().apply("Desaturate", [](GlobalModule& state) { state.Palette(3, Red) = 8; });
+    auto* action = control<QAction>(entry.toLatin1().constData());
+    QVERIFY(!action->shortcut().isEmpty());
+    QSignalSpy triggered(action, &QAction::triggered);
+    auto* box = control<QLineEdit>(field.toLatin1().constData());
+    box->setText("123");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(triggered.count(), 1);
+    QCOMPARE(box->text(), QString("123")); // not cut
+    if (DialogWindow::current())
+        DialogWindow::current()->close(); // Save as opened its form
+}
+
+void InspectionTest::theFieldsKeepTheirOtherEditingKeys() {
+    auto* field = control<QLineEdit>("Text2");
     field->setFocus();
-    field->deselect();
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(field->selectedText(), QString("123"));
-    QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
-    QCOMPARE(field->text(), QString());
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString("123"));
-    QCOMPARE(exits.count(), 0);
-    QCOMPARE(savesAs.count(), 0);
+    field->setText("123");
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClick(field, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(field->selectedText(), QString("1"));
+    QTest::keyClicks(field, "9");
+    QCOMPARE(field->text(), QString("923"));
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->text(), QString("92"));
+    QTest::keyClick(field, Qt::Key_Left, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QCOMPARE(field->text(), QString("2"));
     QVERIFY(!toolkit_->endRequested());
 }
 

@@ -125,6 +125,9 @@ private slots:
     void aTextureOfEachKindIsShownFrameByFrame_data();
     void aTextureOfEachKindIsShownFrameByFrame();
     void aWaxSpriteIsShownByActionViewAndFrame();
+    void itStaysOnItsScreenWithEveryControlReachableWhateverItShows();
+    void undoAndRedoWorkWhileAChooserHasTheFocus_data();
+    void undoAndRedoWorkWhileAChooserHasTheFocus();
     void thePictureIsSavedAsATextureAndTheTextureShown_data();
     void thePictureIsSavedAsATextureAndTheTextureShown();
     void aTextureThatCannotBeSavedIsSaidAndTheShownOneStays();
@@ -807,6 +810,96 @@ void LightPreviewTest::aWaxSpriteIsShownByActionViewAndFrame() {
     }
     QCOMPARE(frame->maximum(), 1);
     QCOMPARE(viewBox->value(), 0);
+}
+
+// A sprite of two actions, the first of two views: all three choosers show.
+QByteArray WaxOfTwoActions() {
+    WaxBuilder wax;
+    const qint64 cell = wax.addCell({2, 1, {40, 90}}, CellKind::Plain);
+    const qint64 view = wax.addView({wax.addFrame(cell), wax.addFrame(cell)});
+    wax.setAction(0, wax.addAction({view, view}, 8));
+    wax.setAction(1, wax.addAction({view}, 8));
+    return wax.bytes();
+}
+
+// Whether `control` is shown whole within `window`.
+bool ShownWhole(QWidget* window, const char* name) {
+    auto* control = Control<QWidget>(window, name);
+    const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+    return control->isVisibleTo(window) && !place.isEmpty() && window->rect().contains(place);
+}
+
+void LightPreviewTest::itStaysOnItsScreenWithEveryControlReachableWhateverItShows() {
+    const QString sprite = folder_->path() + "/TROOPER.WAX";
+    QFile file(sprite);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(WaxOfTwoActions()) > 0);
+    file.close();
+    const QString sign = savePicture(IndexedSign(), "sign.png");
+    openPreview();
+    const QRect area = preview_->screen()->availableGeometry();
+    const auto check = [&](const char* step) {
+        QVERIFY2(area.contains(preview_->frameGeometry()), step);
+        for (const char* name : {"OpenPicture", "OpenTexture", "LightSlider", "ZoomBox", "FitZoom",
+                                 "ActionChooser", "ViewChooser", "FrameChooser", "SaveAsTexture",
+                                 "ExportAsPicture", "LightStrip", "RampStandard", "RampFromFile"})
+            if (Control<QWidget>(preview_, name)->isVisibleTo(preview_))
+                QVERIFY2(ShownWhole(preview_, name), qPrintable(QString(step) + ": " + name));
+    };
+
+    // Where it opened, and at the least size the user can give it, low on the screen.
+    for (const QSize size : {preview_->size(), preview_->minimumSize()}) {
+        QVERIFY(open(sign));
+        preview_->resize(size);
+        preview_->move(preview_->x(), area.bottom() + 1 - preview_->frameGeometry().height());
+        const QSize given = preview_->size();
+        check("a picture");
+        QVERIFY(open(sprite));
+        QVERIFY(Control<QWidget>(preview_, "ActionChooser")->isVisibleTo(preview_));
+        check("a sprite");
+        // The choosers go with the next picture, and the window back to its size.
+        QVERIFY(open(sign));
+        QVERIFY(!Control<QWidget>(preview_, "ActionChooser")->isVisibleTo(preview_));
+        QCOMPARE(preview_->size(), given);
+        check("a picture again");
+    }
+}
+
+void LightPreviewTest::undoAndRedoWorkWhileAChooserHasTheFocus_data() {
+    QTest::addColumn<QString>("chooser");
+    for (const char* name : {"ActionChooser", "ViewChooser", "FrameChooser", "ZoomBox"})
+        QTest::newRow(name) << name;
+}
+
+void LightPreviewTest::undoAndRedoWorkWhileAChooserHasTheFocus() {
+    QFETCH(QString, chooser);
+    const QString sprite = folder_->path() + "/TROOPER.WAX";
+    QFile file(sprite);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(WaxOfTwoActions()) > 0);
+    file.close();
+    openPreview();
+    QVERIFY(open(sprite));
+    QUndoStack& history = main().document().history();
+    main().document().apply("Desaturate",
+                            [](GlobalModule& document) { document.Palette(40, Red) = 4; });
+    const int edited = history.index();
+    auto* box = Control<QSpinBox>(preview_, chooser.toLatin1().constData());
+    box->setValue(box->minimum());
+    QVERIFY(settled());
+    preview_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(preview_));
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(history.index(), edited - 1);
+    QVERIFY(state().Palette(40, Red) != 4);
+    QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(history.index(), edited);
+    QCOMPARE(state().Palette(40, Red), int16_t(4));
+    QCOMPARE(box->value(), box->minimum()); // the chooser's own undo left alone
+    // Its own keys stay with it.
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(box->value(), box->minimum() + 1);
 }
 
 // A 3 x 1 picture: a colour, a see-through pixel, and the exact colour of
