@@ -99,6 +99,65 @@ TEST_F(TextureCommand, SeveralPicturesMakeOneTextureOfFramesAtTheRate) {
     EXPECT_EQ(made.frames[1].indexAt(0, 0), 90);
 }
 
+// Without options: the smallest compression the texture allows, and the
+// candidates 32..255, so a pixel of entry 31's very colour takes another
+// entry (31 stays at full brightness in the dark).
+TEST_F(TextureCommand, DefaultsAreTheSmallestCompressionAndTheCandidatesFrom32) {
+    QByteArray palette = palette_;
+    for (int k = 0; k < 3; ++k) {
+        palette[3 * 31 + k] = char(k == 1 ? 0 : 63);  // magenta, entry 31 only
+        palette[3 * 200 + k] = char(k == 1 ? 4 : 60); // near it
+    }
+    writeBytes("GAME.PAL", palette);
+    palette_ = palette;
+    QImage picture(4, 8, QImage::Format_RGB32);
+    picture.fill(widened(31));
+    ASSERT_TRUE(picture.save(file("WALL.png")));
+    const struct {
+        QStringList options;
+        int index;
+        int compression; // the 16-bit field at byte 14
+    } cases[] = {
+        {{}, 200, 1},
+        {{"--range", "31-255"}, 31, 1},
+        {{"--compress", "none"}, 200, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        const auto result = run(
+            QStringList{"texture", "make", "GAME.PAL", "WALL.png", "-o", "WALL.BM"} + c.options);
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        const QByteArray bytes = readBytes("WALL.BM");
+        ASSERT_GT(bytes.size(), 16);
+        EXPECT_EQ(int(bytes[14]), c.compression);
+        const BmTexture made = texture(bytes);
+        ASSERT_EQ(made.frames.size(), 1u);
+        EXPECT_EQ(made.frames[0].indexAt(2, 5), c.index);
+    }
+}
+
+// Several pictures make a texture of frames, which is never compressed: the
+// compressions that leave it so are taken, the others refused.
+TEST_F(TextureCommand, SeveralPicturesTakeEveryCompressionThatLeavesThemPlain) {
+    QImage frame(4, 8, QImage::Format_RGB32);
+    frame.fill(widened(40));
+    ASSERT_TRUE(frame.save(file("A.png")));
+    for (const QStringList& options : {QStringList{}, QStringList{"--compress", "smallest"},
+                                       QStringList{"--compress", "none"}}) {
+        SCOPED_TRACE(options.join(' ').toStdString());
+        QFile::remove(file("ANIM.BM"));
+        const auto result =
+            run(QStringList{"texture", "make", "GAME.PAL", "A.png", "A.png", "-o", "ANIM.BM"} +
+                options);
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(texture(readBytes("ANIM.BM")).frames.size(), 2u);
+    }
+    for (const char* compression : {"rle", "rle0"})
+        expectFailure({"texture", "make", "GAME.PAL", "A.png", "A.png", "-o", "ANIM.BM",
+                       "--compress", compression},
+                      2, "not compressed");
+}
+
 TEST_F(TextureCommand, RefusalsSayWhyAndWriteNothing) {
     QImage small(4, 4, QImage::Format_RGB32);
     small.fill(Qt::red);

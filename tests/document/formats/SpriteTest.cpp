@@ -166,6 +166,41 @@ TEST(ParseSprite, RefusesWhatCannotBeReadWithTheReason) {
     }
 }
 
+// A run that ends exactly at the top of its column is read; one that goes a
+// pixel further is refused, whether its pixels are copied or left out.
+TEST(ParseFmeSprite, ARunMayReachTheTopOfItsColumnButNotPastIt) {
+    // A compressed cell of 1 x 4 pixels whose one column holds `codes`.
+    const auto fme = [](const QByteArray& codes) {
+        return testing::SpriteFrameBytes(0, 0, 0, 32) + Le32(1) + Le32(4) + Le32(1) +
+               Le32(4 + codes.size()) + Le32(0) + Le32(0) + Le32(28) + codes;
+    };
+    const struct {
+        const char* name;
+        QByteArray codes;
+        std::vector<uint8_t> shown; // from the top; empty when refused
+    } cases[] = {
+        {"four copied", QByteArray("\x04\x01\x02\x03\x04", 5), {4, 3, 2, 1}},
+        {"four left out", QByteArray("\x84", 1), {0, 0, 0, 0}},
+        {"two copied, two left out", QByteArray("\x02\x05\x06\x82", 4), {0, 0, 6, 5}},
+        {"five copied", QByteArray("\x05\x01\x02\x03\x04\x05", 6), {}},
+        {"five left out", QByteArray("\x85", 1), {}},
+        {"two copied, three left out", QByteArray("\x02\x05\x06\x83", 4), {}},
+        {"three left out, two copied", QByteArray("\x83\x02\x05\x06", 4), {}},
+    };
+    for (const auto& c : cases) {
+        QString reason;
+        const std::optional<Sprite> sprite = ParseFmeSprite(fme(c.codes), reason);
+        if (c.shown.empty()) {
+            EXPECT_FALSE(sprite) << c.name;
+            EXPECT_TRUE(reason.contains("goes past its 4 pixels"))
+                << c.name << ": " << reason.toStdString();
+        } else {
+            ASSERT_TRUE(sprite) << c.name << ": " << reason.toStdString();
+            EXPECT_EQ(sprite->cells.at(0).indices, c.shown) << c.name;
+        }
+    }
+}
+
 // A compressed cell of `width` x 2048 pixels all left out, every column
 // pointing to the same codes, so that a large cell takes few bytes.
 QByteArray ClearCell(int width) {
