@@ -94,6 +94,12 @@ TEST_F(TextureCommand, SeveralPicturesMakeOneTextureOfFramesAtTheRate) {
     const BmTexture made = texture(readBytes("ANIM.BM"));
     ASSERT_EQ(made.frames.size(), 2u);
     EXPECT_EQ(made.framesPerSecond, 6);
+    // One picture keeps no rate: that is said, and the texture made.
+    const auto one = run({"texture", "make", "GAME.PAL", "A.png", "-o", "ONE.BM", "--rate", "6"});
+    ASSERT_EQ(one.exitCode, 0) << one.err.toStdString();
+    EXPECT_TRUE(one.err.contains("note: --rate is kept only by a texture of several pictures"))
+        << one.err.toStdString();
+    EXPECT_EQ(texture(readBytes("ONE.BM")).frames.size(), 1u);
     EXPECT_FALSE(made.frames[0].zeroIsClear);
     EXPECT_EQ(made.frames[0].indexAt(3, 7), 40);
     EXPECT_EQ(made.frames[1].indexAt(0, 0), 90);
@@ -168,13 +174,20 @@ TEST_F(TextureCommand, RefusalsSayWhyAndWriteNothing) {
     QImage wide(70000, 1, QImage::Format_Mono);
     wide.fill(0);
     ASSERT_TRUE(wide.save(file("WIDE.png")));
+    QImage frame(128, 128, QImage::Format_RGB32);
+    frame.fill(Qt::red);
+    ASSERT_TRUE(frame.save(file("FRAME.png")));
+    const QStringList fiveFrames(5, "FRAME.png");
     const struct {
         QStringList arguments;
         int exitCode;
         const char* said;
     } cases[] = {
-        {{"SMALL.png", "OTHER.png"}, 1, "different sizes"},
-        {{"WIDE.png"}, 1, "1 to 65535 pixels"},
+        {{"SMALL.png", "OTHER.png"},
+         1,
+         "Cannot make the texture: the pictures are of different sizes (4 x 4 and 4 x 2)"},
+        {{"WIDE.png"}, 1, "Cannot make the texture: a picture of 70000 x 1 pixels"},
+        {fiveFrames, 1, "Cannot make the texture: 5 frames of 128 x 128 pixels take 82082 bytes"},
         {{"SMALL.png", "--compress", "rle0", "--transparent", "no"}, 1, "only for a transparent"},
         {{"SMALL.png", "SMALL.png", "--compress", "rle"}, 2, "not compressed"},
         {{"SMALL.png", "--range", "0-0", "--transparent", "yes"}, 1, "no entry is left"},

@@ -161,6 +161,27 @@ TEST_F(TextureFollowing, IndexZeroFollowsOnlyWhereItIsAColour) {
     }
 }
 
+// An archive of no texture or sprite given to --textures is said, not passed
+// over in silence; the pair is still swapped and checked.
+TEST_F(TextureFollowing, AnArchiveWithoutTexturesIsSaid) {
+    writeBytes("IN.PAL", palette_);
+    writeBytes("IN.CMP", colorMap_);
+    writeBytes("NOTES.GOB", GobArchiveBytes({{{"README.TXT", "not a texture"}}}));
+    const char* said = "note: \"NOTES.GOB\" holds no BM texture nor FME or WAX sprite";
+    const testing::CliRun swapped = run({"swap", "IN.PAL", "IN.CMP", "--entries", "40,90",
+                                         "OUT.PAL", "OUT.CMP", "--textures", "NOTES.GOB"});
+    ASSERT_EQ(swapped.exitCode, 0) << swapped.err.toStdString();
+    EXPECT_TRUE(swapped.err.contains(QString("tintory-cli swap: ") + said))
+        << swapped.err.toStdString();
+    EXPECT_NE(readBytes("OUT.PAL"), palette_);
+    const testing::CliRun checked = run({"check", "IN.PAL", "IN.CMP", "--textures", "NOTES.GOB"});
+    EXPECT_TRUE(checked.err.contains(QString("tintory-cli check: ") + said))
+        << checked.err.toStdString();
+    writeBytes("LEVEL.GOB", GobArchiveBytes(level()));
+    EXPECT_FALSE(
+        run({"check", "IN.PAL", "IN.CMP", "--textures", "LEVEL.GOB"}).err.contains("note"));
+}
+
 // A file named twice is one file, swapped once: every spelling, a link and a
 // hard link, an entry named on its own and through its archive.
 TEST_F(TextureFollowing, ATextureNamedTwiceIsSwappedOnceAndEverythingIsWritten) {

@@ -150,7 +150,9 @@ TEST(ParseSprite, RefusesWhatCannotBeReadWithTheReason) {
         {"fme zero width", false, Patched(fme, 32, Le32(0)), "0 x 4 pixels"},
         {"fme negative height", false, Patched(fme, 36, Le32(-4)), "3 x -4 pixels"},
         {"fme of more than 16 M pixels", false,
-         Patched(Patched(plainFme, 32, Le32(4097)), 36, Le32(4096)), "more than 16777216 pixels"},
+         Patched(Patched(plainFme, 32, Le32(4097)), 36, Le32(4096)),
+         "the cell of the frame is 4097 x 4096 pixels, more than the 16777216 pixels a sprite "
+         "may hold"},
         {"wax header cut short", true, wax.left(100), "cut short"},
         {"wax action outside the file", true, Patched(wax, actionPointer, Le32(1 << 20)),
          "outside the"},
@@ -233,7 +235,9 @@ TEST(ParseWaxSprite, SharedCellsCountOnceTowardsTheLimitButDistinctOnesAddUp) {
     EXPECT_EQ(shared->cells.size(), 2u);
     EXPECT_EQ(shared->actions.at(0).views.at(0).frames.size(), 5u);
     EXPECT_FALSE(ParseWaxSprite(make(3, 3), reason));
-    EXPECT_TRUE(reason.contains("more than 16777216 pixels")) << reason.toStdString();
+    EXPECT_TRUE(reason.contains("would bring the sprite to")) << reason.toStdString();
+    EXPECT_TRUE(reason.contains("more than the 16777216 pixels a sprite may hold"))
+        << reason.toStdString();
 }
 
 } // namespace
