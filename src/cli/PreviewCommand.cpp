@@ -43,11 +43,13 @@ QImage PreviewImage(const IndexedPicture& picture, const Palette& palette, const
                  picture.zeroIsClear ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
         return image; // no memory for it
+    // Written in the colours widened as export writes them.
     const PixelBuffer pixels = PixelsOf(image);
+    const Palette widened = WidenedPalette(palette);
     if (light)
-        DrawPictureAtLight(pixels, picture, palette, colorMap, *light);
+        DrawPictureAtLight(pixels, picture, widened, colorMap, *light);
     else
-        DrawLightSheet(pixels, picture, palette, colorMap);
+        DrawLightSheet(pixels, picture, widened, colorMap);
     return image;
 }
 

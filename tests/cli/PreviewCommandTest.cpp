@@ -24,13 +24,17 @@ protected:
         writeBytes("GAME.CMP", colorMap_);
     }
 
-    int channel(int entry, int k) const { return 4 * uint8_t(palette_[3 * entry + k]); }
+    // A file byte b widened as export writes it, (b << 2) | (b >> 4); a byte
+    // above 63 as 63.
+    int channel(int entry, int k) const {
+        const int b = std::min(int(uint8_t(palette_[3 * entry + k])), 63);
+        return b << 2 | b >> 4;
+    }
     int cell(int light, int index) const { return uint8_t(colorMap_[256 * light + index]); }
     // Palette(ColorMap(light, index)) as the game draws it.
     QRgb shown(int light, int index) const {
         const int entry = cell(light, index);
-        return qRgb(std::min(channel(entry, 0), 255), std::min(channel(entry, 1), 255),
-                    std::min(channel(entry, 2), 255));
+        return qRgb(channel(entry, 0), channel(entry, 1), channel(entry, 2));
     }
     // The nearest entry among 32..255 as texture make finds it: the smallest
     // squared distance to the entry's file values widened (a byte above 63 as
