@@ -147,6 +147,7 @@ int RunCheck(const QStringList& arguments, CliIo& io) {
     const IndexedArtRead art = ReadTexturesAndSprites(parser.values(textures));
     if (!art.error.isEmpty())
         return FileFailure(kCommand, art.error, io);
+    NoteArchivesWithoutArt(kCommand, art, io);
 
     std::vector<PairFinding> findings =
         CheckPalettePair(*palette, *colorMap, reference ? &*reference : nullptr, *drop);

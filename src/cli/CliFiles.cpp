@@ -18,6 +18,13 @@ int FileFailure(const QString& command, const QString& message, CliIo& io) {
     return kExitFileError;
 }
 
+void NoteArchivesWithoutArt(const QString& command, const IndexedArtRead& art, CliIo& io) {
+    for (const QString& archive : art.archivesWithoutArt)
+        io.err << "tintory-cli " << command << ": note: \"" << ShownText(archive)
+               << "\" holds no BM texture nor FME or WAX sprite\n";
+    io.err.flush();
+}
+
 std::optional<int> RefuseEntryOfMissingArchive(const QString& command, const QString& path,
                                                CliIo& io) {
     const PathMeaning meaning = MeaningOfPath(path);

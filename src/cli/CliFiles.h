@@ -6,6 +6,7 @@
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/FileBytes.h"
 #include "document/formats/FileKinds.h"
+#include "document/formats/TexturesAndSprites.h"
 #include "document/model/GlobalModule.h"
 #include "tools/ColorTables.h"
 
@@ -21,6 +22,10 @@ namespace tintory::cli {
 
 // Prints "tintory-cli COMMAND: message" on stderr; returns the file error status.
 int FileFailure(const QString& command, const QString& message, CliIo& io);
+
+// A note for each archive of `art` that holds no texture or sprite: naming
+// it with --textures did nothing.
+void NoteArchivesWithoutArt(const QString& command, const IndexedArtRead& art, CliIo& io);
 
 // Refuses a file to write that is an entry of an archive that does not exist
 // (see MeaningOfPath), printing why and naming the command that makes an

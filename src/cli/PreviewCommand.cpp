@@ -43,11 +43,13 @@ QImage PreviewImage(const IndexedPicture& picture, const Palette& palette, const
                  picture.zeroIsClear ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
         return image; // no memory for it
+    // Written in the colours widened as export writes them.
     const PixelBuffer pixels = PixelsOf(image);
+    const Palette widened = WidenedPalette(palette);
     if (light)
-        DrawPictureAtLight(pixels, picture, palette, colorMap, *light);
+        DrawPictureAtLight(pixels, picture, widened, colorMap, *light);
     else
-        DrawLightSheet(pixels, picture, palette, colorMap);
+        DrawLightSheet(pixels, picture, widened, colorMap);
     return image;
 }
 
@@ -130,6 +132,20 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
     const std::optional<ColorMap> colorMap = ReadColorMapInput(kCommand, inputs[1], io);
     if (!colorMap)
         return kExitFileError;
+    // A picture whose header says its sheet is too large is refused before
+    // its pixels are decoded.
+    const auto sheetRefusal = [&](QSize pictureSize) {
+        return FileFailure(kCommand,
+                           QString("the picture at all 32 lights would be %1 x %2 pixels, too "
+                                   "large to make; choose one light with --light")
+                               .arg(qint64(kSheetColumns) * pictureSize.width())
+                               .arg(qint64(kSheetRows) * pictureSize.height()),
+                           io);
+    };
+    if (!light)
+        if (const std::optional<QSize> size = ReadPictureSize(inputs[2]);
+            size && SheetTooLarge(*size))
+            return sheetRefusal(*size);
     const PictureRead picture = ReadPictureFile(inputs[2]);
     if (picture.frames.empty())
         return FileFailure(kCommand, picture.error, io);
@@ -174,12 +190,7 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
     // Refused before the mapping, which would be wasted on a sheet that cannot be made.
     const QSize pictureSize(PictureWidth(chosen), PictureHeight(chosen));
     if (!light && SheetTooLarge(pictureSize))
-        return FileFailure(kCommand,
-                           QString("the picture at all 32 lights would be %1 x %2 pixels, too "
-                                   "large to make; choose one light with --light")
-                               .arg(qint64(kSheetColumns) * pictureSize.width())
-                               .arg(qint64(kSheetRows) * pictureSize.height()),
-                           io);
+        return sheetRefusal(pictureSize);
     const IndexedPicture indices = PictureIndices(chosen, WidenedEntryColors(*palette));
     const QImage image = PreviewImage(indices, *palette, *colorMap, light);
     if (image.isNull())

@@ -121,6 +121,7 @@ int SwapWithTextures(const QString& command, const QStringList& paths, int a, in
     const IndexedArtRead art = ReadTexturesAndSprites(textures);
     if (!art.error.isEmpty())
         return FileFailure(command, art.error, io);
+    NoteArchivesWithoutArt(command, art, io);
     if (a == 0 || b == 0)
         for (const IndexedArt& item : art.items)
             if (item.zeroIsClear)

@@ -6,6 +6,7 @@
 #include "cli/OutputOverInput.h"
 #include "cli/TextureCommands.h"
 #include "document/formats/BmTextureWriter.h"
+#include "document/formats/PictureFile.h"
 #include "document/formats/TextureMaker.h"
 #include "document/formats/TexturePicture.h"
 #include "tools/ReservedColors.h"
@@ -111,6 +112,10 @@ int RunTextureMake(const QStringList& arguments, CliIo& io) {
     }
     const QStringList inputs = parser.positionalArguments();
     const QStringList pictures = inputs.mid(1);
+    if (parser.isSet(options.rate) && pictures.size() == 1)
+        io.err << "tintory-cli " << kCommand
+               << ": note: --rate is kept only by a texture of several pictures; a texture of one "
+                  "picture has no rate\n";
     if (pictures.size() > 1 && parser.isSet(options.compress) && *compress != 0 && *compress != 3)
         return UsageError(kCommand, "a texture of several frames is not compressed", io);
 
@@ -141,19 +146,28 @@ int RunTextureMake(const QStringList& arguments, CliIo& io) {
         making.candidates = SharedCandidates(making.candidates, palettes);
     }
 
-    // Each picture's size is checked before its pixels are decoded, and all of
-    // them together before any is mapped.
+    // The sizes the pictures' headers give are checked together before any
+    // picture is decoded; each picture's size again before its pixels are
+    // decoded (for a header that does not say), and all of them together
+    // before any is mapped.
     BmWriting writing;
     writing.compression = BmCompression(*compress);
     writing.framesPerSecond = rate;
+    BmWriting sizesOnly = writing;
+    sizesOnly.compression = BmCompression::None;
+    std::vector<QSize> headerSizes;
+    for (const QString& path : pictures)
+        if (const std::optional<QSize> size = ReadPictureSize(path))
+            headerSizes.push_back(*size);
+    if (headerSizes.size() == std::size_t(pictures.size()))
+        if (const QString problem = BmWritingProblem(headerSizes, sizesOnly); !problem.isEmpty())
+            return FileFailure(kCommand, "Cannot make the texture: " + problem + ".", io);
     std::vector<SourcePicture> sources;
     std::vector<QSize> sizes;
     for (const QString& path : pictures) {
         SourcePictureRead read = ReadSourcePicture(path, [&](QSize size) {
             std::vector<QSize> soFar = sizes;
             soFar.push_back(size);
-            BmWriting sizesOnly = writing;
-            sizesOnly.compression = BmCompression::None;
             return BmWritingProblem(soFar, sizesOnly);
         });
         if (!read.picture)

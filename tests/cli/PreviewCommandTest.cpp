@@ -24,13 +24,17 @@ protected:
         writeBytes("GAME.CMP", colorMap_);
     }
 
-    int channel(int entry, int k) const { return 4 * uint8_t(palette_[3 * entry + k]); }
+    // A file byte b widened as export writes it, (b << 2) | (b >> 4); a byte
+    // above 63 as 63.
+    int channel(int entry, int k) const {
+        const int b = std::min(int(uint8_t(palette_[3 * entry + k])), 63);
+        return b << 2 | b >> 4;
+    }
     int cell(int light, int index) const { return uint8_t(colorMap_[256 * light + index]); }
     // Palette(ColorMap(light, index)) as the game draws it.
     QRgb shown(int light, int index) const {
         const int entry = cell(light, index);
-        return qRgb(std::min(channel(entry, 0), 255), std::min(channel(entry, 1), 255),
-                    std::min(channel(entry, 2), 255));
+        return qRgb(channel(entry, 0), channel(entry, 1), channel(entry, 2));
     }
     // The nearest entry among 32..255 as texture make finds it: the smallest
     // squared distance to the entry's file values widened (a byte above 63 as
@@ -171,6 +175,9 @@ TEST_F(PreviewCommand, RefusalsNameTheirCauseAndWriteNothing) {
     huge.setColorTable({qRgb(0, 0, 0)});
     huge.fill(0);
     save(huge, "HUGE.png");
+    // Its header alone, the pixels cut off: the size is read from the header,
+    // and the sheet refused before any pixel would be decoded.
+    writeBytes("HUGEHEAD.png", readBytes("HUGE.png").left(40));
     const struct {
         QStringList arguments;
         int exitCode;
@@ -189,6 +196,7 @@ TEST_F(PreviewCommand, RefusalsNameTheirCauseAndWriteNothing) {
         {{"preview", "GAME.PAL", "GAME.CMP", "CUT.png", "-o", "O.png"}, 1, "CUT.png"},
         {{"preview", "GAME.PAL", "NONE.CMP", "SIGN.png", "-o", "O.png"}, 1, "NONE.CMP"},
         {{"preview", "GAME.PAL", "GAME.CMP", "HUGE.png", "-o", "O.png"}, 1, "--light"},
+        {{"preview", "GAME.PAL", "GAME.CMP", "HUGEHEAD.png", "-o", "O.png"}, 1, "--light"},
         {{"preview", "GAME.PAL", "GAME.CMP", "SIGN.png", "-o", "nowhere/O.png"},
          1,
          "nowhere/O.png"},
@@ -297,6 +305,23 @@ TEST_F(PreviewCommand, DrawsTheChosenFrameOfASpriteFromAFileOrAnArchiveNeverInde
         expectFailure(QStringList{"preview", "GAME.PAL", "GAME.CMP", "WALKER.WAX", "-o", "O.png"} +
                           r.choice,
                       2, r.said);
+    // An FME sprite is one frame: no action or view to choose, no frame but 0.
+    const struct {
+        QStringList choice;
+        const char* said;
+    } fmeRefusals[] = {
+        {{"--action", "0"}, "an FME sprite has one frame and no actions to choose"},
+        {{"--view", "1"}, "an FME sprite has one frame and no views to choose"},
+        {{"--frame", "1"}, "an FME sprite has one frame: there is no frame 1"},
+    };
+    for (const auto& r : fmeRefusals)
+        expectFailure(QStringList{"preview", "GAME.PAL", "GAME.CMP", "GUARD.FME", "-o", "O.png"} +
+                          r.choice,
+                      2, r.said);
+    ASSERT_EQ(run({"preview", "GAME.PAL", "GAME.CMP", "GUARD.FME", "-o", "O.png", "--frame", "0"})
+                  .exitCode,
+              0);
+    QFile::remove(file("O.png"));
     writeBytes("WALL.BM", testing::MakeBm(guard));
     expectFailure({"preview", "GAME.PAL", "GAME.CMP", "WALL.BM", "-o", "O.png", "--action", "0"}, 2,
                   "--action chooses from a sprite");

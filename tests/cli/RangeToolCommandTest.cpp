@@ -55,6 +55,22 @@ TEST_F(RangeToolCommand, WritesThePaletteAsTheToolLeavesIt) {
     }
 }
 
+// invert's default range is the ordinary colours, 255 the last of them:
+// every file byte b of entries 32..255 becomes 63 - b, entries 0..31 stay.
+TEST_F(RangeToolCommand, InvertByDefaultTurnsOverEntries32To255) {
+    QByteArray palette = PseudoRandomBytes(768, 7);
+    for (char& byte : palette)
+        byte = char(uint8_t(byte) % 64);
+    writeBytes("GAME.PAL", palette);
+    const auto result = run({"invert", "GAME.PAL", "-o", "OUT.PAL"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QByteArray inverted = readBytes("OUT.PAL");
+    ASSERT_EQ(inverted.size(), 768);
+    for (int at = 0; at < 768; ++at)
+        ASSERT_EQ(int(inverted[at]), at < 3 * 32 ? int(palette[at]) : 63 - int(palette[at]))
+            << "entry " << at / 3;
+}
+
 TEST_F(RangeToolCommand, ARangeOfNoEntryWritesThePaletteUnchangedAndSaysSo) {
     for (const ToolRow& tool : ToolRows()) {
         if (!tool.rangeTool)

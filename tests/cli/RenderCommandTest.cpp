@@ -20,9 +20,13 @@ protected:
         }
         return bytes;
     }
+    // Each file byte b widened as export writes it: (b << 2) | (b >> 4).
     static QRgb EntryColor(const QByteArray& palette, int entry) {
-        return qRgb(4 * uint8_t(palette[3 * entry]), 4 * uint8_t(palette[3 * entry + 1]),
-                    4 * uint8_t(palette[3 * entry + 2]));
+        const auto wide = [&](int k) {
+            const int b = uint8_t(palette[3 * entry + k]);
+            return b << 2 | b >> 4;
+        };
+        return qRgb(wide(0), wide(1), wide(2));
     }
     QImage picture(const QString& name) const { return QImage(file(name)); }
 };
@@ -54,6 +58,8 @@ TEST_F(RenderCommand, DrawsThePaletteGridWithIndexNumbers) {
     EXPECT_EQ(image.pixel(x255 + 2, y255 + 1), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(x255 + 11, y255 + 1), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(x255 + 15, y255 + 1), EntryColor(palette, 255));
+    EXPECT_EQ(EntryColor(palette, 255), qRgb(255, 0, 255))
+        << "63 is written as 255, as export does";
 }
 
 TEST_F(RenderCommand, DrawsTheColorMapBelowAtTheChosenScale) {

@@ -80,7 +80,8 @@ TEST_F(TailCommand, RefusesValuesThatMakeNoUsableRamp) {
     struct Case {
         QString text, named;
     };
-    const Case cases[] = {{RampText(high, " "), "above 31"},
+    const Case cases[] = {{RampText(high, " "), "step 127: 32 is above 31"},
+                          {"0 1 2 40", "step 3: 40 is above 31"},
                           {RampText(dip, " "), "step 64: 3 is below step 63's 15"},
                           {"0 1 2 3", "4 values where 128 are needed"},
                           {RampText(QuarterRamp(), " ") + " 31", "more than 128 values"},

@@ -94,9 +94,74 @@ TEST_F(TextureCommand, SeveralPicturesMakeOneTextureOfFramesAtTheRate) {
     const BmTexture made = texture(readBytes("ANIM.BM"));
     ASSERT_EQ(made.frames.size(), 2u);
     EXPECT_EQ(made.framesPerSecond, 6);
+    // One picture keeps no rate: that is said, and the texture made.
+    const auto one = run({"texture", "make", "GAME.PAL", "A.png", "-o", "ONE.BM", "--rate", "6"});
+    ASSERT_EQ(one.exitCode, 0) << one.err.toStdString();
+    EXPECT_TRUE(one.err.contains("note: --rate is kept only by a texture of several pictures"))
+        << one.err.toStdString();
+    EXPECT_EQ(texture(readBytes("ONE.BM")).frames.size(), 1u);
     EXPECT_FALSE(made.frames[0].zeroIsClear);
     EXPECT_EQ(made.frames[0].indexAt(3, 7), 40);
     EXPECT_EQ(made.frames[1].indexAt(0, 0), 90);
+}
+
+// Without options: the smallest compression the texture allows, and the
+// candidates 32..255, so a pixel of entry 31's very colour takes another
+// entry (31 stays at full brightness in the dark).
+TEST_F(TextureCommand, DefaultsAreTheSmallestCompressionAndTheCandidatesFrom32) {
+    QByteArray palette = palette_;
+    for (int k = 0; k < 3; ++k) {
+        palette[3 * 31 + k] = char(k == 1 ? 0 : 63);  // magenta, entry 31 only
+        palette[3 * 200 + k] = char(k == 1 ? 4 : 60); // near it
+    }
+    writeBytes("GAME.PAL", palette);
+    palette_ = palette;
+    QImage picture(4, 8, QImage::Format_RGB32);
+    picture.fill(widened(31));
+    ASSERT_TRUE(picture.save(file("WALL.png")));
+    const struct {
+        QStringList options;
+        int index;
+        int compression; // the 16-bit field at byte 14
+    } cases[] = {
+        {{}, 200, 1},
+        {{"--range", "31-255"}, 31, 1},
+        {{"--compress", "none"}, 200, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        const auto result = run(
+            QStringList{"texture", "make", "GAME.PAL", "WALL.png", "-o", "WALL.BM"} + c.options);
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        const QByteArray bytes = readBytes("WALL.BM");
+        ASSERT_GT(bytes.size(), 16);
+        EXPECT_EQ(int(bytes[14]), c.compression);
+        const BmTexture made = texture(bytes);
+        ASSERT_EQ(made.frames.size(), 1u);
+        EXPECT_EQ(made.frames[0].indexAt(2, 5), c.index);
+    }
+}
+
+// Several pictures make a texture of frames, which is never compressed: the
+// compressions that leave it so are taken, the others refused.
+TEST_F(TextureCommand, SeveralPicturesTakeEveryCompressionThatLeavesThemPlain) {
+    QImage frame(4, 8, QImage::Format_RGB32);
+    frame.fill(widened(40));
+    ASSERT_TRUE(frame.save(file("A.png")));
+    for (const QStringList& options : {QStringList{}, QStringList{"--compress", "smallest"},
+                                       QStringList{"--compress", "none"}}) {
+        SCOPED_TRACE(options.join(' ').toStdString());
+        QFile::remove(file("ANIM.BM"));
+        const auto result =
+            run(QStringList{"texture", "make", "GAME.PAL", "A.png", "A.png", "-o", "ANIM.BM"} +
+                options);
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(texture(readBytes("ANIM.BM")).frames.size(), 2u);
+    }
+    for (const char* compression : {"rle", "rle0"})
+        expectFailure({"texture", "make", "GAME.PAL", "A.png", "A.png", "-o", "ANIM.BM",
+                       "--compress", compression},
+                      2, "not compressed");
 }
 
 TEST_F(TextureCommand, RefusalsSayWhyAndWriteNothing) {
@@ -109,13 +174,20 @@ TEST_F(TextureCommand, RefusalsSayWhyAndWriteNothing) {
     QImage wide(70000, 1, QImage::Format_Mono);
     wide.fill(0);
     ASSERT_TRUE(wide.save(file("WIDE.png")));
+    QImage frame(128, 128, QImage::Format_RGB32);
+    frame.fill(Qt::red);
+    ASSERT_TRUE(frame.save(file("FRAME.png")));
+    const QStringList fiveFrames(5, "FRAME.png");
     const struct {
         QStringList arguments;
         int exitCode;
         const char* said;
     } cases[] = {
-        {{"SMALL.png", "OTHER.png"}, 1, "different sizes"},
-        {{"WIDE.png"}, 1, "1 to 65535 pixels"},
+        {{"SMALL.png", "OTHER.png"},
+         1,
+         "Cannot make the texture: the pictures are of different sizes (4 x 4 and 4 x 2)"},
+        {{"WIDE.png"}, 1, "Cannot make the texture: a picture of 70000 x 1 pixels"},
+        {fiveFrames, 1, "Cannot make the texture: 5 frames of 128 x 128 pixels take 82082 bytes"},
         {{"SMALL.png", "--compress", "rle0", "--transparent", "no"}, 1, "only for a transparent"},
         {{"SMALL.png", "SMALL.png", "--compress", "rle"}, 2, "not compressed"},
         {{"SMALL.png", "--range", "0-0", "--transparent", "yes"}, 1, "no entry is left"},

@@ -127,6 +127,61 @@ TEST_F(TextureFollowing, SwapOfFilesWritesAllOrNone) {
     EXPECT_NE(readBytes("GUARD.WAX"), wax_);
 }
 
+// Index 0 of a sprite or of a transparent texture is see-through, whichever
+// of the two entries it is; in an opaque texture it is a colour like any
+// other and follows the swap. A swap of two other entries leaves index 0 alone.
+TEST_F(TextureFollowing, IndexZeroFollowsOnlyWhereItIsAColour) {
+    writeBytes("IN.PAL", palette_);
+    writeBytes("IN.CMP", colorMap_);
+    writeBytes("GUARD.WAX", wax_);
+    writeBytes("CLEAR.BM", testing::MakeBm(kWall, testing::kBmSeeThrough));
+    for (const char* entries : {"0,90", "90,0", "40,0"})
+        for (const char* texture : {"GUARD.WAX", "CLEAR.BM"})
+            expectFailure({"swap", "IN.PAL", "IN.CMP", "--entries", entries, "OUT.PAL", "OUT.CMP",
+                           "--textures", texture},
+                          1, QString("index 0 is see-through in \"%1\"").arg(texture));
+
+    const struct {
+        const char* entries;
+        int a, b;
+    } swaps[] = {{"40,0", 40, 0}, {"0,90", 0, 90}, {"40,90", 40, 90}, {"50,51", 50, 51}};
+    for (const auto& swap : swaps) {
+        SCOPED_TRACE(swap.entries);
+        writeBytes("WALL.BM", wall_);
+        const testing::CliRun done = run({"swap", "IN.PAL", "IN.CMP", "--entries", swap.entries,
+                                          "OUT.PAL", "OUT.CMP", "--textures", "WALL.BM"});
+        ASSERT_EQ(done.exitCode, 0) << done.err.toStdString();
+        QString reason;
+        const std::optional<BmTexture> read = ParseBmTexture(readBytes("WALL.BM"), reason);
+        ASSERT_TRUE(read) << reason.toStdString();
+        std::vector<uint8_t> expected = kWall.rows;
+        for (uint8_t& index : expected)
+            index = index == swap.a ? uint8_t(swap.b) : index == swap.b ? uint8_t(swap.a) : index;
+        EXPECT_EQ(read->frames.at(0).indices, expected);
+    }
+}
+
+// An archive of no texture or sprite given to --textures is said, not passed
+// over in silence; the pair is still swapped and checked.
+TEST_F(TextureFollowing, AnArchiveWithoutTexturesIsSaid) {
+    writeBytes("IN.PAL", palette_);
+    writeBytes("IN.CMP", colorMap_);
+    writeBytes("NOTES.GOB", GobArchiveBytes({{{"README.TXT", "not a texture"}}}));
+    const char* said = "note: \"NOTES.GOB\" holds no BM texture nor FME or WAX sprite";
+    const testing::CliRun swapped = run({"swap", "IN.PAL", "IN.CMP", "--entries", "40,90",
+                                         "OUT.PAL", "OUT.CMP", "--textures", "NOTES.GOB"});
+    ASSERT_EQ(swapped.exitCode, 0) << swapped.err.toStdString();
+    EXPECT_TRUE(swapped.err.contains(QString("tintory-cli swap: ") + said))
+        << swapped.err.toStdString();
+    EXPECT_NE(readBytes("OUT.PAL"), palette_);
+    const testing::CliRun checked = run({"check", "IN.PAL", "IN.CMP", "--textures", "NOTES.GOB"});
+    EXPECT_TRUE(checked.err.contains(QString("tintory-cli check: ") + said))
+        << checked.err.toStdString();
+    writeBytes("LEVEL.GOB", GobArchiveBytes(level()));
+    EXPECT_FALSE(
+        run({"check", "IN.PAL", "IN.CMP", "--textures", "LEVEL.GOB"}).err.contains("note"));
+}
+
 // A file named twice is one file, swapped once: every spelling, a link and a
 // hard link, an entry named on its own and through its archive.
 TEST_F(TextureFollowing, ATextureNamedTwiceIsSwappedOnceAndEverythingIsWritten) {

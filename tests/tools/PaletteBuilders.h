@@ -64,6 +64,38 @@ inline Palette TieHeavyPalette(uint32_t seed) {
     return palette;
 }
 
+// A palette as the game's files give it: every channel 4 times a 6-bit value
+// 0..63, so the engine rule's scan takes its 16-bit lanes. Ramps of a few
+// hues from dark to bright, a grey ramp, scattered colours, and many entries
+// repeated 16 and 32 places on (where one vector lane meets them again) or at
+// random earlier places, so that equal distances are common.
+inline Palette SixBitGamePalette(uint32_t seed) {
+    std::mt19937 random(seed);
+    Palette palette;
+    for (int i = 0; i < kPaletteSize; ++i) {
+        const int kind = int(random() % 6);
+        if (i >= 32 && kind == 0) {
+            const int back = random() % 2 == 0 ? 16 : 32;
+            SetEntry(palette, i, palette(i - back, Red), palette(i - back, Green),
+                     palette(i - back, Blue));
+        } else if (i > 0 && kind == 1) {
+            const int copy = int(random() % i);
+            SetEntry(palette, i, palette(copy, Red), palette(copy, Green), palette(copy, Blue));
+        } else if (kind == 2) {
+            SetEntry(palette, i, 4 * int(random() % 64), 4 * int(random() % 64),
+                     4 * int(random() % 64));
+        } else {
+            // Ramp step (i % 16) of one of eight hues, the first a grey.
+            const int hue = (i / 16) % 8;
+            const int step = i % 16;
+            const int level = 63 * (step + 1) / 16;
+            SetEntry(palette, i, 4 * (hue & 1 ? level / 3 : level),
+                     4 * (hue & 2 ? level / 2 : level), 4 * (hue & 4 ? level / 4 : level));
+        }
+    }
+    return palette;
+}
+
 inline ColorMap RandomColorMap(uint32_t seed) {
     std::mt19937 random(seed);
     ColorMap colorMap;

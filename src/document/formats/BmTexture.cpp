@@ -1,5 +1,7 @@
 #include "document/formats/BmTexture.h"
 
+#include "document/formats/PixelLimit.h"
+
 namespace tintory {
 
 namespace {
@@ -70,10 +72,10 @@ private:
             return false;
         }
         pixels_ += qint64(width) * height;
-        if (pixels_ > kLargestTexturePixels) {
-            refuse(QString("%1 would bring the texture to more than %2 pixels")
-                       .arg(what)
-                       .arg(kLargestTexturePixels));
+        const QString tooMany =
+            PixelLimitProblem(what, width, height, pixels_, kLargestTexturePixels, "texture");
+        if (!tooMany.isEmpty()) {
+            refuse(tooMany);
             return false;
         }
         return true;

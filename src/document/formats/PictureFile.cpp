@@ -9,6 +9,8 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QtEndian>
+#include <climits>
 
 namespace tintory {
 
@@ -163,6 +165,35 @@ std::optional<QByteArray> ReadPictureBytes(const QString& path, QString& error) 
     if (bytes->size() > kLargestPictureFile)
         return refuse(QString("the file is larger than %1 MB").arg(kLargestPictureFile >> 20));
     return bytes;
+}
+
+std::optional<QSize> ReadPictureSize(const QString& path) {
+    // Enough for the header of every format Qt reads (a JPEG's frame header
+    // may follow its metadata).
+    constexpr qint64 kHeaderBytes = 256 * 1024;
+    // The signature, IHDR's length and name, and its width and height.
+    constexpr qint64 kPngSizeEnd = 24;
+    QString error;
+    const auto bytes = ReadFilePrefix(path, 0, kHeaderBytes, error);
+    if (!bytes || IsBmTexture(*bytes) || IsWaxSprite(*bytes) || IsFmeName(path))
+        return std::nullopt;
+    if (HasPngSignature(*bytes)) {
+        // The first chunk, IHDR, gives the width and the height. (libpng
+        // itself would print its complaint about a header cut short.)
+        if (bytes->size() < kPngSizeEnd || bytes->mid(12, 4) != "IHDR")
+            return std::nullopt;
+        const qint64 width = qFromBigEndian<quint32>(bytes->constData() + 16);
+        const qint64 height = qFromBigEndian<quint32>(bytes->constData() + 20);
+        if (width < 1 || height < 1 || width > INT_MAX || height > INT_MAX)
+            return std::nullopt;
+        return QSize(int(width), int(height));
+    }
+    QBuffer buffer;
+    buffer.setData(*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const DecoderMessages quiet; // a cut header's complaint is no concern here
+    const QSize size = QImageReader(&buffer).size();
+    return size.isValid() ? std::optional<QSize>(size) : std::nullopt;
 }
 
 PictureRead ReadPictureFile(const QString& path) {

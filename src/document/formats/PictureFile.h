@@ -16,6 +16,7 @@
 #include "tools/picture/PreviewPicture.h"
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -40,6 +41,11 @@ PictureRead ReadPictureFile(const QString& path);
 // kLargestPictureFile bytes; nothing, and `error` naming the file, when it
 // cannot be read, is empty or larger.
 std::optional<QByteArray> ReadPictureBytes(const QString& path, QString& error);
+
+// The size the header of the picture file at `path` (ARCHIVE:NAME too) gives,
+// read from its first bytes without decoding a pixel; nothing when the file
+// cannot be read, is a BM texture or a sprite, or its header does not say.
+std::optional<QSize> ReadPictureSize(const QString& path);
 
 // The picture in `bytes`; on refusal nothing, and `reason` says why.
 std::optional<PreviewPicture> ParsePicture(const QByteArray& bytes, QString& reason);

@@ -1,5 +1,7 @@
 #include "document/formats/Sprite.h"
 
+#include "document/formats/PixelLimit.h"
+
 #include <QStringList>
 #include <algorithm>
 #include <map>
@@ -49,6 +51,7 @@ public:
         }
         if (sprite_.actions.empty())
             return refuse("it holds no frame: every action or view slot is empty");
+        sprite_.wax = true;
         return std::move(sprite_);
     }
 
@@ -141,10 +144,10 @@ private:
         if (width <= 0 || height <= 0)
             return refuse(QString("%1 is %2 x %3 pixels").arg(what).arg(width).arg(height));
         pixels_ += width * height;
-        if (pixels_ > kLargestSpritePixels)
-            return refuse(QString("%1 would bring the sprite to more than %2 pixels")
-                              .arg(what)
-                              .arg(kLargestSpritePixels));
+        const QString tooMany =
+            PixelLimitProblem(what, width, height, pixels_, kLargestSpritePixels, "sprite");
+        if (!tooMany.isEmpty())
+            return refuse(tooMany);
         IndexedPicture picture;
         picture.width = int(width);
         picture.height = int(height);
@@ -259,6 +262,17 @@ template <typename Item> QString SlotList(const std::vector<Item>& items) {
 
 std::optional<SpriteFrame> ChooseSpriteFrame(const Sprite& sprite, std::optional<int> action,
                                              std::optional<int> view, int frame, QString& error) {
+    if (!sprite.wax) {
+        if (action || view) {
+            error = QString("an FME sprite has one frame and no %1 to choose")
+                        .arg(action ? "actions" : "views");
+            return std::nullopt;
+        }
+        if (frame != 0) {
+            error = QString("an FME sprite has one frame: there is no frame %1").arg(frame);
+            return std::nullopt;
+        }
+    }
     const SpriteAction* chosenAction = action ? sprite.action(*action) : &sprite.actions.front();
     if (!chosenAction) {
         error = QString("the sprite has no action %1 (its actions: %2)")

@@ -63,6 +63,7 @@ struct Sprite {
     std::vector<IndexedPicture> cells; // row by row from the top left, index 0 see-through
     std::vector<SpriteAction> actions; // an FME file: one action of one view of one frame
     std::vector<ByteSpan> pixelBytes;  // where the file stores pixel indices, each byte once
+    bool wax = false; // a WAX file of actions and views, not an FME file of one frame
 
     // The frame's picture as drawn: its cell, mirrored when the frame says so.
     IndexedPicture picture(const SpriteFrame& frame) const;
@@ -72,7 +73,8 @@ struct Sprite {
 
 // The frame `frame` of view slot `view` of action slot `action`, each the
 // first there is when not given; nothing when there is no such frame, and
-// `error` says which there are.
+// `error` says which there are. An FME sprite has one frame and neither
+// actions nor views to choose.
 std::optional<SpriteFrame> ChooseSpriteFrame(const Sprite& sprite, std::optional<int> action,
                                              std::optional<int> view, int frame, QString& error);
 

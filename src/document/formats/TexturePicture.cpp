@@ -46,9 +46,16 @@ SourcePictureRead ReadSourcePicture(const QString& path,
     if (!bytes)
         return result;
     QString reason;
-    const QImage image = DecodeImage(*bytes, reason, nullptr, sizeProblem);
+    bool sizeRefused = false;
+    const QImage image = DecodeImage(*bytes, reason, nullptr, [&](QSize size) {
+        const QString problem = sizeProblem ? sizeProblem(size) : QString();
+        sizeRefused = !problem.isEmpty();
+        return problem;
+    });
     if (image.isNull()) {
-        result.error = QString("Cannot read \"%1\": %2.").arg(path, reason);
+        // A size the texture cannot hold is no fault of the file.
+        result.error = sizeRefused ? QString("Cannot make the texture: %1.").arg(reason)
+                                   : QString("Cannot read \"%1\": %2.").arg(path, reason);
         return result;
     }
     result.picture = SourceOf(image);

@@ -24,7 +24,8 @@ struct SourcePictureRead {
 };
 
 // The picture at `path` (ARCHIVE:NAME too). `sizeProblem` is asked about the
-// picture's size before its pixels are decoded; what it says refuses it.
+// picture's size before its pixels are decoded; what it says refuses it, as
+// "Cannot make the texture: " and the problem.
 SourcePictureRead ReadSourcePicture(const QString& path,
                                     const std::function<QString(QSize)>& sizeProblem);
 

@@ -99,15 +99,19 @@ IndexedArtRead ReadTexturesAndSprites(const QStringList& operands) {
                 result.error = read.error;
                 return result;
             }
+            bool holdsArt = false;
             for (const GobEntry& entry : read.archive->entries) {
                 std::optional<IndexedArt> art = ParseIndexedArt(entry.bytes, entry.name, reason);
                 if (!reason.isEmpty())
                     return refuse(operand + ":" + entry.name, reason);
                 if (art) {
+                    holdsArt = true;
                     art->archive = operand;
                     keep(std::move(*art));
                 }
             }
+            if (!holdsArt)
+                result.archivesWithoutArt.append(operand);
             continue;
         }
         const auto bytes = ReadPictureBytes(operand, result.error);

@@ -35,7 +35,8 @@ std::optional<IndexedArt> ParseIndexedArt(const QByteArray& bytes, const QString
 
 struct IndexedArtRead {
     std::vector<IndexedArt> items;
-    QString error; // names the file and the reason; then items is empty
+    QString error;                  // names the file and the reason; then items is empty
+    QStringList archivesWithoutArt; // the archives given that hold no texture or sprite
 };
 
 // Each operand: a GOB archive gives every texture and sprite among its

@@ -17,11 +17,13 @@ int DocumentPictureHeight(bool withColorMap) {
 
 void DrawDocumentPicture(const PixelBuffer& buffer, const Palette& palette,
                          const ColorMap* colorMap, const DigitGlyphTable& glyphs) {
+    // A file's picture shows the colours widened, as export writes them.
+    const Palette widened = WidenedPalette(palette);
     FillAll(buffer, MakeDrawingColor(0, 0, 0));
-    DrawPaletteView(Band(buffer, 0, kPalettePictureHeight), palette, true, glyphs);
+    DrawPaletteView(Band(buffer, 0, kPalettePictureHeight), palette, true, glyphs, &widened);
     if (colorMap)
         DrawColorMapView(Band(buffer, kPalettePictureHeight + kPictureBand, kColorMapPictureHeight),
-                         *colorMap, palette);
+                         *colorMap, widened);
 }
 
 } // namespace tintory

@@ -3,7 +3,8 @@
 // to show them: the palette as the 32 x 8 grid of 16 x 16 cells with index
 // numbers, and below it, after an 8-pixel black band, the colour map as 256
 // columns of 2 pixels by 32 light rows of 4 pixels, light 0 at the top. The
-// same drawing as the editor's views. The command-line tool's render and the
+// same drawing as the editor's views, in the colours widened as export writes
+// them (WidenedPalette). The command-line tool's render and the
 // editor's File > Export picture both save it (document/DocumentPictureFile.h).
 
 #include "tools/ColorTables.h"

@@ -91,8 +91,8 @@ RampText ParseRampText(const std::string& text) {
             return {std::nullopt, "more than 128 values"};
         const long value = word.size() > 3 ? 1000 : std::stol(word);
         if (value > kRampLightTop)
-            return {std::nullopt, "value " + std::to_string(count + 1) + " (" + ShownWord(word) +
-                                      ") is above 31"};
+            return {std::nullopt,
+                    "step " + std::to_string(count) + ": " + ShownWord(word) + " is above 31"};
         ramp[count++] = uint8_t(value);
         at = end;
     }

@@ -1,5 +1,7 @@
 #include "tools/picture/PixelBuffer.h"
 
+#include "tools/Numbers.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,6 +42,18 @@ bool PixelPosition(const PixelBuffer& buffer, double x, double y, int& column, i
 DrawingColor PaletteDrawingColor(const Palette& palette, int entry) {
     return MakeDrawingColor(ClampChannel(palette(entry, Red)), ClampChannel(palette(entry, Green)),
                             ClampChannel(palette(entry, Blue)));
+}
+
+Palette WidenedPalette(const Palette& palette) {
+    constexpr int kLargestFileByte = 63;
+    Palette widened;
+    for (int i = 0; i < kPaletteSize; ++i)
+        for (int k = 0; k < kChannelCount; ++k) {
+            const int fileByte =
+                std::clamp(int(RoundHalfEven(palette(i, k) / 4.0)), 0, kLargestFileByte);
+            widened(i, k) = int16_t(fileByte << 2 | fileByte >> 4);
+        }
+    return widened;
 }
 
 void FillAll(const PixelBuffer& buffer, DrawingColor color) {

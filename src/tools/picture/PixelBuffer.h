@@ -26,6 +26,12 @@ constexpr DrawingColor kNoColor = -1;
 // up to 1020) are drawn as 255 and channels below 0 as 0.
 DrawingColor PaletteDrawingColor(const Palette& palette, int entry);
 
+// The palette as the pictures written to files show it: each channel's file
+// byte b (the value / 4, halves to even, at most 63) widened to 8 bits as
+// (b << 2) | (b >> 4), as export writes it, so that 63 is 255. The views on
+// screen show the values themselves (4 x b).
+Palette WidenedPalette(const Palette& palette);
+
 constexpr uint32_t PixelOf(DrawingColor color) {
     const RgbColor rgb = SplitColor(color);
     return 0xFF000000u | uint32_t(rgb.red) << 16 | uint32_t(rgb.green) << 8 | uint32_t(rgb.blue);

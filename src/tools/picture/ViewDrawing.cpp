@@ -34,7 +34,7 @@ void DrawIndexNumber(const PixelBuffer& buffer, int index, float cellX, float ce
 } // namespace
 
 void DrawPaletteView(const PixelBuffer& buffer, const Palette& palette, bool showIndexNumbers,
-                     const DigitGlyphTable& glyphs) {
+                     const DigitGlyphTable& glyphs, const Palette* fills) {
     const float w = float(buffer.width) / kPaletteViewColumns;
     const float h = float(buffer.height) / kPaletteViewRows;
     for (int r = 0; r < kPaletteViewRows; ++r) {
@@ -42,7 +42,7 @@ void DrawPaletteView(const PixelBuffer& buffer, const Palette& palette, bool sho
             const int i = kPaletteViewColumns * r + c;
             const float x = std::floor(w * float(c));
             const float y = std::floor(h * float(r));
-            FillBox(buffer, x, y, x + w, y + h, PaletteDrawingColor(palette, i));
+            FillBox(buffer, x, y, x + w, y + h, PaletteDrawingColor(fills ? *fills : palette, i));
             if (showIndexNumbers) {
                 const int grey = ContrastLevel(palette, i);
                 DrawIndexNumber(buffer, i, x, y, MakeDrawingColor(grey, grey, grey), glyphs);

@@ -23,9 +23,11 @@ using DigitGlyphTable = std::array<std::string, 10>;
 // 32 r + c in a box from (floor(w c), floor(h r)) with w = width / 32 and
 // h = height / 8 in single precision; with index numbers the number follows at
 // the cell's top left, one pixel in, digits 5 pixels apart, in the grey of
-// ContrastLevel.
+// ContrastLevel. `fills`, when given, holds the colours the cells are filled
+// with instead of the palette's own (a written picture's widened ones); the
+// numbers' grey follows the palette.
 void DrawPaletteView(const PixelBuffer& buffer, const Palette& palette, bool showIndexNumbers,
-                     const DigitGlyphTable& glyphs);
+                     const DigitGlyphTable& glyphs, const Palette* fills = nullptr);
 
 // Redraws the whole colour map picture: cell (light l, colour c) in the colour
 // of the palette entry ColorMap(l, c), from (floor(w c), floor(h l)) with

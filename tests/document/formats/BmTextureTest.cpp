@@ -101,9 +101,9 @@ TEST(ParseBmTexture, RefusesBrokenTexturesSayingWhy) {
          "its compression is 3"},
         {"no width", Patched(plain, 4, QByteArray(2, '\0')), "the texture is 0 x 5 pixels"},
         {"widest and tallest", Patched(plain, 4, QByteArray("\xff\xff\xff\xff", 4)),
-         "would bring the texture to more than 16777216 pixels"},
+         "the texture is 65535 x 65535 pixels, more than the 16777216 pixels a texture may hold"},
         {"too large", Patched(plain, 4, QByteArray("\x00\x10\x01\x10", 4)),
-         "more than 16777216 pixels"},
+         "the texture is 4096 x 4097 pixels, more than the 16777216"},
         {"frame table cut short", Patched(frames, 10, QByteArray("\x00\x01", 2)),
          "its table of 256 frames"},
         {"most frames", Patched(frames, 10, QByteArray("\x00\x80", 2)),
@@ -133,7 +133,8 @@ TEST(ParseBmTexture, FramesSharingTheirPixelsCannotAddUpToTooMany) {
     bytes.replace(10, 2, QByteArray("\x2c\x01", 2)); // 300 frames
     QString reason;
     EXPECT_FALSE(ParseBmTexture(bytes, reason));
-    EXPECT_TRUE(reason.contains("frame 256 would bring the texture to more than"))
+    EXPECT_TRUE(reason.contains("frame 256 (256 x 256 pixels) would bring the texture to 16842752 "
+                                "pixels, more than the 16777216 pixels a texture may hold"))
         << reason.toStdString();
 }
 

@@ -55,6 +55,37 @@ TEST(BmTextureBytes, EveryLayoutReadsBackIndexForIndex) {
     }
 }
 
+// A run code holds at most 127 pixels: a column of more equal pixels (or
+// more zeros, or more pixels to copy) is written as several codes.
+TEST(BmTextureBytes, LongColumnsOfOneIndexReadBack) {
+    const struct {
+        const char* name;
+        BmCompression compression;
+        bool transparent;
+        uint8_t index;
+    } kinds[] = {
+        {"rle, equal pixels", BmCompression::Rle, false, 7},
+        {"rle0, zeros", BmCompression::Rle0, true, 0},
+        {"rle0, equal pixels copied", BmCompression::Rle0, true, 7},
+    };
+    for (const auto& kind : kinds)
+        for (const int height : {127, 128, 129, 254, 255, 256, 300}) {
+            const std::string name = std::string(kind.name) + ", " + std::to_string(height);
+            // Two columns: one index all the way, and the same with a
+            // different pixel at the top, so a run ends just below it.
+            std::vector<uint8_t> indices(std::size_t(2 * height), kind.index);
+            indices[1] = 200;
+            const IndexedPicture column = Picture(2, height, indices);
+            const QByteArray bytes =
+                BmTextureBytes({column}, {kind.transparent, kind.compression, 0});
+            EXPECT_EQ(int(bytes[14]), int(kind.compression)) << name;
+            QString reason;
+            const std::optional<BmTexture> read = ParseBmTexture(bytes, reason);
+            ASSERT_TRUE(read) << name << ": " << reason.toStdString();
+            EXPECT_EQ(read->frames.at(0).indices, indices) << name;
+        }
+}
+
 TEST(BmTextureBytes, SmallestPicksTheShortestTheTextureAllows) {
     const IndexedPicture zeros = Picture(64, 64, std::vector<uint8_t>(64 * 64, 0));
     std::vector<uint8_t> noise(64 * 64);

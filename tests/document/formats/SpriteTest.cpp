@@ -150,7 +150,9 @@ TEST(ParseSprite, RefusesWhatCannotBeReadWithTheReason) {
         {"fme zero width", false, Patched(fme, 32, Le32(0)), "0 x 4 pixels"},
         {"fme negative height", false, Patched(fme, 36, Le32(-4)), "3 x -4 pixels"},
         {"fme of more than 16 M pixels", false,
-         Patched(Patched(plainFme, 32, Le32(4097)), 36, Le32(4096)), "more than 16777216 pixels"},
+         Patched(Patched(plainFme, 32, Le32(4097)), 36, Le32(4096)),
+         "the cell of the frame is 4097 x 4096 pixels, more than the 16777216 pixels a sprite "
+         "may hold"},
         {"wax header cut short", true, wax.left(100), "cut short"},
         {"wax action outside the file", true, Patched(wax, actionPointer, Le32(1 << 20)),
          "outside the"},
@@ -163,6 +165,41 @@ TEST(ParseSprite, RefusesWhatCannotBeReadWithTheReason) {
             c.isWax ? ParseWaxSprite(c.bytes, reason) : ParseFmeSprite(c.bytes, reason);
         EXPECT_FALSE(sprite) << c.name;
         EXPECT_TRUE(reason.contains(c.reason)) << c.name << ": " << reason.toStdString();
+    }
+}
+
+// A run that ends exactly at the top of its column is read; one that goes a
+// pixel further is refused, whether its pixels are copied or left out.
+TEST(ParseFmeSprite, ARunMayReachTheTopOfItsColumnButNotPastIt) {
+    // A compressed cell of 1 x 4 pixels whose one column holds `codes`.
+    const auto fme = [](const QByteArray& codes) {
+        return testing::SpriteFrameBytes(0, 0, 0, 32) + Le32(1) + Le32(4) + Le32(1) +
+               Le32(4 + codes.size()) + Le32(0) + Le32(0) + Le32(28) + codes;
+    };
+    const struct {
+        const char* name;
+        QByteArray codes;
+        std::vector<uint8_t> shown; // from the top; empty when refused
+    } cases[] = {
+        {"four copied", QByteArray("\x04\x01\x02\x03\x04", 5), {4, 3, 2, 1}},
+        {"four left out", QByteArray("\x84", 1), {0, 0, 0, 0}},
+        {"two copied, two left out", QByteArray("\x02\x05\x06\x82", 4), {0, 0, 6, 5}},
+        {"five copied", QByteArray("\x05\x01\x02\x03\x04\x05", 6), {}},
+        {"five left out", QByteArray("\x85", 1), {}},
+        {"two copied, three left out", QByteArray("\x02\x05\x06\x83", 4), {}},
+        {"three left out, two copied", QByteArray("\x83\x02\x05\x06", 4), {}},
+    };
+    for (const auto& c : cases) {
+        QString reason;
+        const std::optional<Sprite> sprite = ParseFmeSprite(fme(c.codes), reason);
+        if (c.shown.empty()) {
+            EXPECT_FALSE(sprite) << c.name;
+            EXPECT_TRUE(reason.contains("goes past its 4 pixels"))
+                << c.name << ": " << reason.toStdString();
+        } else {
+            ASSERT_TRUE(sprite) << c.name << ": " << reason.toStdString();
+            EXPECT_EQ(sprite->cells.at(0).indices, c.shown) << c.name;
+        }
     }
 }
 
@@ -198,7 +235,9 @@ TEST(ParseWaxSprite, SharedCellsCountOnceTowardsTheLimitButDistinctOnesAddUp) {
     EXPECT_EQ(shared->cells.size(), 2u);
     EXPECT_EQ(shared->actions.at(0).views.at(0).frames.size(), 5u);
     EXPECT_FALSE(ParseWaxSprite(make(3, 3), reason));
-    EXPECT_TRUE(reason.contains("more than 16777216 pixels")) << reason.toStdString();
+    EXPECT_TRUE(reason.contains("would bring the sprite to")) << reason.toStdString();
+    EXPECT_TRUE(reason.contains("more than the 16777216 pixels a sprite may hold"))
+        << reason.toStdString();
 }
 
 } // namespace

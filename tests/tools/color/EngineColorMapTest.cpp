@@ -120,6 +120,69 @@ TEST(CalculateEngineColorMap, HoldsColumnsBelow32WithinTheRangeOnly) {
             ASSERT_EQ(full(l, c), c) << "light " << l << " colour " << c;
 }
 
+// The engine rule worked out the plain way on a palette of 6-bit values:
+// the nearest candidate by squared distance (lowest index on a tie), or,
+// from 128 on, the candidate nearest to the target's grey
+// (30 R + 59 G + 11 B) / 100, cut to a whole number. Counts in `fallbacks`
+// the cells that took their grey.
+ColorMap EngineRuleByHand(const Palette& palette, int firstCandidate, int& fallbacks) {
+    const auto nearest = [&](int r, int g, int b, int& distance) {
+        int best = -1;
+        for (int i = firstCandidate; i < kPaletteSize; ++i) {
+            const int dr = r - palette(i, Red) / 4, dg = g - palette(i, Green) / 4,
+                      db = b - palette(i, Blue) / 4;
+            const int d = dr * dr + dg * dg + db * db;
+            if (best < 0 || d < distance) {
+                best = i;
+                distance = d;
+            }
+        }
+        return best;
+    };
+    ColorMap colorMap;
+    fallbacks = 0;
+    for (int l = 0; l < kLightCount; ++l)
+        for (int c = 0; c < kPaletteSize; ++c) {
+            if (c < 32) {
+                colorMap(l, c) = int16_t(c);
+                continue;
+            }
+            const int r = palette(c, Red) / 4 * (l + 1) / 32;
+            const int g = palette(c, Green) / 4 * (l + 1) / 32;
+            const int b = palette(c, Blue) / 4 * (l + 1) / 32;
+            int distance = 0;
+            int cell = nearest(r, g, b, distance);
+            if (distance >= 128) {
+                ++fallbacks;
+                const int grey = (30 * r + 59 * g + 11 * b) / 100;
+                cell = nearest(grey, grey, grey, distance);
+            }
+            colorMap(l, c) = int16_t(cell);
+        }
+    return colorMap;
+}
+
+// Whole colour maps of game-like palettes, each taking the grey for some
+// cells as the game's palettes do, by both searches.
+TEST(CalculateEngineColorMap, GivesTheRuleWorkedOutByHandOnGameLikePalettes) {
+    for (uint32_t seed = 1; seed <= 12; ++seed)
+        for (bool exclude : {false, true}) {
+            const Palette palette = testing::SixBitGamePalette(seed);
+            int fallbacks = 0;
+            const ColorMap expected = EngineRuleByHand(palette, exclude ? 32 : 0, fallbacks);
+            EXPECT_GE(fallbacks, 5) << "seed " << seed << ": too few cells take their grey";
+            for (SearchMethod method : {SearchMethod::Indexed, SearchMethod::PlainScan}) {
+                ColorMap colorMap = FilledColorMap(7);
+                CalculateEngineColorMap(palette, colorMap, {0, 255, 0, 31}, exclude, {}, method);
+                for (int l = 0; l < kLightCount; ++l)
+                    for (int c = 0; c < kPaletteSize; ++c)
+                        ASSERT_EQ(colorMap(l, c), expected(l, c))
+                            << "seed " << seed << " exclude " << exclude << " method "
+                            << int(method) << " light " << l << " colour " << c;
+            }
+        }
+}
+
 TEST(SixBitPalette, CutsEachChannelToAWholeQuarter) {
     Palette palette;
     testing::SetEntry(palette, 7, 255, 3, 1020);

@@ -115,11 +115,11 @@ TEST(ParseRampText, RefusesTextsThatAreNoUsableRamp) {
         {RampAsText(QuarterRamp(), " ") + "31", "more than 128 values"},
         {"0 1 2", "3 values where 128 are needed"},
         {"", "0 values where 128 are needed"},
-        {"0 32 " + RampAsText(Flat(31), " "), "value 2 (32) is above 31"},
+        {"0 32 " + RampAsText(Flat(31), " "), "step 1: 32 is above 31"},
         {"0 -1", "\"-1\" is not a whole number of 0..31"},
         {"0 1.5", "\"1.5\" is not a whole number of 0..31"},
         // A message quotes at most 16 characters of a word, none unprintable.
-        {"99999999999999999999", "value 1 (9999999999999999...) is above 31"},
+        {"99999999999999999999", "step 0: 9999999999999999... is above 31"},
         {std::string(300000, 'x'), "\"xxxxxxxxxxxxxxxx...\" is not a whole number of 0..31"},
         {std::string("0 \0\x01\x7f"
                      "ab",

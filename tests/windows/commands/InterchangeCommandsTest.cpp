@@ -206,7 +206,8 @@ void InterchangeCommandsTest::exportPictureWritesTheRenderedDocument() {
     QVERIFY(toolkit.messages().isEmpty());
     const QImage picture(Here("LEVEL.png"));
     QCOMPARE(picture.size(), QSize(512, 128 + 8 + 128));
-    const Palette& palette = editor.state.Palette;
+    // The colours widened as export writes them, not the screen's 4 x b.
+    const Palette palette = WidenedPalette(editor.state.Palette);
     const auto colour = [&](int entry) {
         const RgbColor rgb = SplitColor(PaletteDrawingColor(palette, entry));
         return qRgb(rgb.red, rgb.green, rgb.blue);
