@@ -36,7 +36,13 @@ EditorCommandLine ParseEditorCommandLine(const QStringList& arguments, QTextStre
             << "Run 'tintory --help' for the usage.\n";
         result.exitStatus = kCommandLineUsageError;
     } else if (parser.isSet(help)) {
-        out << parser.helpText();
+        // Qt names the program by the path it was started by: the help names
+        // it as it is typed.
+        QString text = parser.helpText();
+        const QString program = arguments.value(0);
+        if (const qsizetype at = program.isEmpty() ? -1 : text.indexOf(program); at >= 0)
+            text.replace(at, program.size(), "tintory");
+        out << text;
         result.exitStatus = kCommandLineDone;
     } else if (parser.isSet(version)) {
         out << StandardVersionText() << "\n";

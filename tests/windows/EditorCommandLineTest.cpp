@@ -285,7 +285,9 @@ void EditorCommandLineTest::theProgramAnswersWithoutADisplay_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out"); // what stdout contains
     QTest::addColumn<QString>("err");
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "[--] [FILE...]"
+    // Named as typed, not by the path it was started from.
+    QTest::newRow("--help") << QStringList{"--help"} << 0
+                            << "Usage: tintory [options] [--] [FILE...]\n"
                             << "";
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "Tintory Version 0.77 beta\n"
                                << "";
