@@ -1,6 +1,7 @@
 #include "cli/Subcommands.h"
 
 #include "cli/CliParsing.h"
+#include "cli/ClosestName.h"
 
 namespace tintory::cli {
 
@@ -27,10 +28,14 @@ int RunSubcommand(const CommandGroup& group, const QStringList& arguments, CliIo
         PrintGroupUsage(group, io.out);
         return kExitOk;
     }
-    for (const CliCommand& command : group.subcommands)
+    QStringList names;
+    for (const CliCommand& command : group.subcommands) {
         if (first == command.name)
             return command.run(arguments.mid(1), io);
-    return UsageError(group.name, "unknown subcommand '" + first + "'", io);
+        names << command.name;
+    }
+    return UsageError(group.name, "unknown subcommand '" + first + "'" + DidYouMean(first, names),
+                      io);
 }
 
 } // namespace tintory::cli

@@ -3,6 +3,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CliParsing.h"
+#include "cli/ClosestName.h"
 #include "cli/Commands.h"
 #include "document/formats/CommitJournal.h"
 #include "document/formats/EntryNames.h"
@@ -120,7 +121,9 @@ int main(int argc, char** argv) {
         out << tintory::StandardVersionText() << "\n";
         return kExitOk;
     }
+    QStringList names;
     for (const CliCommand& command : Commands()) {
+        names << command.name;
         if (first == command.name) {
             const int status = command.run(arguments, io);
             // A pair's save that a kill had cut short, settled when its files
@@ -130,5 +133,5 @@ int main(int argc, char** argv) {
             return status;
         }
     }
-    return UsageError("", "unknown command '" + first + "'", io);
+    return UsageError("", "unknown command '" + first + "'" + DidYouMean(first, names), io);
 }

@@ -99,8 +99,16 @@ TEST_F(CopyCommand, UsageErrorsExitWithTwoAndWriteNothing) {
          "tintory-cli gob extract: -o FOLDER is required: the folder to write into; see "
          "'tintory-cli gob extract --help'\n"},
         {{"gob", "lost"},
-         "tintory-cli gob: unknown subcommand 'lost'; see 'tintory-cli gob --help'\n"},
+         "tintory-cli gob: unknown subcommand 'lost' (did you mean 'list'?); see 'tintory-cli "
+         "gob --help'\n"},
         {{"nonsense"}, "tintory-cli: unknown command 'nonsense'; see 'tintory-cli --help'\n"},
+        // A name a letter or two away from one command alone is named.
+        {{"swpa"},
+         "tintory-cli: unknown command 'swpa' (did you mean 'swap'?); see 'tintory-cli --help'\n"},
+        {{"texture", "mkae"},
+         "tintory-cli texture: unknown subcommand 'mkae' (did you mean 'make'?); see "
+         "'tintory-cli texture --help'\n"},
+        {{"xy"}, "tintory-cli: unknown command 'xy'; see 'tintory-cli --help'\n"},
         {{"help", "nonsense"},
          "tintory-cli: unknown command 'nonsense'; see 'tintory-cli --help'\n"},
     };
