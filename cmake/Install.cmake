@@ -63,6 +63,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # Qt's platform plugins, which the editor loads at run time, are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# The completion files do nothing without bash's completion framework.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS bash-completion)
 # The package needs no maintainer scripts: the desktop database, the MIME cache
 # and the manual page index are brought up to date by the file triggers of
 # desktop-file-utils, shared-mime-info and man-db ("interest-noawait" on

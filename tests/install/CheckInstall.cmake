@@ -133,6 +133,11 @@ expect_same_files("The Debian package" "${packaged}")
 
 # The package's own name and version head its changelog, and lintian, Debian's
 # package checker, finds no error or warning in it.
+# bash's completion framework, which the completion files need, is recommended.
+run_or_fail(dpkg-deb --field ${packages} Recommends)
+if(NOT output MATCHES "bash-completion")
+  message(FATAL_ERROR "The package does not recommend bash-completion: ${output}")
+endif()
 run_or_fail(dpkg-deb --field ${packages} Package Version)
 string(REGEX REPLACE "Package: ([^\n]+)\nVersion: ([^\n]+)\n" "\\1 (\\2)" heading "${output}")
 file(ARCHIVE_EXTRACT INPUT ${packages} DESTINATION "${STAGE}/unpacked" PATTERNS data.tar*)
