@@ -9,6 +9,7 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/GobCommands.h"
+#include "cli/StandardStreams.h"
 #include "document/formats/EntryNames.h"
 #include "document/formats/FileIdentity.h"
 #include "document/formats/GobDirectory.h"
@@ -86,21 +87,41 @@ int RunGobExtract(const QStringList& arguments, CliIo& io) {
         "names into FOLDER, which must exist (and is always a folder, whatever its name "
         "holds). An entry whose name is not a plain file name, or "
         "whose file in FOLDER exists as a link or as anything but an ordinary file, is refused, "
-        "and so is one whose file would be ARCHIVE itself; then nothing is written.");
+        "and so is one whose file would be ARCHIVE itself; then nothing is written. With -o -, "
+        "the one entry NAME is written to standard output instead (never to a terminal).");
     const QCommandLineOption output(QStringList{"o", "output"},
-                                    "The folder to write the entries into (required).", "FOLDER");
+                                    "The folder to write the entries into (required), or - "
+                                    "for standard output.",
+                                    "FOLDER");
     parser.addOption(output);
     if (auto stop = ParseCommandWithOutput(parser, "gob extract", arguments, files, output, io,
                                            OutputKind::Folder))
         return *stop;
     const QString path = parser.positionalArguments()[0];
     const QString folderPath = parser.value(output);
+    const QStringList names = parser.positionalArguments().mid(1);
+    if (IsStandardStream(folderPath) && names.size() != 1)
+        return UsageError("gob extract", "-o - writes one entry: name exactly one", io);
 
     QString error;
     const auto archive = OpenGobArchive::Open(path, error);
     if (!archive)
         return FileFailure("gob", error, io);
     const GobDirectory& directory = archive->directory();
+    if (IsStandardStream(folderPath)) {
+        const auto chosen = ChosenEntries(directory, path, names, io);
+        if (!chosen)
+            return kExitFileError;
+        const GobPlace& entry = directory.entries[chosen->first()];
+        QString reason;
+        const auto bytes = archive->entryBytes(chosen->first(), entry.length, reason);
+        if (!bytes)
+            return FileFailure(
+                "gob", QString("Cannot read the archive \"%1\": %2.").arg(path, reason), io);
+        if (FileError written = WriteOutputBytes(folderPath, *bytes))
+            return FileFailure("gob", *written, io);
+        return kExitOk;
+    }
     const QFileInfo folderInfo(folderPath);
     if (!folderInfo.isDir())
         return FileFailure("gob",
@@ -108,7 +129,7 @@ int RunGobExtract(const QStringList& arguments, CliIo& io) {
                                .arg(folderPath, folderInfo.exists() ? "it is not a folder"
                                                                     : "there is no such folder"),
                            io);
-    const auto chosen = ChosenEntries(directory, path, parser.positionalArguments().mid(1), io);
+    const auto chosen = ChosenEntries(directory, path, names, io);
     if (!chosen)
         return kExitFileError;
 

@@ -109,6 +109,21 @@ TEST_F(GobCommand, ExtractWritesTheChosenEntriesByteForByte) {
     }
 }
 
+TEST_F(GobCommand, ExtractOfOneEntryToStandardOutputWritesItsBytes) {
+    const testing::CliRun result = run({"gob", "extract", "LEVEL.GOB", "secbase.pal", "-o", "-"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const GobArchive archive = LevelArchive();
+    EXPECT_EQ(result.outBytes, archive.entries[archive.find("SECBASE.PAL")].bytes);
+    // One entry only: two, or all, would run together on the stream.
+    for (const QStringList& names : {QStringList{}, QStringList{"SECBASE.PAL", "WALL.BM"}}) {
+        const testing::CliRun refused =
+            run(QStringList{"gob", "extract", "LEVEL.GOB"} + names + QStringList{"-o", "-"});
+        EXPECT_EQ(refused.exitCode, 2) << names.join(' ').toStdString();
+        EXPECT_TRUE(refused.outBytes.isEmpty());
+        EXPECT_TRUE(refused.err.contains("one entry")) << refused.err.toStdString();
+    }
+}
+
 TEST_F(GobCommand, ExtractReplacesAnOrdinaryFileAlreadyThere) {
     writeBytes("out/WALL.BM", "old");
     ASSERT_EQ(run({"gob", "extract", "LEVEL.GOB", "wall.bm", "-o", "out"}).exitCode, 0);
