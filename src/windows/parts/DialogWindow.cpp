@@ -87,6 +87,8 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void DialogWindow::showBesideMain() {
+    // Taken before the main window is disabled, which moves its focus away.
+    focusBefore_ = owner_.focusWidget();
     owner_.setEnabled(false);
     ShowInFrontOf(this, owner_);
 }
@@ -95,10 +97,20 @@ void DialogWindow::closeEvent(QCloseEvent* event) {
     owner_.setEnabled(true);
     owner_.raise();
     owner_.activateWindow();
-    owner_.setFocus();
+    giveFocusBack();
     if (openDialog == this)
         openDialog = nullptr;
     QWidget::closeEvent(event);
+}
+
+void DialogWindow::giveFocusBack() {
+    // A control the dialog's command hid or disabled meanwhile cannot take it.
+    const bool canTakeIt =
+        focusBefore_ && focusBefore_->isVisibleTo(&owner_) && focusBefore_->isEnabled();
+    if (canTakeIt)
+        focusBefore_->setFocus(Qt::OtherFocusReason);
+    else
+        owner_.setFocus();
 }
 
 } // namespace tintory
