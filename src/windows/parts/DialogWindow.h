@@ -38,6 +38,10 @@ protected:
 
     // Sizes the dialog to a fixed client size and centres its outer frame on the screen.
     void setFixedClientSizeCentred(int width, int height);
+    // Sizes the dialog to a fixed client size and places it beside the main
+    // window by PlaceBeside, clear of the other windows shown: for a dialog
+    // whose settings the views preview, so that it does not hide them.
+    void setFixedClientSizeBesideMain(int width, int height);
     // A frame with the title only: no close, minimise or maximise box, so the
     // dialog ends only through its own buttons.
     void removeCloseBox();
@@ -62,13 +66,15 @@ private:
     template <typename T, typename... Arguments>
     friend T* OpenDialog(QWidget& owner, const GlobalModule& state, Arguments&&... arguments);
     void showBesideMain();
-    void centreFramedWindow();
+    void placeFramedWindow();
+    void place();
     void giveFocusBack();
 
     QPushButton* defaultButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     bool enterToDefaultOnly_ = false;
-    bool centredWithFrame_ = false;
+    bool besideMain_ = false;
+    bool placedWithFrame_ = false;
     // The main window's control that had the focus when the dialog opened.
     QPointer<QWidget> focusBefore_;
 };

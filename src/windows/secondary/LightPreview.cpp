@@ -23,7 +23,6 @@
 #include "windows/secondary/TextureOpen.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -95,16 +94,6 @@ std::optional<QString> DroppedFile(const QDropEvent& event) {
 void ShowSwatch(DrawingSurface* swatch, DrawingColor color) {
     swatch->setBackgroundColor(color);
     swatch->clear();
-}
-
-// The visible windows other than `window` and `main`: the dialogs and message
-// boxes the preview must not cover.
-QList<QWidget*> OtherWindows(const QWidget* window, const QWidget* main) {
-    QList<QWidget*> others;
-    for (QWidget* other : QApplication::topLevelWidgets())
-        if (other != window && other != main && other->isVisible())
-            others << other;
-    return others;
 }
 
 } // namespace
@@ -447,7 +436,7 @@ void LightPreview::showBesideMain(const QRect& keepClear) {
     if (place_)
         setGeometry(*place_);
     else
-        PlaceBeside(this, &owner_, OtherWindows(this, &owner_), keepClear);
+        PlaceBeside(this, &owner_, OtherShownWindows(this, &owner_), keepClear);
     ShowInFrontOf(this, owner_);
 }
 

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUndoStack>
@@ -53,6 +54,8 @@ private slots:
     void theMainWindowsCloseBoxWaitsForTheDialog();
     void theFocusComesBackWhereItWas_data();
     void theFocusComesBackWhereItWas();
+    void previewingFormsOpenBesideTheMainWindow_data();
+    void previewingFormsOpenBesideTheMainWindow();
 };
 
 void DialogWindowTest::theMainWindowWaitsWhileADialogIsOpen() {
@@ -251,6 +254,38 @@ void DialogWindowTest::theFocusComesBackWhereItWas() {
     QVERIFY(main.isEnabled());
     QCOMPARE(main.focusWidget(), control);
     QTRY_COMPARE(QApplication::focusWidget(), control);
+}
+
+void DialogWindowTest::previewingFormsOpenBesideTheMainWindow_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("mainAtLeft"); // else at the right of the screen
+    for (const char* entry :
+         {"palette_tone", "palette_desaturate", "palette_ramp", "palette_swap", "palette_invert",
+          "colormap_calculate", "colormap_haze", "colormap_filter"}) {
+        QTest::addRow("%s, main window at the left", entry) << entry << true;
+        QTest::addRow("%s, main window at the right", entry) << entry << false;
+    }
+}
+
+void DialogWindowTest::previewingFormsOpenBesideTheMainWindow() {
+    // The views show what the form's settings would do: the form must leave
+    // them in sight, on the side of the main window with room for it.
+    QFETCH(QString, entry);
+    QFETCH(bool, mainAtLeft);
+    ToolDialogEditor editor;
+    ScriptedToolkit toolkit;
+    Main& main = editor.main();
+    const QRect area = main.screen()->availableGeometry();
+    const QSize size(300, 320);
+    main.setGeometry(QRect(mainAtLeft ? QPoint(area.left() + 10, area.top() + 40)
+                                      : QPoint(area.right() - 310, area.top() + 40),
+                           size));
+    QPointer<DialogWindow> dialog = OpenFromMenu(main, entry.toLatin1().constData());
+    QVERIFY(dialog);
+    QVERIFY(area.contains(dialog->frameGeometry()));
+    QVERIFY(!dialog->frameGeometry().intersects(main.frameGeometry()));
+    const bool atRight = dialog->frameGeometry().left() >= main.frameGeometry().right();
+    QCOMPARE(atRight, mainAtLeft);
 }
 
 QTEST_MAIN(DialogWindowTest)
