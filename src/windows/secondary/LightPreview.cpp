@@ -17,6 +17,7 @@
 #include "tools/picture/PictureMapping.h"
 #include "windows/dialogs/TextureSave.h"
 #include "windows/parts/FrameChoosers.h"
+#include "windows/parts/FreshFileName.h"
 #include "windows/parts/HeadlightRampEditor.h"
 #include "windows/parts/WindowKeys.h"
 #include "windows/secondary/ShownTexture.h"
@@ -481,12 +482,16 @@ void LightPreview::exportAsPicture() {
         known_.source ? std::get_if<IndexedPicture>(known_.source.get()) : nullptr;
     if (!indexed)
         return;
+    // Proposed beside the picture, named after it and the frame shown, under
+    // a name nothing has yet: never the picture itself or an earlier export.
     const QFileInfo shown(picturePath_.section(':', -1));
-    const auto choice =
-        ChooseFile(this, {FileChooserMode::Write,
-                          "Export as picture",
-                          JoinPath(pictureFolder_, shown.completeBaseName() + ".png"),
-                          {"PNG pictures (*.png)", "All files (*)"}});
+    const QString frame = frames_->chosenFrameName();
+    const QString stem =
+        frame.isEmpty() ? shown.completeBaseName() : shown.completeBaseName() + "-" + frame;
+    const auto choice = ChooseFile(this, {FileChooserMode::Write,
+                                          "Export as picture",
+                                          FreshFileName(pictureFolder_, stem, "png"),
+                                          {"PNG pictures (*.png)", "All files (*)"}});
     if (!choice)
         return;
     if (FileError failure =

@@ -132,6 +132,8 @@ private slots:
     void thePictureIsSavedAsATextureAndTheTextureShown();
     void aTextureThatCannotBeSavedIsSaidAndTheShownOneStays();
     void aFrameIsExportedAsTheIndexedPictureTextureMakeReadsBack();
+    void theExportProposesANameNothingHasYet_data();
+    void theExportProposesANameNothingHasYet();
 
 private:
     Main& main() { return editor_->main(); }
@@ -1002,7 +1004,7 @@ void LightPreviewTest::aFrameIsExportedAsTheIndexedPictureTextureMakeReadsBack()
     QVERIFY(open(path));
     Control<QSpinBox>(preview_, "FrameChooser")->setValue(1);
     QVERIFY(settled());
-    const QString png = folder_->path() + "/SWITCH1.png"; // proposed beside the texture
+    const QString png = folder_->path() + "/SWITCH1-frame1.png"; // proposed beside the texture
     toolkit.chooseFileNext(png);
     QTest::mouseClick(Control<QPushButton>(preview_, "ExportAsPicture"), Qt::LeftButton);
     QVERIFY(toolkit.messages().isEmpty());
@@ -1019,6 +1021,56 @@ void LightPreviewTest::aFrameIsExportedAsTheIndexedPictureTextureMakeReadsBack()
         for (int x = 0; x < image.width(); ++x)
             QCOMPARE(image.pixelIndex(x, y),
                      int(kSecondFrame.rows[std::size_t(y * kSecondFrame.width + x)]));
+}
+
+void LightPreviewTest::theExportProposesANameNothingHasYet_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("present"); // files already in the folder
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("an indexed picture, never itself")
+        << "sign.png" << QStringList() << "sign-2.png";
+    QTest::newRow("an indexed picture and its earlier exports")
+        << "sign.png" << QStringList{"sign-2.png", "sign-3.png"} << "sign-4.png";
+    QTest::newRow("a texture of one frame") << "WALL.BM" << QStringList() << "WALL.png";
+    QTest::newRow("a texture of one frame, its picture there")
+        << "WALL.BM" << QStringList{"WALL.png"} << "WALL-2.png";
+    QTest::newRow("the second frame of a texture")
+        << "SWITCH1.BM" << QStringList{"SWITCH1.png"} << "SWITCH1-frame1.png";
+    QTest::newRow("the second frame of a texture, exported before")
+        << "SWITCH1.BM" << QStringList{"SWITCH1-frame1.png"} << "SWITCH1-frame1-2.png";
+    QTest::newRow("a frame of a sprite's second view")
+        << "TROOPER.WAX" << QStringList() << "TROOPER-action0-view1-frame1.png";
+}
+
+void LightPreviewTest::theExportProposesANameNothingHasYet() {
+    QFETCH(QString, source);
+    QFETCH(QStringList, present);
+    QFETCH(QString, proposed);
+    ScriptedToolkit toolkit; // no name chosen: the user cancels
+    openPreview();
+    const QString path = folder_->path() + "/" + source;
+    if (source.endsWith(".png"))
+        savePicture(IndexedSign(), source);
+    else if (source == "WALL.BM")
+        WriteFile(path, MakeBm(kTexture));
+    else if (source == "SWITCH1.BM")
+        WriteFile(path, MakeMultiFrameBm({kTexture, kSecondFrame}, 5, kBmSeeThrough));
+    else
+        WriteFile(path, WaxOfTwoActions());
+    for (const QString& name : present)
+        WriteFile(folder_->path() + "/" + name, "taken");
+    QVERIFY(open(path));
+    if (source == "SWITCH1.BM")
+        Control<QSpinBox>(preview_, "FrameChooser")->setValue(1);
+    if (source == "TROOPER.WAX") {
+        Control<QSpinBox>(preview_, "ViewChooser")->setValue(1);
+        Control<QSpinBox>(preview_, "FrameChooser")->setValue(1);
+    }
+    QVERIFY(settled());
+
+    QTest::mouseClick(Control<QPushButton>(preview_, "ExportAsPicture"), Qt::LeftButton);
+    QCOMPARE(toolkit.fileRequests().size(), 1);
+    QCOMPARE(toolkit.fileRequests().last().start, folder_->path() + "/" + proposed);
 }
 
 QTEST_MAIN(LightPreviewTest)
