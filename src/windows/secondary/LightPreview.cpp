@@ -1,7 +1,9 @@
 #include "windows/secondary/LightPreview.h"
 
 #include "document/Document.h"
+#include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
+#include "document/formats/EntryNames.h"
 #include "document/formats/FileIdentity.h"
 #include "document/formats/PictureFile.h"
 #include "document/formats/TexturePicture.h"
@@ -460,11 +462,22 @@ void LightPreview::choosePicture() {
         openPicture(choice->path);
 }
 
+QString LightPreview::proposedTexturePath() const {
+    // NAME.BM after the picture: an entry of the archive the document came
+    // from, where a level's textures live, when NAME can be one; else a file
+    // beside the picture.
+    const QString name = QFileInfo(NameWithoutFolder(picturePath_)).completeBaseName() + ".BM";
+    const auto document =
+        SplitArchiveEntryPath(JoinPath(state_.PaletteFolder, state_.PaletteFileName));
+    if (document && EntryNameProblem(name).isEmpty())
+        return document->archive + ':' + name;
+    return JoinPath(pictureFolder_, name);
+}
+
 void LightPreview::saveAsTexture() {
     if (!known_.source)
         return;
-    const QFileInfo shown(picturePath_.section(':', -1));
-    auto* form = new TextureSave(this, JoinPath(pictureFolder_, shown.completeBaseName() + ".BM"));
+    auto* form = new TextureSave(this, proposedTexturePath());
     connect(form, &TextureSave::chosen, this, [this](const TextureSaveChoices& choices) {
         const QString error =
             SaveShownAsTexture(*known_.source, picturePath_, state_.Palette, choices);

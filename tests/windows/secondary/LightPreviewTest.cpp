@@ -131,6 +131,8 @@ private slots:
     void thePictureIsSavedAsATextureAndTheTextureShown_data();
     void thePictureIsSavedAsATextureAndTheTextureShown();
     void aTextureThatCannotBeSavedIsSaidAndTheShownOneStays();
+    void saveAsTextureProposesTheDocumentsArchive_data();
+    void saveAsTextureProposesTheDocumentsArchive();
     void aFrameIsExportedAsTheIndexedPictureTextureMakeReadsBack();
     void theExportProposesANameNothingHasYet_data();
     void theExportProposesANameNothingHasYet();
@@ -966,6 +968,42 @@ void LightPreviewTest::thePictureIsSavedAsATextureAndTheTextureShown() {
         QCOMPARE(read.archive->entries.size(), 2);
         QCOMPARE(read.archive->entries.at(0).bytes, QByteArray("kept"));
     }
+}
+
+void LightPreviewTest::saveAsTextureProposesTheDocumentsArchive_data() {
+    QTest::addColumn<bool>("fromArchive"); // whether the document is LEVEL.GOB's pair
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("proposed"); // in the work folder
+    QTest::newRow("loose files") << false << "hole.png"
+                                 << "hole.BM";
+    QTest::newRow("an archive's pair") << true << "hole.png"
+                                       << "LEVEL.GOB:hole.BM";
+    QTest::newRow("an archive's pair, a name no entry can have") << true << "a hole too wide.png"
+                                                                 << "a hole too wide.BM";
+}
+
+void LightPreviewTest::saveAsTextureProposesTheDocumentsArchive() {
+    QFETCH(bool, fromArchive);
+    QFETCH(QString, picture);
+    QFETCH(QString, proposed);
+    ScriptedToolkit toolkit;
+    const QString gob = folder_->path() + "/LEVEL.GOB";
+    WriteFile(gob, GobArchiveBytes(GobArchive{
+                       {{"LEVEL.PAL", PaletteFileBytes(1)}, {"LEVEL.CMP", ColorMapFileBytes(1)}}}));
+    if (fromArchive) {
+        const QString folder = QFileInfo(gob).absolutePath();
+        main().document().apply("Open", [&](GlobalModule& document) {
+            QVERIFY(!LoadDocument(document, folder, "LEVEL.GOB:LEVEL.PAL", folder,
+                                  "LEVEL.GOB:LEVEL.CMP"));
+        });
+    }
+    openPreview();
+    QVERIFY(open(savePicture(PictureWithAHole(state().Palette), picture)));
+    QTest::mouseClick(Control<QPushButton>(preview_, "SaveAsTexture"), Qt::LeftButton);
+    auto* form = preview_->findChild<TextureSave*>("TextureSave");
+    QVERIFY(form);
+    QCOMPARE(Control<QLineEdit>(form, "Target")->text(), folder_->path() + "/" + proposed);
+    form->close();
 }
 
 void LightPreviewTest::aTextureThatCannotBeSavedIsSaidAndTheShownOneStays() {
