@@ -3,6 +3,7 @@
 #include "tools/fields/WindowPlacement.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -126,6 +127,14 @@ void PlaceBeside(QWidget* window, const QWidget* other, const QList<QWidget*>& k
     const ScreenRect place = PlaceWindowBeside(request);
     window->setGeometry(
         QRect(QPoint(place.left, place.top) + inset, QSize(place.width, place.height) - frame));
+}
+
+QList<QWidget*> OtherShownWindows(const QWidget* window, const QWidget* main) {
+    QList<QWidget*> others;
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != window && other != main && other->isVisible())
+            others << other;
+    return others;
 }
 
 void WidenToFitText(QWidget* control) {

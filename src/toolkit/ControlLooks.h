@@ -52,6 +52,9 @@ void ShowInFrontOf(QWidget* window, const QWidget& owner);
 // coordinates), then of `other`.
 void PlaceBeside(QWidget* window, const QWidget* other, const QList<QWidget*>& keepClear = {},
                  const QRect& keepClearOfOther = {});
+// The visible windows other than `window` and `main` (the light preview, the
+// Check window, dialogs, message boxes): what PlaceBeside keeps clear of first.
+QList<QWidget*> OtherShownWindows(const QWidget* window, const QWidget* main);
 
 // Captions in the design font fit the places the windows give them; where that
 // font is not installed, the face standing in for it can run wider. A label or

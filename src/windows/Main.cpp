@@ -372,8 +372,9 @@ bool Main::eventFilter(QObject* watched, QEvent* event) {
         event->accept();
         return true;
     }
-    if (watched == paletteView_ &&
-        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    if (watched == paletteView_ && event->type() == QEvent::FocusIn)
+        focusPaletteView(static_cast<QFocusEvent*>(event)->reason());
+    if (watched == paletteView_ && event->type() == QEvent::FocusOut)
         paintpalette(); // the current entry's frame shows while the view has the focus
     if (event->type() == QEvent::KeyPress && previewKey(static_cast<QKeyEvent*>(event)))
         return true;
@@ -399,6 +400,18 @@ bool Main::previewKey(QKeyEvent* key) {
         return true;
     }
     return false;
+}
+
+void Main::focusPaletteView(Qt::FocusReason reason) {
+    // Tabbed into, the view frames its current entry, entry 0 when there is
+    // none yet, so that the frame shows where the arrows start from, and the
+    // inspector shows that entry.
+    const bool tabbed = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    if (tabbed && !selection_)
+        selection_ = PaletteSelection{0, 0};
+    if (tabbed)
+        showPaletteEntry(selection_->end);
+    paintpalette();
 }
 
 bool Main::paletteKey(const QKeyEvent& key) {

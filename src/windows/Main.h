@@ -103,6 +103,8 @@ private:
     bool previewKey(QKeyEvent* key);
     // The arrows, Shift+arrows and Enter while the palette view has the focus.
     bool paletteKey(const QKeyEvent& key);
+    // The palette view taking the focus for `reason`: it frames its current entry.
+    void focusPaletteView(Qt::FocusReason reason);
 
     void takeOuterOpeningSize();
     void layoutViews();

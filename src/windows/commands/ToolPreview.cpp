@@ -10,8 +10,7 @@
 namespace tintory {
 
 ToolPreview::ToolPreview(EditorContext& editor, ToolDialog& dialog, const QString& stepName)
-    : QObject(&dialog), editor_(editor), dialog_(dialog), document_(&editor.document()),
-      stepName_(stepName) {
+    : QObject(&dialog), dialog_(dialog), document_(&editor.document()), stepName_(stepName) {
     wait_.setSingleShot(true);
     wait_.setInterval(0);
     connect(&wait_, &QTimer::timeout, this, &ToolPreview::showWaiting);
@@ -59,8 +58,7 @@ void ToolPreview::accept(const Run& run) {
     ended_ = true; // the step recorded next is this one
     dialog_.keepSettings();
     document_->commitPreview(stepName_);
-    dialog_.close();
-    editor_.window().setFocus();
+    dialog_.close(); // which gives the focus back where it was
 }
 
 bool ToolPreview::eventFilter(QObject* watched, QEvent* event) {

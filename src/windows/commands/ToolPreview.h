@@ -51,7 +51,6 @@ private:
     void followHistory();
     void end();
 
-    EditorContext& editor_;
     ToolDialog& dialog_;
     QPointer<Document> document_;
     QString stepName_;

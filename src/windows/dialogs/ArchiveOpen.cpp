@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -43,6 +44,21 @@ QListWidgetItem* PickedItem(const QListWidget* list) {
     return picked.isEmpty() ? nullptr : picked.front();
 }
 
+// The row of `list` named `name` without regard to case, or -1.
+int RowNamed(const QListWidget* list, const QString& name) {
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->text().compare(name, Qt::CaseInsensitive) == 0)
+            return row;
+    return -1;
+}
+
+// Picks `row` of `list` and scrolls it into sight, telling no one.
+void PickQuietly(QListWidget* list, int row) {
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(row);
+    list->scrollToItem(list->item(row));
+}
+
 } // namespace
 
 ArchiveOpen::ArchiveOpen(QWidget& owner, const GlobalModule& state, const QString& archivePath,
@@ -68,6 +84,7 @@ ArchiveOpen::ArchiveOpen(QWidget& owner, const GlobalModule& state, const QStrin
         archiveName->fontMetrics().elidedText(path, Qt::ElideMiddle, archiveName->width()));
     archiveName->setToolTip(path);
     WidenToFitText(linkNames_);
+    pickFirstPair();
     redrawPreview();
 }
 
@@ -121,18 +138,29 @@ void ArchiveOpen::pickEntry(QListWidget* list) {
     if (picked && linkNames_->isChecked()) {
         const bool palette = list == paletteEntries_;
         QListWidget* other = palette ? colorMapEntries_ : paletteEntries_;
-        const QString partner = PartnerName(picked->text(), palette ? "CMP" : "PAL");
-        for (int row = 0; row < other->count(); ++row) {
-            if (other->item(row)->text().compare(partner, Qt::CaseInsensitive) == 0) {
-                const QSignalBlocker quiet(other); // its partner is already picked
-                other->setCurrentRow(row);
-                other->scrollToItem(other->item(row));
-                break;
-            }
-        }
+        const int row = RowNamed(other, PartnerName(picked->text(), palette ? "CMP" : "PAL"));
+        if (row >= 0)
+            PickQuietly(other, row); // its partner is already picked
     }
     openButton_->setEnabled(PickedItem(paletteEntries_) || PickedItem(colorMapEntries_));
     redrawPreview();
+}
+
+void ArchiveOpen::pickFirstPair() {
+    // One look-up per palette, so that an archive of many entries opens at once.
+    QHash<QString, int> colorMapRows;
+    for (int row = colorMapEntries_->count() - 1; row >= 0; --row)
+        colorMapRows.insert(colorMapEntries_->item(row)->text().toUpper(), row);
+    for (int paletteRow = 0; paletteRow < paletteEntries_->count(); ++paletteRow) {
+        const QString palette = paletteEntries_->item(paletteRow)->text();
+        const auto colorMap = colorMapRows.constFind(PartnerName(palette, "CMP").toUpper());
+        if (colorMap != colorMapRows.constEnd()) {
+            PickQuietly(paletteEntries_, paletteRow);
+            PickQuietly(colorMapEntries_, *colorMap);
+            openButton_->setEnabled(true);
+            return;
+        }
+    }
 }
 
 QString ArchiveOpen::entryPath(QListWidget* list) const {

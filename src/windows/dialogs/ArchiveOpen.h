@@ -7,7 +7,10 @@
 // names" (LinkNames) is checked and the archive holds one; otherwise the other
 // list keeps its choice. The preview (Preview) draws the palette entry picked,
 // read from the archive as Open reads it, and stays black while none is picked
-// or the entry cannot be read. A list the archive has no entry for says so
+// or the entry cannot be read. The dialog opens with the first pair picked
+// (by the palette's name): a palette and the colour map of the same stem
+// (SECBASE.PAL and SECBASE.CMP), when the archive holds one; with none, nothing
+// is picked. A list the archive has no entry for says so
 // inside it ("This archive holds no palette (.PAL).", PaletteEntriesNone, and
 // "This archive holds no color map (.CMP).", ColorMapEntriesNone).
 //
@@ -50,6 +53,9 @@ private:
                                const QString& noneText);
     // An entry picked in `list`: with linking, its partner in the other list.
     void pickEntry(QListWidget* list);
+    // The first palette, by name, whose colour map of the same stem the
+    // archive holds, picked with that colour map; nothing when there is none.
+    void pickFirstPair();
     // The path Open reads for the entry picked in `list`, or for the partner of
     // the other list's entry when `list` has none picked.
     QString entryPath(QListWidget* list) const;

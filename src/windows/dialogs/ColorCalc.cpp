@@ -45,7 +45,7 @@ ColorCalc::ColorCalc(QWidget& owner, const GlobalModule& state)
         AddOptionButton(this, "Option1(1)", QRect(172, 300, 150, 17), "&Engine rule", false);
     connect(engineRule_, &QRadioButton::toggled, this, &ColorCalc::showMethod);
     addCancelAndRunButtons(328, "Command2", "Command1", "&Calculate");
-    setFixedClientSizeCentred(kClientWidth, kClientHeight);
+    setFixedClientSizeBesideMain(kClientWidth, kClientHeight);
     drawGammaCurve();
 
     // The method first: the engine rule unticks the exclusion, which is then

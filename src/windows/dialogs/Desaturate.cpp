@@ -42,7 +42,7 @@ Desaturate::Desaturate(QWidget& owner, const GlobalModule& state,
     addDefaultsButton(72);
     ShowSelectedRange(selection, firstField_, lastField_);
 
-    setFixedClientSizeCentred(kClientWidth, kClientHeight);
+    setFixedClientSizeBesideMain(kClientWidth, kClientHeight);
 }
 
 DesaturateParameters Desaturate::parameters() const {

@@ -37,7 +37,7 @@ Filter::Filter(QWidget& owner, const GlobalModule& state)
     memory().remember("mode", {{"rgb", rgbOption}, {"absolute", absoluteOption_}});
     addDefaultsButton(202);
 
-    setFixedClientSizeCentred(kClientWidth, kClientHeight);
+    setFixedClientSizeBesideMain(kClientWidth, kClientHeight);
 }
 
 FilterParameters Filter::parameters() const {

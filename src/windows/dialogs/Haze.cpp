@@ -43,7 +43,7 @@ Haze::Haze(QWidget& owner, const GlobalModule& state) : ToolDialog(owner, state,
     memory().remember("skipZeroLight", skipZeroLight_);
     addDefaultsButton(228);
 
-    setFixedClientSizeCentred(kClientWidth, kClientHeight);
+    setFixedClientSizeBesideMain(kClientWidth, kClientHeight);
 }
 
 HazeParameters Haze::parameters() const {

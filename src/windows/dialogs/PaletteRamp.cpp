@@ -29,7 +29,7 @@ PaletteRamp::PaletteRamp(QWidget& owner, const GlobalModule& state,
     addCancelAndRunButtons(88, "Command2", "Command1", "&Ramp");
     memory().remember("space", {{"oklab", okLabOption}, {"rgb", rgbOption_}});
     addDefaultsButton(88);
-    setFixedClientSizeCentred(kClientWidth, kClientHeight);
+    setFixedClientSizeBesideMain(kClientWidth, kClientHeight);
 }
 
 RampParameters PaletteRamp::parameters() const {

@@ -61,7 +61,7 @@ PaletteTone::PaletteTone(QWidget& owner, const GlobalModule& state,
     // A selection of two or more entries is the range, over the remembered one.
     ShowSelectedRange(selection, firstField_, lastField_);
 
-    setFixedClientSizeCentred(kClientWidth, kClientHeight);
+    setFixedClientSizeBesideMain(kClientWidth, kClientHeight);
 }
 
 ToneParameters PaletteTone::parameters() const {

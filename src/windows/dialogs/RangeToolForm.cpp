@@ -29,7 +29,7 @@ RangeToolForm::RangeToolForm(QWidget& owner, const GlobalModule& state, const To
     memory().remember("last", lastField_);
     addDefaultsButton(kButtonsTop);
     ShowSelectedRange(selection, firstField_, lastField_);
-    setFixedClientSizeCentred(kClientWidth, kClientHeight);
+    setFixedClientSizeBesideMain(kClientWidth, kClientHeight);
 }
 
 ColorRange RangeToolForm::entries() const {

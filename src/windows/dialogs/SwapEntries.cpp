@@ -47,7 +47,7 @@ SwapEntries::SwapEntries(QWidget& owner, const GlobalModule& state,
     memory().remember("b", bField_);
     addDefaultsButton(kButtonsTop + artRow);
     ShowSelectedRange(selection, aField_, bField_);
-    setFixedClientSizeCentred(kClientWidth, kClientHeight + artRow);
+    setFixedClientSizeBesideMain(kClientWidth, kClientHeight + artRow);
 }
 
 SwapParameters SwapEntries::parameters() const {

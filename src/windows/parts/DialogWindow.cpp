@@ -34,22 +34,34 @@ void DialogWindow::setFixedClientSizeCentred(int width, int height) {
     CentreOnScreen(this);
 }
 
+void DialogWindow::setFixedClientSizeBesideMain(int width, int height) {
+    setFixedSize(width, height);
+    besideMain_ = true;
+}
+
 void DialogWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    centreFramedWindow();
+    placeFramedWindow();
 }
 
 void DialogWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    centreFramedWindow();
+    placeFramedWindow();
 }
 
-void DialogWindow::centreFramedWindow() {
-    // Centring is by the outer size, frame included.
-    if (centredWithFrame_ || !HasWindowFrame(this))
+void DialogWindow::placeFramedWindow() {
+    // Placing is by the outer size, frame included, known once framed.
+    if (placedWithFrame_ || !HasWindowFrame(this))
         return;
-    centredWithFrame_ = true;
-    CentreOnScreen(this);
+    placedWithFrame_ = true;
+    place();
+}
+
+void DialogWindow::place() {
+    if (besideMain_)
+        PlaceBeside(this, &owner_, OtherShownWindows(this, &owner_));
+    else
+        CentreOnScreen(this);
 }
 
 void DialogWindow::removeCloseBox() {
@@ -87,7 +99,11 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void DialogWindow::showBesideMain() {
+    // Taken before the main window is disabled, which moves its focus away.
+    focusBefore_ = owner_.focusWidget();
     owner_.setEnabled(false);
+    if (besideMain_)
+        place(); // the main window's frame stands for its own until it is framed
     ShowInFrontOf(this, owner_);
 }
 
@@ -95,10 +111,20 @@ void DialogWindow::closeEvent(QCloseEvent* event) {
     owner_.setEnabled(true);
     owner_.raise();
     owner_.activateWindow();
-    owner_.setFocus();
+    giveFocusBack();
     if (openDialog == this)
         openDialog = nullptr;
     QWidget::closeEvent(event);
+}
+
+void DialogWindow::giveFocusBack() {
+    // A control the dialog's command hid or disabled meanwhile cannot take it.
+    const bool canTakeIt =
+        focusBefore_ && focusBefore_->isVisibleTo(&owner_) && focusBefore_->isEnabled();
+    if (canTakeIt)
+        focusBefore_->setFocus(Qt::OtherFocusReason);
+    else
+        owner_.setFocus();
 }
 
 } // namespace tintory

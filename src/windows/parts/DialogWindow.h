@@ -2,7 +2,8 @@
 // The frame every dialog of the editor stands in: a window shown beside the
 // main window, without waiting, while the main window takes no input. Every way
 // out of a dialog (its own buttons, Escape, the close box, the program's end)
-// enables the main window again and brings it to the front. At most one dialog
+// enables the main window again, brings it to the front and gives the focus
+// back to the control of the main window that had it when the dialog opened. At most one dialog
 // is open at a time, and each is created afresh at each opening and discarded
 // when it closes; what a tool dialog remembers of its last run it keeps in the
 // settings (DialogMemory).
@@ -16,6 +17,7 @@
 
 #include "document/model/GlobalModule.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <utility>
 
@@ -36,6 +38,10 @@ protected:
 
     // Sizes the dialog to a fixed client size and centres its outer frame on the screen.
     void setFixedClientSizeCentred(int width, int height);
+    // Sizes the dialog to a fixed client size and places it beside the main
+    // window by PlaceBeside, clear of the other windows shown: for a dialog
+    // whose settings the views preview, so that it does not hide them.
+    void setFixedClientSizeBesideMain(int width, int height);
     // A frame with the title only: no close, minimise or maximise box, so the
     // dialog ends only through its own buttons.
     void removeCloseBox();
@@ -60,12 +66,17 @@ private:
     template <typename T, typename... Arguments>
     friend T* OpenDialog(QWidget& owner, const GlobalModule& state, Arguments&&... arguments);
     void showBesideMain();
-    void centreFramedWindow();
+    void placeFramedWindow();
+    void place();
+    void giveFocusBack();
 
     QPushButton* defaultButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     bool enterToDefaultOnly_ = false;
-    bool centredWithFrame_ = false;
+    bool besideMain_ = false;
+    bool placedWithFrame_ = false;
+    // The main window's control that had the focus when the dialog opened.
+    QPointer<QWidget> focusBefore_;
 };
 
 // Opens a new dialog of type T unless one is open already (then nothing

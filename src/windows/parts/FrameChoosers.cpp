@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStringList>
 #include <algorithm>
+#include <utility>
 
 namespace tintory {
 
@@ -84,6 +86,18 @@ FrameChoosers::Frame FrameChoosers::take(std::vector<PreviewPicture> frames,
 FrameChoosers::Frame FrameChoosers::frame() const {
     const int chosen = frame_.box->value();
     return chosen < int(frames_.size()) ? frames_[std::size_t(chosen)] : nullptr;
+}
+
+QString FrameChoosers::chosenFrameName() const {
+    if (isHidden())
+        return {};
+    QStringList parts;
+    const std::pair<const Chooser*, const char*> choosers[] = {
+        {&action_, "action"}, {&view_, "view"}, {&frame_, "frame"}};
+    for (const auto& [chooser, word] : choosers)
+        if (!chooser->row->isHidden())
+            parts << word + QString::number(chooser->box->value());
+    return parts.join('-');
 }
 
 void FrameChoosers::chooseView() {

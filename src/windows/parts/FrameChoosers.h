@@ -9,6 +9,7 @@
 #include "document/formats/Sprite.h"
 #include "tools/picture/PreviewPicture.h"
 
+#include <QString>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -33,6 +34,10 @@ public:
 
     // The frame chosen now, as a picture; null before any picture is taken.
     Frame frame() const;
+    // The frame chosen now in words for a file name: "frame2" for a texture
+    // or FME sprite, "action1-view0-frame2" for a WAX sprite of several
+    // actions or views, empty for a picture of one frame.
+    QString chosenFrameName() const;
 
 signals:
     // Another frame was chosen: the window shows it.

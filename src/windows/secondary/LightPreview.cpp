@@ -1,7 +1,9 @@
 #include "windows/secondary/LightPreview.h"
 
 #include "document/Document.h"
+#include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
+#include "document/formats/EntryNames.h"
 #include "document/formats/FileIdentity.h"
 #include "document/formats/PictureFile.h"
 #include "document/formats/TexturePicture.h"
@@ -17,13 +19,13 @@
 #include "tools/picture/PictureMapping.h"
 #include "windows/dialogs/TextureSave.h"
 #include "windows/parts/FrameChoosers.h"
+#include "windows/parts/FreshFileName.h"
 #include "windows/parts/HeadlightRampEditor.h"
 #include "windows/parts/WindowKeys.h"
 #include "windows/secondary/ShownTexture.h"
 #include "windows/secondary/TextureOpen.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -95,16 +97,6 @@ std::optional<QString> DroppedFile(const QDropEvent& event) {
 void ShowSwatch(DrawingSurface* swatch, DrawingColor color) {
     swatch->setBackgroundColor(color);
     swatch->clear();
-}
-
-// The visible windows other than `window` and `main`: the dialogs and message
-// boxes the preview must not cover.
-QList<QWidget*> OtherWindows(const QWidget* window, const QWidget* main) {
-    QList<QWidget*> others;
-    for (QWidget* other : QApplication::topLevelWidgets())
-        if (other != window && other != main && other->isVisible())
-            others << other;
-    return others;
 }
 
 } // namespace
@@ -447,7 +439,7 @@ void LightPreview::showBesideMain(const QRect& keepClear) {
     if (place_)
         setGeometry(*place_);
     else
-        PlaceBeside(this, &owner_, OtherWindows(this, &owner_), keepClear);
+        PlaceBeside(this, &owner_, OtherShownWindows(this, &owner_), keepClear);
     ShowInFrontOf(this, owner_);
 }
 
@@ -470,11 +462,22 @@ void LightPreview::choosePicture() {
         openPicture(choice->path);
 }
 
+QString LightPreview::proposedTexturePath() const {
+    // NAME.BM after the picture: an entry of the archive the document came
+    // from, where a level's textures live, when NAME can be one; else a file
+    // beside the picture.
+    const QString name = QFileInfo(NameWithoutFolder(picturePath_)).completeBaseName() + ".BM";
+    const auto document =
+        SplitArchiveEntryPath(JoinPath(state_.PaletteFolder, state_.PaletteFileName));
+    if (document && EntryNameProblem(name).isEmpty())
+        return document->archive + ':' + name;
+    return JoinPath(pictureFolder_, name);
+}
+
 void LightPreview::saveAsTexture() {
     if (!known_.source)
         return;
-    const QFileInfo shown(picturePath_.section(':', -1));
-    auto* form = new TextureSave(this, JoinPath(pictureFolder_, shown.completeBaseName() + ".BM"));
+    auto* form = new TextureSave(this, proposedTexturePath());
     connect(form, &TextureSave::chosen, this, [this](const TextureSaveChoices& choices) {
         const QString error =
             SaveShownAsTexture(*known_.source, picturePath_, state_.Palette, choices);
@@ -492,12 +495,16 @@ void LightPreview::exportAsPicture() {
         known_.source ? std::get_if<IndexedPicture>(known_.source.get()) : nullptr;
     if (!indexed)
         return;
+    // Proposed beside the picture, named after it and the frame shown, under
+    // a name nothing has yet: never the picture itself or an earlier export.
     const QFileInfo shown(picturePath_.section(':', -1));
-    const auto choice =
-        ChooseFile(this, {FileChooserMode::Write,
-                          "Export as picture",
-                          JoinPath(pictureFolder_, shown.completeBaseName() + ".png"),
-                          {"PNG pictures (*.png)", "All files (*)"}});
+    const QString frame = frames_->chosenFrameName();
+    const QString stem =
+        frame.isEmpty() ? shown.completeBaseName() : shown.completeBaseName() + "-" + frame;
+    const auto choice = ChooseFile(this, {FileChooserMode::Write,
+                                          "Export as picture",
+                                          FreshFileName(pictureFolder_, stem, "png"),
+                                          {"PNG pictures (*.png)", "All files (*)"}});
     if (!choice)
         return;
     if (FileError failure =

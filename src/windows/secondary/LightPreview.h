@@ -107,6 +107,8 @@ private:
 
     void choosePicture();
     void saveAsTexture();
+    // Where "Save as texture" proposes to save the picture shown.
+    QString proposedTexturePath() const;
     void exportAsPicture();
     // Where "Open picture" and "Open texture" start: the folder of the last
     // picture opened, else the document's (the palette's) folder.

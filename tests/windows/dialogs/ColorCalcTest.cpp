@@ -258,6 +258,7 @@ void ColorCalcTest::aRunComputesWhatCalculateColorMapComputes() {
     QFETCH(bool, engineRule);
     GlobalModule& state = editor_->state;
     const ColorMap before = state.ColorMap;
+    QWidget* focusBefore = editor_->main().focusWidget();
     ColorCalc* dialog = open();
     if (engineRule)
         control<QRadioButton>("Option1(1)")->click();
@@ -292,10 +293,11 @@ void ColorCalcTest::aRunComputesWhatCalculateColorMapComputes() {
     for (const QList<QVariant>& change : titleChanges)
         seen << change.at(0).toString();
     QCOMPARE(seen, titles);
-    // Closed, the main window back and redrawn, the run one step of the history.
+    // Closed, the main window back with its focus and redrawn, the run one
+    // step of the history.
     QVERIFY(!DialogWindow::current());
     QVERIFY(editor_->main().isEnabled());
-    QVERIFY(editor_->main().hasFocus());
+    QCOMPARE(editor_->main().focusWidget(), focusBefore);
     auto* colorMapView = editor_->main().findChild<DrawingSurface*>("ColorMapView");
     const int light = parameters.lastLight;
     const int colour = std::min(parameters.firstColor, 255);

@@ -8,11 +8,13 @@
 #include "windows/support/ScriptedToolkit.h"
 #include "windows/support/ToolDialogs.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUndoStack>
@@ -50,6 +52,10 @@ private slots:
     void theMainWindowTakesNoKeyWhileADialogIsOpen_data();
     void theMainWindowTakesNoKeyWhileADialogIsOpen();
     void theMainWindowsCloseBoxWaitsForTheDialog();
+    void theFocusComesBackWhereItWas_data();
+    void theFocusComesBackWhereItWas();
+    void previewingFormsOpenBesideTheMainWindow_data();
+    void previewingFormsOpenBesideTheMainWindow();
 };
 
 void DialogWindowTest::theMainWindowWaitsWhileADialogIsOpen() {
@@ -191,6 +197,95 @@ void DialogWindowTest::theMainWindowsCloseBoxWaitsForTheDialog() {
     QCOMPARE(DialogWindow::current(), dialog.data());
     QVERIFY(toolkit.messages().isEmpty());
     QCOMPARE(toolkit.endRequests(), 0);
+}
+
+void DialogWindowTest::theFocusComesBackWhereItWas_data() {
+    QTest::addColumn<QString>("entry");   // the menu entry that opens the form
+    QTest::addColumn<QString>("focused"); // the main window's control that has the focus
+    QTest::addColumn<QString>("wayOut");  // "Escape", "close box" or the button clicked
+    QTest::newRow("Add tone, Cancel") << "palette_tone"
+                                      << "Text3"
+                                      << "Command4";
+    QTest::newRow("Add tone, run") << "palette_tone"
+                                   << "PaletteView"
+                                   << "Command3";
+    QTest::newRow("Add tone, Escape") << "palette_tone"
+                                      << "Text2"
+                                      << "Escape";
+    QTest::newRow("Add tone, close box") << "palette_tone"
+                                         << "Text1"
+                                         << "close box";
+    QTest::newRow("Save as, Cancel") << "file_save_as"
+                                     << "PaletteView"
+                                     << "Command2";
+    QTest::newRow("Save as, Escape") << "file_save_as"
+                                     << "Text2"
+                                     << "Escape";
+    QTest::newRow("Save as, Save") << "file_save_as"
+                                   << "Text3"
+                                   << "Command1";
+}
+
+void DialogWindowTest::theFocusComesBackWhereItWas() {
+    QFETCH(QString, entry);
+    QFETCH(QString, focused);
+    QFETCH(QString, wayOut);
+    ToolDialogEditor editor;
+    ScriptedToolkit toolkit;
+    Main& main = editor.main();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    auto* control = Control<QWidget>(&main, focused.toLatin1().constData());
+    control->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), control);
+
+    QPointer<DialogWindow> dialog = OpenFromMenu(main, entry.toLatin1().constData());
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    if (wayOut == "Escape") {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    } else if (wayOut == "close box") {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(dialog->windowHandle(), &close);
+    } else {
+        QTest::mouseClick(Control<QPushButton>(dialog, wayOut.toLatin1().constData()),
+                          Qt::LeftButton);
+    }
+    QVERIFY(!DialogWindow::current());
+    QVERIFY(main.isEnabled());
+    QCOMPARE(main.focusWidget(), control);
+    QTRY_COMPARE(QApplication::focusWidget(), control);
+}
+
+void DialogWindowTest::previewingFormsOpenBesideTheMainWindow_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("mainAtLeft"); // else at the right of the screen
+    for (const char* entry :
+         {"palette_tone", "palette_desaturate", "palette_ramp", "palette_swap", "palette_invert",
+          "colormap_calculate", "colormap_haze", "colormap_filter"}) {
+        QTest::addRow("%s, main window at the left", entry) << entry << true;
+        QTest::addRow("%s, main window at the right", entry) << entry << false;
+    }
+}
+
+void DialogWindowTest::previewingFormsOpenBesideTheMainWindow() {
+    // The views show what the form's settings would do: the form must leave
+    // them in sight, on the side of the main window with room for it.
+    QFETCH(QString, entry);
+    QFETCH(bool, mainAtLeft);
+    ToolDialogEditor editor;
+    ScriptedToolkit toolkit;
+    Main& main = editor.main();
+    const QRect area = main.screen()->availableGeometry();
+    const QSize size(300, 320);
+    main.setGeometry(QRect(mainAtLeft ? QPoint(area.left() + 10, area.top() + 40)
+                                      : QPoint(area.right() - 310, area.top() + 40),
+                           size));
+    QPointer<DialogWindow> dialog = OpenFromMenu(main, entry.toLatin1().constData());
+    QVERIFY(dialog);
+    QVERIFY(area.contains(dialog->frameGeometry()));
+    QVERIFY(!dialog->frameGeometry().intersects(main.frameGeometry()));
+    const bool atRight = dialog->frameGeometry().left() >= main.frameGeometry().right();
+    QCOMPARE(atRight, mainAtLeft);
 }
 
 QTEST_MAIN(DialogWindowTest)

@@ -131,7 +131,11 @@ private slots:
     void thePictureIsSavedAsATextureAndTheTextureShown_data();
     void thePictureIsSavedAsATextureAndTheTextureShown();
     void aTextureThatCannotBeSavedIsSaidAndTheShownOneStays();
+    void saveAsTextureProposesTheDocumentsArchive_data();
+    void saveAsTextureProposesTheDocumentsArchive();
     void aFrameIsExportedAsTheIndexedPictureTextureMakeReadsBack();
+    void theExportProposesANameNothingHasYet_data();
+    void theExportProposesANameNothingHasYet();
 
 private:
     Main& main() { return editor_->main(); }
@@ -966,6 +970,42 @@ void LightPreviewTest::thePictureIsSavedAsATextureAndTheTextureShown() {
     }
 }
 
+void LightPreviewTest::saveAsTextureProposesTheDocumentsArchive_data() {
+    QTest::addColumn<bool>("fromArchive"); // whether the document is LEVEL.GOB's pair
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("proposed"); // in the work folder
+    QTest::newRow("loose files") << false << "hole.png"
+                                 << "hole.BM";
+    QTest::newRow("an archive's pair") << true << "hole.png"
+                                       << "LEVEL.GOB:hole.BM";
+    QTest::newRow("an archive's pair, a name no entry can have") << true << "a hole too wide.png"
+                                                                 << "a hole too wide.BM";
+}
+
+void LightPreviewTest::saveAsTextureProposesTheDocumentsArchive() {
+    QFETCH(bool, fromArchive);
+    QFETCH(QString, picture);
+    QFETCH(QString, proposed);
+    ScriptedToolkit toolkit;
+    const QString gob = folder_->path() + "/LEVEL.GOB";
+    WriteFile(gob, GobArchiveBytes(GobArchive{
+                       {{"LEVEL.PAL", PaletteFileBytes(1)}, {"LEVEL.CMP", ColorMapFileBytes(1)}}}));
+    if (fromArchive) {
+        const QString folder = QFileInfo(gob).absolutePath();
+        main().document().apply("Open", [&](GlobalModule& document) {
+            QVERIFY(!LoadDocument(document, folder, "LEVEL.GOB:LEVEL.PAL", folder,
+                                  "LEVEL.GOB:LEVEL.CMP"));
+        });
+    }
+    openPreview();
+    QVERIFY(open(savePicture(PictureWithAHole(state().Palette), picture)));
+    QTest::mouseClick(Control<QPushButton>(preview_, "SaveAsTexture"), Qt::LeftButton);
+    auto* form = preview_->findChild<TextureSave*>("TextureSave");
+    QVERIFY(form);
+    QCOMPARE(Control<QLineEdit>(form, "Target")->text(), folder_->path() + "/" + proposed);
+    form->close();
+}
+
 void LightPreviewTest::aTextureThatCannotBeSavedIsSaidAndTheShownOneStays() {
     ScriptedToolkit toolkit;
     openPreview();
@@ -1002,7 +1042,7 @@ void LightPreviewTest::aFrameIsExportedAsTheIndexedPictureTextureMakeReadsBack()
     QVERIFY(open(path));
     Control<QSpinBox>(preview_, "FrameChooser")->setValue(1);
     QVERIFY(settled());
-    const QString png = folder_->path() + "/SWITCH1.png"; // proposed beside the texture
+    const QString png = folder_->path() + "/SWITCH1-frame1.png"; // proposed beside the texture
     toolkit.chooseFileNext(png);
     QTest::mouseClick(Control<QPushButton>(preview_, "ExportAsPicture"), Qt::LeftButton);
     QVERIFY(toolkit.messages().isEmpty());
@@ -1019,6 +1059,56 @@ void LightPreviewTest::aFrameIsExportedAsTheIndexedPictureTextureMakeReadsBack()
         for (int x = 0; x < image.width(); ++x)
             QCOMPARE(image.pixelIndex(x, y),
                      int(kSecondFrame.rows[std::size_t(y * kSecondFrame.width + x)]));
+}
+
+void LightPreviewTest::theExportProposesANameNothingHasYet_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("present"); // files already in the folder
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("an indexed picture, never itself")
+        << "sign.png" << QStringList() << "sign-2.png";
+    QTest::newRow("an indexed picture and its earlier exports")
+        << "sign.png" << QStringList{"sign-2.png", "sign-3.png"} << "sign-4.png";
+    QTest::newRow("a texture of one frame") << "WALL.BM" << QStringList() << "WALL.png";
+    QTest::newRow("a texture of one frame, its picture there")
+        << "WALL.BM" << QStringList{"WALL.png"} << "WALL-2.png";
+    QTest::newRow("the second frame of a texture")
+        << "SWITCH1.BM" << QStringList{"SWITCH1.png"} << "SWITCH1-frame1.png";
+    QTest::newRow("the second frame of a texture, exported before")
+        << "SWITCH1.BM" << QStringList{"SWITCH1-frame1.png"} << "SWITCH1-frame1-2.png";
+    QTest::newRow("a frame of a sprite's second view")
+        << "TROOPER.WAX" << QStringList() << "TROOPER-action0-view1-frame1.png";
+}
+
+void LightPreviewTest::theExportProposesANameNothingHasYet() {
+    QFETCH(QString, source);
+    QFETCH(QStringList, present);
+    QFETCH(QString, proposed);
+    ScriptedToolkit toolkit; // no name chosen: the user cancels
+    openPreview();
+    const QString path = folder_->path() + "/" + source;
+    if (source.endsWith(".png"))
+        savePicture(IndexedSign(), source);
+    else if (source == "WALL.BM")
+        WriteFile(path, MakeBm(kTexture));
+    else if (source == "SWITCH1.BM")
+        WriteFile(path, MakeMultiFrameBm({kTexture, kSecondFrame}, 5, kBmSeeThrough));
+    else
+        WriteFile(path, WaxOfTwoActions());
+    for (const QString& name : present)
+        WriteFile(folder_->path() + "/" + name, "taken");
+    QVERIFY(open(path));
+    if (source == "SWITCH1.BM")
+        Control<QSpinBox>(preview_, "FrameChooser")->setValue(1);
+    if (source == "TROOPER.WAX") {
+        Control<QSpinBox>(preview_, "ViewChooser")->setValue(1);
+        Control<QSpinBox>(preview_, "FrameChooser")->setValue(1);
+    }
+    QVERIFY(settled());
+
+    QTest::mouseClick(Control<QPushButton>(preview_, "ExportAsPicture"), Qt::LeftButton);
+    QCOMPARE(toolkit.fileRequests().size(), 1);
+    QCOMPARE(toolkit.fileRequests().last().start, folder_->path() + "/" + proposed);
 }
 
 QTEST_MAIN(LightPreviewTest)

@@ -40,6 +40,17 @@ QPoint CellLeftEdge(const DrawingSurface* view, int index) {
     return QPoint(int(std::floor(w * float(index % 32))), int(h * (index / 32 + 0.5)));
 }
 
+// Whether entry `index` bears the dotted frame of the current entry, two
+// pixels inside its cell.
+bool FocusFramed(const DrawingSurface* view, int index) {
+    const float w = float(view->surfaceWidth()) / 32;
+    const float h = float(view->surfaceHeight()) / 8;
+    const int x = int(std::floor(w * float(index % 32))) + 2;
+    const int y = int(std::floor(h * float(index / 32))) + 2;
+    return view->pixel(x, y) == MakeDrawingColor(0, 0, 0) &&
+           view->pixel(x + 2, y) == MakeDrawingColor(255, 255, 255);
+}
+
 std::optional<ColorRange> Range(int first, int last) {
     return ColorRange{first, last};
 }
@@ -63,6 +74,8 @@ private slots:
     void theSelectionOutlivesUndoButNotAnotherPair();
     void theArrowsMoveTheCurrentEntryAndShiftExtends();
     void enterOpensThePickerAndTheCurrentEntryIsFramedWhileFocused();
+    void tabbingIntoTheViewFramesAnEntry_data();
+    void tabbingIntoTheViewFramesAnEntry();
     void toneAndDesaturateTakeASelectionOfTwoOrMoreAsTheirRange_data();
     void toneAndDesaturateTakeASelectionOfTwoOrMoreAsTheirRange();
     void rampRunsOverTheSelectionAsOneStep_data();
@@ -198,14 +211,7 @@ void PaletteSelectionTest::enterOpensThePickerAndTheCurrentEntryIsFramedWhileFoc
     QTest::keyClick(view(), Qt::Key_Right, Qt::ShiftModifier);
     QCOMPARE(main().paletteSelection(), Range(40, 41));
     // The dotted frame two pixels inside the current entry's cell, not the anchor's.
-    const auto dotted = [&](int index) {
-        const float w = float(view()->surfaceWidth()) / 32;
-        const float h = float(view()->surfaceHeight()) / 8;
-        const int x = int(std::floor(w * float(index % 32))) + 2;
-        const int y = int(std::floor(h * float(index / 32))) + 2;
-        return view()->pixel(x, y) == MakeDrawingColor(0, 0, 0) &&
-               view()->pixel(x + 2, y) == MakeDrawingColor(255, 255, 255);
-    };
+    const auto dotted = [&](int index) { return FocusFramed(view(), index); };
     QVERIFY(dotted(41));
     QVERIFY(!dotted(40));
     Control<QLineEdit>(&main(), "Text1")->setFocus();
@@ -219,6 +225,39 @@ void PaletteSelectionTest::enterOpensThePickerAndTheCurrentEntryIsFramedWhileFoc
     QCOMPARE(int(editor_->state().EditIndex), 41);
     DialogWindow::current()->close();
     QCOMPARE(main().document().history().count(), steps); // not Replace
+}
+
+void PaletteSelectionTest::tabbingIntoTheViewFramesAnEntry_data() {
+    QTest::addColumn<QString>("from"); // the control focused before the key
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<std::optional<ColorRange>>("selectedBefore");
+    QTest::addColumn<int>("framed");
+    QTest::newRow("Tab, nothing selected")
+        << "Command2" << false << std::optional<ColorRange>() << 0;
+    QTest::newRow("Shift+Tab, nothing selected")
+        << "Text1" << true << std::optional<ColorRange>() << 0;
+    QTest::newRow("Tab, a selection") << "Command2" << false << Range(40, 41) << 41;
+}
+
+void PaletteSelectionTest::tabbingIntoTheViewFramesAnEntry() {
+    QFETCH(QString, from);
+    QFETCH(bool, backwards);
+    QFETCH(std::optional<ColorRange>, selectedBefore);
+    QFETCH(int, framed);
+    main().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main()));
+    if (selectedBefore)
+        main().selectPaletteEntries(selectedBefore->first, selectedBefore->last);
+    auto* start = Control<QWidget>(&main(), from.toLatin1().constData());
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QVERIFY(view()->hasFocus());
+    QVERIFY(FocusFramed(view(), framed));
+    QCOMPARE(main().paletteSelection(), selectedBefore ? selectedBefore : Range(framed, framed));
+    QCOMPARE(Control<QLabel>(&main(), "ColLabel")->text(), QString::number(framed));
+    // The arrows go on from the framed entry.
+    QTest::keyClick(view(), Qt::Key_Right);
+    QCOMPARE(main().paletteSelection(), Range(framed + 1, framed + 1));
 }
 
 void PaletteSelectionTest::theSelectionOutlivesUndoButNotAnotherPair() {
