@@ -7,6 +7,7 @@
 #include "document/formats/PictureFile.h"
 #include "document/formats/Sprite.h"
 
+#include <algorithm>
 #include <set>
 
 namespace tintory {
@@ -146,6 +147,25 @@ QByteArray ReorderStoredIndices(const IndexedArt& art, const IndexOrder& order) 
             bytes[at] = char(order.to[uint8_t(bytes[at])]);
         }
     return bytes;
+}
+
+bool ArchiveHoldsIndexedArt(const QString& archivePath) {
+    constexpr qint64 kSignature = 4; // enough for a texture's or a WAX sprite's first bytes
+    QString error;
+    const auto archive = OpenGobArchive::Open(archivePath, error);
+    if (!archive)
+        return false;
+    const QList<GobPlace>& entries = archive->directory().entries;
+    for (int at = 0; at < entries.size(); ++at) {
+        if (IsFmeName(entries[at].name))
+            return true;
+        QString reason;
+        const auto start =
+            archive->entryBytes(at, std::min<qint64>(entries[at].length, kSignature), reason);
+        if (start && (IsBmTexture(*start) || IsWaxSprite(*start)))
+            return true;
+    }
+    return false;
 }
 
 } // namespace tintory

@@ -45,6 +45,12 @@ struct IndexedArtRead {
 // own and through its archive) is one item, under the name first given.
 IndexedArtRead ReadTexturesAndSprites(const QStringList& operands);
 
+// Whether the archive holds a texture or sprite, as ParseIndexedArt knows
+// them (by an entry's first bytes, or an FME sprite by its name): only its
+// directory and the first bytes of its entries are read. False for a file
+// that cannot be read as an archive.
+bool ArchiveHoldsIndexedArt(const QString& archivePath);
+
 // `art`'s bytes with indices a and b exchanged at every stored pixel.
 QByteArray SwapStoredIndices(const IndexedArt& art, int a, int b);
 // `art`'s bytes with every stored pixel i made order.to[i].

@@ -1,7 +1,9 @@
 #include "windows/dialogs/SwapEntries.h"
 
+#include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/FileIdentity.h"
+#include "document/formats/TexturesAndSprites.h"
 #include "toolkit/MessageBox.h"
 #include "tools/fields/RangeFields.h"
 #include "windows/parts/DialogControls.h"
@@ -36,8 +38,11 @@ SwapEntries::SwapEntries(QWidget& owner, const GlobalModule& state,
     bField_ = AddTextBox(this, "Text2", QRect(176, 8, 45, 21), QString::number(first.b));
     const int artRow = InArchive(state) ? kArtRow : 0;
     if (artRow) {
-        artBox_ = AddCheckBox(this, "AlsoArt", QRect(12, 36, 305, 17),
-                              "Also in this archive's textures and sprites", false);
+        // Ticked where there is something to follow the swap.
+        artBox_ = AddCheckBox(
+            this, "AlsoArt", QRect(12, 36, 305, 17), "Also in this archive's textures and sprites",
+            ArchiveHoldsIndexedArt(
+                MeaningOfPath(JoinPath(state.PaletteFolder, state.PaletteFileName)).archive));
         artBox_->setToolTip("Exchange the two indices in every texture and sprite of the "
                             "archive too, so they look as they did; they are rewritten when "
                             "the document is saved into the archive.");

@@ -41,6 +41,8 @@ private slots:
     void anEntryOutsideThePaletteIsRefused();
     void theArchivesTexturesFollowTheSwapWhenTheDocumentIsSaved();
     void saveAsIntoTheArchiveWritesTheTexturesAsSaveDoes();
+    void theTexturesBoxIsTickedWhenTheArchiveHoldsAny_data();
+    void theTexturesBoxIsTickedWhenTheArchiveHoldsAny();
 
 private:
     Main& main() const { return editor_->main(); }
@@ -262,6 +264,35 @@ void SwapEntriesTest::saveAsIntoTheArchiveWritesTheTexturesAsSaveDoes() {
     saveAs("LEVEL.GOB:LEVEL.PAL", "LEVEL.GOB:LEVEL.CMP");
     QCOMPARE(EntryOf(gob, "WALL.BM"), kWall);
     QCOMPARE(EntryOf(gob, "LEVEL.PAL"), PaletteFileBytes(1));
+}
+
+void SwapEntriesTest::theTexturesBoxIsTickedWhenTheArchiveHoldsAny_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("a texture") << QByteArray("WALL.BM") << MakeBm({1, 1, {40}}) << true;
+    QTest::newRow("a sprite by its name")
+        << QByteArray("GUARD.FME") << MakeFme({1, 1, {41}}, CellKind::Compressed) << true;
+    QTest::newRow("neither") << QByteArray("README.TXT") << QByteArray("text") << false;
+}
+
+void SwapEntriesTest::theTexturesBoxIsTickedWhenTheArchiveHoldsAny() {
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, ticked);
+    WriteFile(Here("LEVEL.GOB"), GobArchiveBytes(GobArchive{{{"LEVEL.PAL", PaletteFileBytes(1)},
+                                                             {"LEVEL.CMP", ColorMapFileBytes(1)},
+                                                             {QString(name), bytes}}}));
+    const QString folder = QFileInfo(Here("LEVEL.GOB")).absolutePath();
+    main().document().apply("Open", [&](GlobalModule& document) {
+        QVERIFY(
+            !LoadDocument(document, folder, "LEVEL.GOB:LEVEL.PAL", folder, "LEVEL.GOB:LEVEL.CMP"));
+    });
+    QPointer<DialogWindow> dialog = OpenFromMenu(main(), "palette_swap");
+    QVERIFY(dialog);
+    QCOMPARE(Control<QCheckBox>(dialog, "AlsoArt")->isChecked(), ticked);
+    dialog->close();
+    QTRY_VERIFY(!dialog);
 }
 
 QTEST_MAIN(SwapEntriesTest)
