@@ -9,6 +9,7 @@
 #include "document/formats/DocumentPictureFile.h"
 #include "document/formats/PictureFile.h"
 #include "document/formats/TexturePicture.h"
+#include "tools/picture/LightLabels.h"
 #include "tools/picture/LightPicture.h"
 #include "tools/picture/PictureMapping.h"
 
@@ -37,7 +38,7 @@ bool SheetTooLarge(QSize pictureSize) {
 }
 
 QImage PreviewImage(const IndexedPicture& picture, const Palette& palette, const ColorMap& colorMap,
-                    std::optional<int> light) {
+                    std::optional<int> light, bool labels) {
     // A see-through texture keeps its clear pixels clear in the PNG.
     QImage image(PreviewSize(QSize(picture.width, picture.height), light),
                  picture.zeroIsClear ? QImage::Format_ARGB32 : QImage::Format_RGB32);
@@ -50,6 +51,8 @@ QImage PreviewImage(const IndexedPicture& picture, const Palette& palette, const
         DrawPictureAtLight(pixels, picture, widened, colorMap, *light);
     else
         DrawLightSheet(pixels, picture, widened, colorMap);
+    if (!light && labels)
+        DrawLightLabels(pixels, picture.width, picture.height, kSheetColumns, kLightCount);
     return image;
 }
 
@@ -66,10 +69,12 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
         QString("Draw PICTURE as the game shows it under PALETTE and COLORMAP: each pixel of "
                 "index i in the colour of palette entry COLORMAP(light, i). An indexed picture "
                 "(an indexed PNG of any bit depth, an 8-bit BMP, a GIF) is used by its indices "
-                "as they stand; any other picture is first mapped pixel by pixel to the nearest "
-                "palette entry among %1..255 (the smallest sum of the three channel "
-                "differences, the lowest index on a tie), as the colour map calculation "
-                "searches. With --light the PNG is the picture at that light, of the picture's "
+                "as they stand; any other picture is first mapped exactly as texture make maps "
+                "it with its defaults: each pixel of alpha 128 or more becomes the entry among "
+                "%1..255 whose colour, each 6-bit value widened to 8 bits, is nearest by squared "
+                "distance (the lowest index on a tie), and a pixel of alpha below 128 is "
+                "see-through (alpha 0). With --light the PNG is the picture at that light, of the "
+                "picture's "
                 "size; without it, the sheet of all %2 lights: %3 pictures across and %4 down "
                 "with no gaps, light L at column L % %3 and row L / %3, so light 0 is at the "
                 "top left and the sheet is %3 x width by %4 x height pixels. A BM texture "
@@ -106,9 +111,14 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
         "view", QString("Draw view V (0..%1) of the action of a WAX sprite.").arg(kSpriteSlots - 1),
         "V");
     parser.addOption(viewOption);
+    const QCommandLineOption labelsOption(
+        "labels", "Write each light's number in the top left corner of its picture on the sheet.");
+    parser.addOption(labelsOption);
     if (auto stop = ParseCommandWithOutput(parser, kCommand, arguments, files, output, io,
                                            OutputKind::PngPicture))
         return *stop;
+    if (parser.isSet(labelsOption) && parser.isSet(lightOption))
+        return UsageError(kCommand, "--labels numbers the sheet of all lights, not --light", io);
     std::optional<int> light;
     if (parser.isSet(lightOption)) {
         QString error;
@@ -192,7 +202,8 @@ int RunPreview(const QStringList& arguments, CliIo& io) {
     if (!light && SheetTooLarge(pictureSize))
         return sheetRefusal(pictureSize);
     const IndexedPicture indices = PictureIndices(chosen, WidenedEntryColors(*palette));
-    const QImage image = PreviewImage(indices, *palette, *colorMap, light);
+    const QImage image =
+        PreviewImage(indices, *palette, *colorMap, light, parser.isSet(labelsOption));
     if (image.isNull())
         return FileFailure(kCommand,
                            QString("no memory for a picture of %1 x %2 pixels")

@@ -166,6 +166,42 @@ TEST_F(PreviewCommand, DrawsTheSheetOfAllLightsLight0AtTheTopLeft) {
     }
 }
 
+// --labels writes each light's number in its tile's corner, white on black,
+// and changes no other pixel of the sheet.
+TEST_F(PreviewCommand, TheSheetCarriesLightNumbersWhenAsked) {
+    save(ColourPicture(), "WALL.png");
+    ASSERT_EQ(run({"preview", "GAME.PAL", "GAME.CMP", "WALL.png", "-o", "PLAIN.png"}).exitCode, 0);
+    const auto labelled =
+        run({"preview", "GAME.PAL", "GAME.CMP", "WALL.png", "-o", "LABELS.png", "--labels"});
+    ASSERT_EQ(labelled.exitCode, 0) << labelled.err.toStdString();
+    const QImage plain = picture("PLAIN.png");
+    const QImage labels = picture("LABELS.png");
+    ASSERT_EQ(labels.size(), plain.size());
+    const int width = 23, height = 17; // the picture's, each tile's
+    // A one-digit number's box is 5 x 7 font pixels, a two-digit one's 9 x 7.
+    for (int light = 0; light < 32; ++light) {
+        const int left = width * (light % 8), top = height * (light / 8);
+        const int boxWidth = light < 10 ? 5 : 9;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const QRgb got = labels.pixel(left + x, top + y);
+                if (x < boxWidth && y < 7)
+                    ASSERT_TRUE(got == qRgb(0, 0, 0) || got == qRgb(255, 255, 255))
+                        << "light " << light << " pixel " << x << "," << y;
+                else
+                    ASSERT_EQ(got, plain.pixel(left + x, top + y))
+                        << "light " << light << " pixel " << x << "," << y;
+            }
+        // The top of the digit 1 of "1", "10".."19" and "31" is its middle column.
+        if (light == 1)
+            EXPECT_EQ(labels.pixel(left + 2, top + 1), qRgb(255, 255, 255));
+        EXPECT_EQ(labels.pixel(left, top), qRgb(0, 0, 0)) << light;
+    }
+    expectRefused({"preview", "GAME.PAL", "GAME.CMP", "WALL.png", "-o", "ONE.png", "--labels",
+                   "--light", "3"},
+                  "--labels");
+}
+
 TEST_F(PreviewCommand, RefusalsNameTheirCauseAndWriteNothing) {
     save(IndexedPicture(), "SIGN.png");
     writeBytes("NOTES.png", "not a picture");
