@@ -322,8 +322,10 @@ def editor_session(fixtures, work):
         xdotool("windowfocus", "--sync", window)
         time.sleep(1)
         # The three fields take focus in order from the first: colour, light, entry.
+        # Ctrl+A is the window's Save as in every field: the text is selected
+        # with the keys of the field's own.
         for value in (colour, light, entry):
-            xdotool("key", "--window", window, "ctrl+a")
+            xdotool("key", "--window", window, "End", "shift+Home")
             xdotool("type", "--window", window, "--delay", "50", str(value))
             xdotool("key", "--window", window, "Tab")
         xdotool("key", "--window", window, "Return")
