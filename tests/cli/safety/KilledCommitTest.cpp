@@ -75,7 +75,8 @@ TEST_F(KilledCommit, SwapWithTexturesKilledAnywhereIsAllOldOrAllNewOnceRead) {
         process.setWorkingDirectory(file(""));
         process.start(TINTORY_CLI_PATH, swap());
         ASSERT_TRUE(process.waitForStarted());
-        std::this_thread::sleep_for(std::chrono::microseconds(whole * round / 60));
+        // From nothing to twice a whole run: the last rounds end on their own.
+        std::this_thread::sleep_for(std::chrono::microseconds(whole * round / 30));
         ::kill(pid_t(process.processId()), SIGKILL);
         process.waitForFinished();
         // The next read of one of the files settles the commit.
