@@ -10,6 +10,7 @@
 #include "document/formats/FileBytes.h"
 #include "document/formats/FileSystemCalls.h"
 #include "document/model/DocumentState.h"
+#include "support/EndedProcess.h"
 #include "support/FileSystemTraps.h"
 
 #include <cerrno>
@@ -574,11 +575,8 @@ TEST_F(CommitJournal, ASaveInPlaceKeepsEachFilesPermissions) {
 
 TEST_F(CommitJournal, FilesKilledWritesLeftAreRemovedByTheNextWriteToTheName) {
     // A process that has ended, and one that still runs (and may be writing).
-    const pid_t ended = ::fork();
-    if (ended == 0)
-        ::_exit(0);
+    const pid_t ended = testing::EndedProcessId();
     ASSERT_GT(ended, 0);
-    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
     const QString left = QString(".A.PAL.tintory-%1-x1").arg(ended);
     const QString own = QString(".A.PAL.tintory-%1-x3").arg(::getpid());
     const QString running = QString(".A.PAL.tintory-%1-x2").arg(::getppid());

@@ -7,6 +7,7 @@
 #include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/model/DocumentState.h"
+#include "support/EndedProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -238,11 +239,8 @@ TEST_F(GobArchiveFile, ALockFileOfAnotherUserIsLockedButNotWritten) {
 
 TEST_F(GobArchiveFile, AReadOfTheArchiveRemovesTheCopyAKilledRewriteLeft) {
     writeBytes(file("LEVEL.GOB"), GobArchiveBytes(ThreeEntries()));
-    const pid_t ended = ::fork();
-    if (ended == 0)
-        ::_exit(0);
+    const pid_t ended = testing::EndedProcessId();
     ASSERT_GT(ended, 0);
-    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
     const QString left = QString(".LEVEL.GOB.tintory-%1-x1").arg(ended);
     const QString running = QString(".LEVEL.GOB.tintory-%1-x2").arg(::getpid());
     writeBytes(file(left), QByteArray(4096, 'x'));
