@@ -142,6 +142,11 @@ QString NameWithCase(const QString& folder) {
 
 } // namespace
 
+FileSystemCalls& ActiveFileSystemCalls() {
+    static FileSystemCalls calls{OpenForReading, SyncDescriptor, ReadAtOffset, CopyInKernel};
+    return calls;
+}
+
 QString SystemReason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }

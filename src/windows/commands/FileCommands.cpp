@@ -9,7 +9,7 @@
 #include "windows/commands/DocumentSaving.h"
 #include "windows/commands/FileForms.h"
 #include "windows/commands/InterchangeCommands.h"
-#include "windows/commands/RecentEntries.h"
+#include "windows/commands/RecentEntryOpening.h"
 #include "windows/context/EditorContext.h"
 
 #include <QAbstractButton>

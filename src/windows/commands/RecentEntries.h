@@ -6,6 +6,7 @@
 // shows it too. A settings file that cannot be written is told once a run in
 // the main window's status bar; the document is not touched by it.
 
+#include "document/RecentPairs.h"
 #include "document/model/GlobalModule.h"
 
 namespace tintory {
@@ -15,10 +16,8 @@ class EditorContext;
 // After the document of `main` was opened from or saved to its pair of files.
 void RememberDocumentPair(EditorContext& editor);
 
-// Recent entry `entry` (1 to 4): after the question about unsaved changes
-// (ProceedPastUnsavedChanges), the pair the entry showed when chosen becomes
-// the document (step "Open recent"). When a file of it is gone, the load's
-// error says so and the pair then leaves the list.
-void OpenRecentEntry(EditorContext& editor, int entry);
+// Takes `pair` out of the list, when it is there, and says so as every
+// change of the list is said.
+void ForgetRecentPair(EditorContext& editor, const RecentPair& pair);
 
 } // namespace tintory
