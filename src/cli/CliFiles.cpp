@@ -12,29 +12,11 @@
 
 namespace tintory::cli {
 
-int FileFailure(const QString& command, const QString& message, CliIo& io) {
-    io.err << "tintory-cli " << command << ": " << ShownText(message) << "\n";
-    io.err.flush();
-    return kExitFileError;
-}
-
 void NoteArchivesWithoutArt(const QString& command, const IndexedArtRead& art, CliIo& io) {
     for (const QString& archive : art.archivesWithoutArt)
         io.err << "tintory-cli " << command << ": note: \"" << ShownText(archive)
                << "\" holds no BM texture nor FME or WAX sprite\n";
     io.err.flush();
-}
-
-std::optional<int> RefuseEntryOfMissingArchive(const QString& command, const QString& path,
-                                               CliIo& io) {
-    const PathMeaning meaning = MeaningOfPath(path);
-    if (meaning.kind != PathMeaning::Kind::MissingArchive)
-        return std::nullopt;
-    return FileFailure(command,
-                       QString("Cannot write \"%1\": %2; make it first with tintory-cli gob "
-                               "create, or name a loose file.")
-                           .arg(path, meaning.problem()),
-                       io);
 }
 
 std::optional<int> RefuseStandardStream(const QString& command, const QString& path, CliIo& io) {

@@ -3,6 +3,7 @@
 // failure is printed as "tintory-cli COMMAND: reason" with the file's name.
 
 #include "cli/CliCommand.h"
+#include "cli/CliMessages.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/FileBytes.h"
 #include "document/formats/FileKinds.h"
@@ -20,18 +21,9 @@
 
 namespace tintory::cli {
 
-// Prints "tintory-cli COMMAND: message" on stderr; returns the file error status.
-int FileFailure(const QString& command, const QString& message, CliIo& io);
-
 // A note for each archive of `art` that holds no texture or sprite: naming
 // it with --textures did nothing.
 void NoteArchivesWithoutArt(const QString& command, const IndexedArtRead& art, CliIo& io);
-
-// Refuses a file to write that is an entry of an archive that does not exist
-// (see MeaningOfPath), printing why and naming the command that makes an
-// archive: the file error status. Nothing when `path` names no such entry.
-std::optional<int> RefuseEntryOfMissingArchive(const QString& command, const QString& path,
-                                               CliIo& io);
 
 // Refuses "-" where a command takes no standard stream (a paint program's
 // palette, a picture, the files of a pair), which would otherwise be a file of

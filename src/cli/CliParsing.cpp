@@ -1,6 +1,6 @@
 #include "cli/CliParsing.h"
 
-#include "cli/CliFiles.h"
+#include "cli/CliMessages.h"
 #include "cli/OutputKinds.h"
 #include "document/formats/EntryNames.h"
 #include "document/formats/InterchangeColors.h"

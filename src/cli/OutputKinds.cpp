@@ -1,6 +1,6 @@
 #include "cli/OutputKinds.h"
 
-#include "cli/CliFiles.h"
+#include "cli/CliMessages.h"
 #include "cli/StandardStreams.h"
 #include "document/formats/EntryNames.h"
 #include "document/formats/FileBytes.h"

@@ -1,6 +1,6 @@
 #include "cli/OutputOverInput.h"
 
-#include "cli/CliFiles.h"
+#include "cli/CliMessages.h"
 #include "cli/StandardStreams.h"
 #include "document/formats/ArchivePaths.h"
 #include "document/formats/FileIdentity.h"
