@@ -13,6 +13,7 @@
 #include "document/formats/FileBytes.h"
 #include "document/formats/FileSystemCalls.h"
 #include "document/formats/GobArchive.h"
+#include "document/formats/NamedFiles.h"
 
 #include <QCryptographicHash>
 #include <QFile>

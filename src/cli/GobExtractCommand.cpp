@@ -10,9 +10,11 @@
 #include "cli/CliParsing.h"
 #include "cli/GobCommands.h"
 #include "cli/StandardStreams.h"
+#include "document/formats/ArchivePaths.h"
 #include "document/formats/EntryNames.h"
 #include "document/formats/FileIdentity.h"
 #include "document/formats/GobDirectory.h"
+#include "document/formats/NamedFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

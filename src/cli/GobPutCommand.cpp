@@ -11,6 +11,7 @@
 #include "document/formats/EntryNames.h"
 #include "document/formats/GobArchive.h"
 #include "document/formats/GobRewrite.h"
+#include "document/formats/NamedFiles.h"
 
 namespace tintory::cli {
 

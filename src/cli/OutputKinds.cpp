@@ -4,6 +4,7 @@
 #include "cli/StandardStreams.h"
 #include "document/formats/EntryNames.h"
 #include "document/formats/FileBytes.h"
+#include "document/formats/NamedFiles.h"
 
 namespace tintory::cli {
 

@@ -1,4 +1,5 @@
 #include "cli/StandardStreams.h"
+#include "document/formats/NamedFiles.h"
 
 #include <QFile>
 #include <cstdio>

@@ -6,6 +6,7 @@
 
 #include "document/formats/FileBytes.h"
 #include "document/formats/ForeignFormats.h"
+#include "document/formats/NamedFiles.h"
 
 #include <QByteArray>
 #include <QString>

@@ -8,6 +8,7 @@
 #include "document/formats/FileBytes.h"
 #include "document/formats/FileIdentity.h"
 #include "document/formats/GobArchive.h"
+#include "document/formats/NamedFiles.h"
 #include "document/formats/TexturesAndSprites.h"
 #include "document/model/DocumentState.h"
 #include "tools/color/SwapPaletteEntries.h"

@@ -9,6 +9,7 @@
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/FileBytes.h"
 #include "document/formats/HeadlightRampFile.h"
+#include "document/formats/NamedFiles.h"
 #include "tools/picture/HeadlightRampEdit.h"
 
 namespace tintory::cli {

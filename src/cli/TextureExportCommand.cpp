@@ -7,6 +7,7 @@
 #include "cli/OutputOverInput.h"
 #include "cli/TextureCommands.h"
 #include "document/formats/BmTexture.h"
+#include "document/formats/NamedFiles.h"
 #include "document/formats/PictureFile.h"
 #include "document/formats/TexturePicture.h"
 

@@ -1,6 +1,7 @@
 #include "document/formats/ArchivePaths.h"
 
 #include "document/formats/EntryNames.h"
+#include "document/formats/FileIdentity.h"
 #include "document/formats/GobArchive.h"
 
 #include <QDir>
@@ -54,6 +55,21 @@ QString NameWithoutFolder(const QString& text) {
     if (const auto entry = SplitArchiveEntryPath(text))
         return entry->entry;
     return QFileInfo(text).fileName();
+}
+
+bool NamesMeet(const QString& first, const QString& second) {
+    const PathMeaning a = MeaningOfPath(first);
+    const PathMeaning b = MeaningOfPath(second);
+    if (a.namesEntry() && b.namesEntry())
+        return FilesMeet(a.archive, b.archive) &&
+               a.entry.compare(b.entry, Qt::CaseInsensitive) == 0;
+    return FilesMeet(a.namesEntry() ? a.archive : first, b.namesEntry() ? b.archive : second);
+}
+
+bool InOneArchive(const QString& first, const QString& second) {
+    const PathMeaning a = MeaningOfPath(first);
+    const PathMeaning b = MeaningOfPath(second);
+    return a.namesEntry() && b.namesEntry() && FilesMeet(a.archive, b.archive);
 }
 
 } // namespace tintory

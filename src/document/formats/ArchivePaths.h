@@ -51,6 +51,18 @@ struct ArchiveEntryPath {
 };
 std::optional<ArchiveEntryPath> SplitArchiveEntryPath(const QString& text);
 
+// Whether two names lead to one file: the same place, or, where both exist,
+// the same file on disk (hard links included). Two entries "ARCHIVE:NAME" (as
+// MeaningOfPath reads them, of archives still to be made too) of
+// archives that are one file meet when their names are the same without regard
+// to case; an entry and its archive's own name meet too (writing the one
+// replaces the other).
+bool NamesMeet(const QString& first, const QString& second);
+
+// Whether two names are entries of one and the same archive (which must then
+// be written in one rewrite), an archive still to be made included.
+bool InOneArchive(const QString& first, const QString& second);
+
 // The name a file is known by without its folder: the entry's name for an
 // archive entry, else the file name.
 QString NameWithoutFolder(const QString& text);

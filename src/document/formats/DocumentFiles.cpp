@@ -8,6 +8,7 @@
 #include "document/formats/GobArchive.h"
 #include "document/formats/GobDirectory.h"
 #include "document/formats/LockWait.h"
+#include "document/formats/NamedFiles.h"
 #include "document/formats/TexturesAndSprites.h"
 #include "document/model/DocumentState.h"
 #include "tools/Numbers.h"

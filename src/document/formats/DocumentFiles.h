@@ -5,6 +5,7 @@
 // reason; nothing here shows a message.
 
 #include "document/formats/FileBytes.h"
+#include "document/formats/NamedFiles.h"
 #include "document/model/GlobalModule.h"
 
 #include <QString>

@@ -1,7 +1,5 @@
 #include "document/formats/EntryNames.h"
 
-#include "document/formats/GobArchive.h"
-
 #include <algorithm>
 
 namespace tintory {

@@ -9,6 +9,9 @@
 
 namespace tintory {
 
+// The longest entry name: 12 characters and the NUL in the 13-byte field.
+constexpr int kLongestGobName = 12;
+
 // Why `name` cannot be an entry name of its own (empty, "." or "..", a folder
 // separator, a colon, a control character, a character outside Latin-1, more
 // than 12 characters); empty when it is a plain name that fits.

@@ -1,14 +1,7 @@
 #include "document/formats/FileBytes.h"
 
-#include "document/formats/ArchiveLock.h"
-#include "document/formats/ArchivePaths.h"
 #include "document/formats/CommitJournal.h"
-#include "document/formats/DescriptorIo.h"
-#include "document/formats/EntryNames.h"
 #include "document/formats/FileIdentity.h"
-#include "document/formats/GobArchive.h"
-#include "document/formats/GobRewrite.h"
-#include "document/formats/PreparedFile.h"
 #include "document/formats/SystemFiles.h"
 
 #include <QFile>
@@ -19,18 +12,6 @@
 namespace tintory {
 
 namespace {
-
-QString ReadFailure(const QString& path, const QString& reason) {
-    return QString("Cannot read \"%1\": %2.").arg(path, reason);
-}
-
-QString ShortFile(const QString& path, qint64 size, qint64 minimumSize) {
-    return QString("Cannot read \"%1\": the file is %2 bytes long, shorter than the %3 bytes "
-                   "of its format.")
-        .arg(path)
-        .arg(size)
-        .arg(minimumSize);
-}
 
 // At most `limit` bytes from the file's start. QIODevice::read(n) sets aside n
 // bytes before it reads, so a small file read under a large limit (an
@@ -55,33 +36,16 @@ QByteArray ReadUpTo(QFile& file, qint64 limit) {
 
 } // namespace
 
-std::optional<QByteArray> ReadFilePrefix(const QString& path, qint64 minimumSize, qint64 readLimit,
-                                         QString& error) {
-    const PathMeaning meaning = MeaningOfPath(path);
-    if (meaning.kind == PathMeaning::Kind::File)
-        return ReadOrdinaryFilePrefix(path, minimumSize, readLimit, error);
-    if (meaning.kind != PathMeaning::Kind::ArchiveEntry) {
-        error = ReadFailure(path, meaning.problem());
-        return std::nullopt;
-    }
-    const auto archive = OpenGobArchive::Open(meaning.archive, error);
-    if (!archive)
-        return std::nullopt;
-    const int at = archive->directory().find(meaning.entry);
-    if (at < 0) {
-        error = ReadFailure(path, QString("the archive has no entry \"%1\"").arg(meaning.entry));
-        return std::nullopt;
-    }
-    const qint64 size = archive->directory().entries[at].length;
-    if (size < minimumSize) {
-        error = ShortFile(path, size, minimumSize);
-        return std::nullopt;
-    }
-    QString reason;
-    auto bytes = archive->entryBytes(at, readLimit, reason);
-    if (!bytes)
-        error = ReadFailure(path, reason);
-    return bytes;
+QString ReadFailure(const QString& path, const QString& reason) {
+    return QString("Cannot read \"%1\": %2.").arg(path, reason);
+}
+
+QString ShortFile(const QString& path, qint64 size, qint64 minimumSize) {
+    return QString("Cannot read \"%1\": the file is %2 bytes long, shorter than the %3 bytes "
+                   "of its format.")
+        .arg(path)
+        .arg(size)
+        .arg(minimumSize);
 }
 
 int OpenOrdinaryFileForReading(const QString& path, QString& error) {
@@ -132,146 +96,46 @@ QString WriteFailure(const QString& path, const QString& reason) {
     return QString("Cannot write \"%1\": %2.").arg(path, reason);
 }
 
-PreparedWrite::PreparedWrite(const QString& path, MissingArchive missingArchive)
-    : path_(path), missingArchive_(missingArchive) {}
-
-PreparedWrite::~PreparedWrite() = default;
-
-FileError PreparedWrite::failure(const QString& reason) {
-    file_.reset(); // removes the temporary file
-    lock_.reset();
-    return WriteFailure(path_, reason);
-}
-
-FileError PreparedWrite::prepare(const QByteArray& bytes) {
-    const PathMeaning meaning = MeaningOfPath(path_);
-    switch (meaning.kind) {
-    case PathMeaning::Kind::File:
-        return prepareFile(path_, [&bytes](int descriptor) -> FileReason {
-            if (const int error = WriteAllBytes(descriptor, bytes))
-                return SystemReason(error);
-            return std::nullopt;
-        });
-    case PathMeaning::Kind::MissingArchive:
-        if (missingArchive_ == MissingArchive::Refuse)
-            return failure(meaning.problem());
-        [[fallthrough]];
-    case PathMeaning::Kind::ArchiveEntry:
-        return prepareEntriesOf(meaning.archive, {{meaning.entry, bytes}});
-    default:
-        return failure(meaning.problem());
-    }
-}
-
-FileError PreparedWrite::prepareEntries(const ArchiveEntries& entries) {
-    return prepareEntriesOf(path_, entries);
-}
-
-FileError PreparedWrite::prepareEntriesOf(const QString& archivePath,
-                                          const ArchiveEntries& entries) {
-    // What can be refused without the lock is refused before it is taken:
-    // such a refusal leaves nothing behind, not even the lock file.
-    for (const auto& [name, content] : entries)
-        if (const QString problem = UnstorableEntry(name); !problem.isEmpty())
-            return failure(problem);
-    return prepareArchive(archivePath, [&entries](GobRewrite& rewrite, bool) {
-        for (const auto& [name, content] : entries)
-            rewrite.put(name, content);
-        return QString();
-    });
-}
-
-FileError PreparedWrite::prepareChange(const ArchiveChange& change) {
-    return prepareArchive(path_, change);
-}
-
-FileError PreparedWrite::prepareArchive(const QString& archivePath, const ArchiveChange& change) {
-    const bool missing = !QFileInfo::exists(archivePath);
-    if (missing && missingArchive_ == MissingArchive::Refuse)
-        return failure(PathMeaning{PathMeaning::Kind::MissingArchive, archivePath, {}}.problem());
-    if (!missing && !IsGobArchive(archivePath))
-        return QString("Cannot write \"%1\": %2").arg(path_, ReadGobArchive(archivePath).error);
-    // From the read to the commit: another writer's entry put in meanwhile
-    // would be lost.
-    QString reason;
-    lock_ = ArchiveLock::Take(archivePath, reason);
-    if (!lock_)
-        return failure(reason);
-    // Made meanwhile by another writer, the archive is read and added to.
-    const bool create = missing && !QFileInfo::exists(archivePath);
-    std::unique_ptr<OpenGobArchive> source;
-    if (!create) {
-        QString error;
-        source = OpenGobArchive::Open(archivePath, error);
-        if (!source) {
-            lock_.reset();
-            return QString("Cannot write \"%1\": %2").arg(path_, error);
-        }
-    }
-    GobRewrite rewrite(source.get(), {});
-    if (const QString refusal = change(rewrite, create); !refusal.isEmpty()) {
-        lock_.reset();
-        return QString("Cannot write \"%1\": %2.").arg(path_, refusal);
-    }
-    if (const QString problem = rewrite.problem(); !problem.isEmpty())
-        return failure(problem);
-    return prepareFile(archivePath,
-                       [&rewrite](int descriptor) { return rewrite.writeTo(descriptor); });
-}
-
-FileError PreparedWrite::prepareFile(const QString& path, const ContentWriter& write) {
+std::unique_ptr<PreparedFile> PrepareOrdinaryFile(const QString& path, const ContentWriter& write,
+                                                  QString& reason) {
     // The file a link leads to is replaced, not the link; a link still there
     // after the longest chain the system follows is a loop.
     const QString target = WhereNameLeads(path);
-    if (QFileInfo(target).isSymLink())
-        return failure(SystemReason(ELOOP));
     const QFileInfo existing(target);
-    if (existing.isDir())
-        return failure("it is a folder, not a file");
-    if (existing.exists() && !existing.isFile())
-        return failure(kNotOrdinaryFile);
-    if (const FileReason reason = SettleInterruptedCommit(target))
-        return failure(*reason);
+    if (existing.isSymLink())
+        reason = SystemReason(ELOOP);
+    else if (existing.isDir())
+        reason = "it is a folder, not a file";
+    else if (existing.exists() && !existing.isFile())
+        reason = kNotOrdinaryFile;
+    else if (const FileReason waited = SettleInterruptedCommit(target))
+        reason = *waited;
+    if (!reason.isEmpty())
+        return nullptr;
     RemoveLeftPreparedFiles(target);
-    file_ = std::make_unique<PreparedFile>(target);
-    if (const FileReason reason = file_->prepare(write))
-        return failure(*reason);
-    return std::nullopt;
-}
-
-FileError PreparedWrite::commit() {
-    if (!file_)
-        return failure("nothing was prepared");
-    if (const FileReason reason = file_->commit())
-        return failure(*reason);
-    file_.reset();
-    lock_.reset();
-    return std::nullopt;
-}
-
-WritesCommitted CommitPreparedWrites(const std::vector<PreparedWrite*>& writes) {
-    if (writes.size() == 1) {
-        FileError error = writes[0]->commit();
-        return {error ? 0 : 1, error};
+    auto file = std::make_unique<PreparedFile>(target);
+    if (const FileReason failed = file->prepare(write)) {
+        reason = *failed;
+        return nullptr;
     }
-    std::vector<PreparedFile*> files;
-    for (PreparedWrite* write : writes) {
-        if (!write->prepared())
-            return {0, WriteFailure(write->path(), "nothing was prepared")};
-        files.push_back(write->prepared());
-    }
-    const CommitOutcome outcome = CommitPreparedFiles(files);
-    if (!outcome.reason)
-        return {outcome.replaced, std::nullopt};
-    return {outcome.replaced,
-            WriteFailure(writes[size_t(outcome.replaced)]->path(), *outcome.reason)};
+    return file;
 }
 
-FileError WriteWholeFile(const QString& path, const QByteArray& bytes) {
-    PreparedWrite write(path);
-    if (FileError error = write.prepare(bytes))
-        return error;
-    return write.commit();
+FileError WriteOrdinaryFile(const QString& path, const QByteArray& bytes) {
+    QString reason;
+    const auto file = PrepareOrdinaryFile(
+        path,
+        [&bytes](int descriptor) -> FileReason {
+            if (const int error = WriteAllBytes(descriptor, bytes))
+                return SystemReason(error);
+            return std::nullopt;
+        },
+        reason);
+    if (!file)
+        return WriteFailure(path, reason);
+    if (const FileReason failed = file->commit())
+        return WriteFailure(path, *failed);
+    return std::nullopt;
 }
 
 } // namespace tintory

@@ -1,6 +1,5 @@
 #include "document/formats/FileIdentity.h"
 
-#include "document/formats/ArchivePaths.h"
 #include "document/formats/SystemFiles.h"
 
 #include <QDir>
@@ -35,8 +34,6 @@ QString WhereNameLeads(const QString& path) {
     return place;
 }
 
-// Whether two plain names lead to one file: the same place, one place where
-// its folder does not tell case apart, or one file on disk.
 bool FilesMeet(const QString& first, const QString& second) {
     const QString a = WhereNameLeads(first);
     const QString b = WhereNameLeads(second);
@@ -44,21 +41,6 @@ bool FilesMeet(const QString& first, const QString& second) {
         (a == b || FileNameCase(a) == Qt::CaseInsensitive))
         return true;
     return SameFileOnDisk(a, b);
-}
-
-bool NamesMeet(const QString& first, const QString& second) {
-    const PathMeaning a = MeaningOfPath(first);
-    const PathMeaning b = MeaningOfPath(second);
-    if (a.namesEntry() && b.namesEntry())
-        return FilesMeet(a.archive, b.archive) &&
-               a.entry.compare(b.entry, Qt::CaseInsensitive) == 0;
-    return FilesMeet(a.namesEntry() ? a.archive : first, b.namesEntry() ? b.archive : second);
-}
-
-bool InOneArchive(const QString& first, const QString& second) {
-    const PathMeaning a = MeaningOfPath(first);
-    const PathMeaning b = MeaningOfPath(second);
-    return a.namesEntry() && b.namesEntry() && FilesMeet(a.archive, b.archive);
 }
 
 } // namespace tintory

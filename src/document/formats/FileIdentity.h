@@ -11,16 +11,10 @@ namespace tintory {
 // followed through links (dangling ones too) to the name they finally give.
 QString WhereNameLeads(const QString& path);
 
-// Whether two names lead to one file: the same place, or, where both exist,
-// the same file on disk (hard links included). Two entries "ARCHIVE:NAME" (as
-// MeaningOfPath reads them, of archives still to be made too) of
-// archives that are one file meet when their names are the same without regard
-// to case; an entry and its archive's own name meet too (writing the one
-// replaces the other).
-bool NamesMeet(const QString& first, const QString& second);
-
-// Whether two names are entries of one and the same archive (which must then
-// be written in one rewrite), an archive still to be made included.
-bool InOneArchive(const QString& first, const QString& second);
+// Whether two plain names lead to one file: the same place, one place where
+// its folder does not tell case apart, or, where both exist, the same file on
+// disk (hard links included). A name with a colon is taken as it stands
+// (NamesMeet, ArchivePaths.h, reads ARCHIVE:NAME).
+bool FilesMeet(const QString& first, const QString& second);
 
 } // namespace tintory

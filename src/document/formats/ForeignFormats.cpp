@@ -1,4 +1,5 @@
 #include "document/formats/ForeignFormats.h"
+#include "document/formats/NamedFiles.h"
 
 #include "document/formats/BmTexture.h"
 #include "document/formats/GimpPalette.h"

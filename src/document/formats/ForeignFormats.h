@@ -7,6 +7,7 @@
 // as it always was.
 
 #include "document/formats/FileBytes.h"
+#include "document/formats/NamedFiles.h"
 
 #include <QByteArray>
 #include <QString>

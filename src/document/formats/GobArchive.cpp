@@ -76,7 +76,7 @@ QString GobArchiveProblem(const GobArchive& archive) {
 FileError WriteGobArchive(const QString& path, const GobArchive& archive) {
     if (const QString problem = GobArchiveProblem(archive); !problem.isEmpty())
         return QString("Cannot write the archive \"%1\": %2.").arg(path, problem);
-    return WriteWholeFile(path, GobArchiveBytes(archive));
+    return WriteOrdinaryFile(path, GobArchiveBytes(archive));
 }
 
 } // namespace tintory

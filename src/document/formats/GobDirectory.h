@@ -9,6 +9,8 @@
 // opened by reading its directory, and an entry is then read by its offset:
 // nothing else of the archive is held.
 
+#include "document/formats/EntryNames.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -18,8 +20,6 @@
 
 namespace tintory {
 
-// The longest entry name: 12 characters and the NUL in the 13-byte field.
-constexpr int kLongestGobName = 12;
 // The largest archive read: 1 GB (the game's own are a few MB). Of a larger
 // file only the first 1 GB is read.
 constexpr qint64 kLargestGobFile = qint64(1) << 30;

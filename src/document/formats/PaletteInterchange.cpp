@@ -5,6 +5,7 @@
 #include "document/formats/GimpPalette.h"
 #include "document/formats/InterchangeColors.h"
 #include "document/formats/JascPalette.h"
+#include "document/formats/NamedFiles.h"
 #include "document/formats/PngPalette.h"
 
 #include <QFileInfo>

@@ -4,6 +4,7 @@
 #include "document/formats/DecoderMessages.h"
 #include "document/formats/FileBytes.h"
 #include "document/formats/ImageDecoding.h"
+#include "document/formats/NamedFiles.h"
 #include "document/formats/PngPalette.h"
 
 #include <QBuffer>

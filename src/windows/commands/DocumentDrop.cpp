@@ -3,6 +3,7 @@
 #include "document/formats/FileBytes.h"
 #include "document/formats/GobArchive.h"
 #include "document/formats/LinkedFilePath.h"
+#include "document/formats/NamedFiles.h"
 #include "toolkit/CopyDrop.h"
 #include "toolkit/MessageBox.h"
 #include "windows/commands/DocumentLoading.h"

@@ -1,4 +1,5 @@
 #include "windows/commands/FileForms.h"
+#include "document/formats/NamedFiles.h"
 
 #include "document/Document.h"
 #include "document/formats/ArchivePaths.h"

@@ -1,6 +1,7 @@
 #include "windows/secondary/ShownTexture.h"
 
 #include "document/formats/FileBytes.h"
+#include "document/formats/NamedFiles.h"
 #include "document/formats/TextureMaker.h"
 #include "document/formats/TexturePicture.h"
 

@@ -9,6 +9,7 @@
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/FileBytes.h"
 #include "document/formats/FileSystemCalls.h"
+#include "document/formats/NamedFiles.h"
 #include "document/model/DocumentState.h"
 #include "support/EndedProcess.h"
 #include "support/FileSystemTraps.h"

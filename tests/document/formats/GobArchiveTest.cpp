@@ -6,6 +6,7 @@
 #include "document/formats/ArchiveLock.h"
 #include "document/formats/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
+#include "document/formats/NamedFiles.h"
 #include "document/model/DocumentState.h"
 #include "support/EndedProcess.h"
 

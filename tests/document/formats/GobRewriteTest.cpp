@@ -5,6 +5,7 @@
 #include "document/DocumentTestSupport.h"
 #include "document/formats/FileSystemCalls.h"
 #include "document/formats/GobArchive.h"
+#include "document/formats/NamedFiles.h"
 #include "document/formats/SystemFiles.h"
 #include "support/FileSystemTraps.h"
 

@@ -8,6 +8,7 @@
 #include "document/formats/BmTexture.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/GobArchive.h"
+#include "document/formats/NamedFiles.h"
 #include "document/formats/TexturePicture.h"
 #include "support/BmFixtures.h"
 #include "support/SpriteFixtures.h"
