@@ -20,14 +20,6 @@
 
 namespace tintory {
 
-namespace {
-
-char ClampedByte(double value) {
-    return char(uint8_t(std::clamp(value, 0.0, 255.0)));
-}
-
-} // namespace
-
 QByteArray PaletteFileBytes(const Palette& palette) {
     QByteArray bytes(kPaletteFileSize, '\0');
     for (int c = 0; c < kPaletteSize; ++c)
@@ -40,7 +32,7 @@ QByteArray ColorMapFileBytes(const ColorMap& colorMap, const std::optional<Color
     QByteArray bytes(kColorMapFileSize, '\0');
     for (int l = 0; l < kLightCount; ++l)
         for (int c = 0; c < kPaletteSize; ++c)
-            bytes[kPaletteSize * l + c] = ClampedByte(colorMap(l, c));
+            bytes[kPaletteSize * l + c] = char(ColorMapFileByte(colorMap(l, c)));
     const ColorMapTail& written = tail ? *tail : StandardColorMapTail();
     std::copy(written.begin(), written.end(), bytes.begin() + kColorMapRowsSize);
     return bytes;
@@ -106,32 +98,6 @@ ColorMapRead ColorMapFromBytes(const QByteArray& bytes) {
         result.tail = tail;
     }
     return result;
-}
-
-uint8_t PaletteFileByte(int16_t value) {
-    // 253..255 would round to 64, which the game shows as black: a value a
-    // tool gives is written as 63 at most. Above that lie only file bytes
-    // above 63, which go back as they were read.
-    const double quarter = RoundHalfEven(value / 4.0);
-    if (value <= kLargestToolChannel)
-        return uint8_t(std::clamp(quarter, 0.0, double(kLargestGameByte)));
-    return uint8_t(ClampedByte(quarter));
-}
-
-Palette AsStoredPalette(const Palette& palette) {
-    Palette stored;
-    for (int c = 0; c < kPaletteSize; ++c)
-        for (int k = 0; k < kChannelCount; ++k)
-            stored(c, k) = int16_t(4 * PaletteFileByte(palette(c, k)));
-    return stored;
-}
-
-ColorMap AsStoredColorMap(const ColorMap& colorMap) {
-    ColorMap stored;
-    for (int l = 0; l < kLightCount; ++l)
-        for (int c = 0; c < kPaletteSize; ++c)
-            stored(l, c) = int16_t(uint8_t(ClampedByte(colorMap(l, c))));
-    return stored;
 }
 
 FileError WritePaletteFile(const QString& path, const Palette& palette) {

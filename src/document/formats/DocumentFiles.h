@@ -5,6 +5,7 @@
 // reason; nothing here shows a message.
 
 #include "document/formats/FileBytes.h"
+#include "document/formats/FileValues.h"
 #include "document/formats/NamedFiles.h"
 #include "document/model/GlobalModule.h"
 
@@ -35,9 +36,6 @@ PaletteRead ReadPaletteFile(const QString& path);
 // The palette held by the first 768 bytes of a palette file, each byte b as
 // 4 x b, as ReadPaletteFile reads it; nothing for fewer bytes.
 std::optional<Palette> PaletteFromBytes(const QByteArray& bytes);
-// The largest byte the game shows as it is: a palette file byte above 63 is
-// outside its 6-bit channels.
-constexpr int kLargestGameByte = 63;
 // Whether the bytes are a palette file as the game has them: exactly 768
 // bytes, none above 63.
 bool IsGamePaletteFile(const QByteArray& bytes);
@@ -48,18 +46,6 @@ ColorMapRead ReadColorMapFile(const QString& path);
 // give no colour map (and no error text: the caller names the file).
 ColorMapRead ColorMapFromBytes(const QByteArray& bytes);
 
-// The byte a palette file holds for a `Palette` value: a quarter of it rounded
-// half to even. A value of 0..255, the values tools give, is written as 0..63
-// (253, 254 and 255 as 63); a value above 255, a file byte above 63 as it was
-// read, is written back as that byte (1020 as 255), so a file read and written
-// back is the same for every byte.
-uint8_t PaletteFileByte(int16_t value);
-// The tables as the files hold them: every palette value the one its file
-// byte reads back as (four times the byte), every colour map entry 0..255.
-// Kept in the document after every change, so a tool run on a document not
-// yet saved sees exactly what it would see after Save and reopen.
-Palette AsStoredPalette(const Palette& palette);
-ColorMap AsStoredColorMap(const ColorMap& colorMap);
 FileError WritePaletteFile(const QString& path, const Palette& palette);
 // The bytes WritePaletteFile and WriteColorMapFile write.
 QByteArray PaletteFileBytes(const Palette& palette);

@@ -1,6 +1,6 @@
 #include "document/formats/InterchangeColors.h"
 
-#include "document/formats/DocumentFiles.h"
+#include "document/formats/FileValues.h"
 
 #include <algorithm>
 #include <cstdio>
