@@ -10,10 +10,10 @@
 // differ from entry to entry, and the palette X.PAL that is replaced.
 #include "BaselineSyncedCopy.h"
 #include "CheckedBenchmarkMain.h"
-#include "document/formats/FileBytes.h"
-#include "document/formats/FileSystemCalls.h"
-#include "document/formats/GobArchive.h"
-#include "document/formats/NamedFiles.h"
+#include "document/archive/GobArchive.h"
+#include "document/archive/NamedFiles.h"
+#include "document/storage/FileBytes.h"
+#include "document/storage/FileSystemCalls.h"
 
 #include <QCryptographicHash>
 #include <QFile>

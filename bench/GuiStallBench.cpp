@@ -13,7 +13,7 @@
 // and largest are reported beside the mean.
 #include "EventLoopStallProbe.h"
 
-#include "document/formats/GobArchive.h"
+#include "document/archive/GobArchive.h"
 #include "support/BmFixtures.h"
 #include "windows/commands/DocumentLoading.h"
 #include "windows/commands/FileForms.h"

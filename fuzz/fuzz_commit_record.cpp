@@ -5,7 +5,7 @@
 // a commit's neither crashes nor changes it. A record whose names pass names
 // each file by a clean absolute path, once, with its prepared file beside it.
 
-#include "document/formats/CommitRecord.h"
+#include "document/storage/CommitRecord.h"
 
 #include <QByteArray>
 #include <QDir>

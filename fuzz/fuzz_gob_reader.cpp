@@ -3,7 +3,7 @@
 // fit within the input; an archive it gives, written again, reads back the
 // same, entry for entry.
 
-#include "document/formats/GobArchive.h"
+#include "document/archive/GobArchive.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -29,7 +29,7 @@ LAYERS = {
 # may include its own files and those of the folders before it in the list.
 FOLDERS = {
     "tools": [".", "search", "picture", "color", "fields", "registry"],
-    "document": ["model", "formats", "."],
+    "document": ["model", "storage", "archive", "formats", "."],
     "windows": ["parts", "context", "dialogs", "secondary", "commands", "."],
 }
 

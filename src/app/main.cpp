@@ -2,7 +2,7 @@
 // everything, the files named on the command line, and the event loop.
 #include "windows/Main.h"
 #include "app/ParentConsole.h"
-#include "document/formats/SystemFiles.h"
+#include "document/storage/SystemFiles.h"
 #include "windows/EditorCommandLine.h"
 #include "windows/Intro.h"
 

@@ -4,10 +4,10 @@
 #include "cli/OutputKinds.h"
 #include "cli/OutputOverInput.h"
 #include "cli/StandardStreams.h"
-#include "document/formats/ArchivePaths.h"
+#include "document/archive/ArchivePaths.h"
+#include "document/archive/EntryNames.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/DocumentPictureFile.h"
-#include "document/formats/EntryNames.h"
 #include "document/model/DocumentState.h"
 
 namespace tintory::cli {

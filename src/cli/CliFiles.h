@@ -5,10 +5,10 @@
 #include "cli/CliCommand.h"
 #include "cli/CliMessages.h"
 #include "document/formats/DocumentFiles.h"
-#include "document/formats/FileBytes.h"
 #include "document/formats/FileKinds.h"
 #include "document/formats/TexturesAndSprites.h"
 #include "document/model/GlobalModule.h"
+#include "document/storage/FileBytes.h"
 #include "tools/ColorTables.h"
 
 #include <QCommandLineOption>

@@ -1,7 +1,7 @@
 #include "cli/CliMessages.h"
 
-#include "document/formats/ArchivePaths.h"
-#include "document/formats/EntryNames.h"
+#include "document/archive/ArchivePaths.h"
+#include "document/archive/EntryNames.h"
 
 namespace tintory::cli {
 

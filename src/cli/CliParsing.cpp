@@ -2,7 +2,7 @@
 
 #include "cli/CliMessages.h"
 #include "cli/OutputKinds.h"
-#include "document/formats/EntryNames.h"
+#include "document/archive/EntryNames.h"
 #include "document/formats/InterchangeColors.h"
 
 #include <QCoreApplication>

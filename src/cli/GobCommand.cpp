@@ -5,8 +5,8 @@
 #include "cli/Commands.h"
 #include "cli/GobCommands.h"
 #include "cli/Subcommands.h"
-#include "document/formats/EntryNames.h"
-#include "document/formats/GobDirectory.h"
+#include "document/archive/EntryNames.h"
+#include "document/archive/GobDirectory.h"
 
 namespace tintory::cli {
 

@@ -7,11 +7,11 @@
 #include "cli/CliFiles.h"
 #include "cli/CliParsing.h"
 #include "cli/GobCommands.h"
-#include "document/formats/ArchivePaths.h"
-#include "document/formats/EntryNames.h"
-#include "document/formats/GobArchive.h"
-#include "document/formats/GobRewrite.h"
-#include "document/formats/NamedFiles.h"
+#include "document/archive/ArchivePaths.h"
+#include "document/archive/EntryNames.h"
+#include "document/archive/GobArchive.h"
+#include "document/archive/GobRewrite.h"
+#include "document/archive/NamedFiles.h"
 
 #include <QFileInfo>
 

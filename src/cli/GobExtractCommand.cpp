@@ -10,11 +10,11 @@
 #include "cli/CliParsing.h"
 #include "cli/GobCommands.h"
 #include "cli/StandardStreams.h"
-#include "document/formats/ArchivePaths.h"
-#include "document/formats/EntryNames.h"
-#include "document/formats/FileIdentity.h"
-#include "document/formats/GobDirectory.h"
-#include "document/formats/NamedFiles.h"
+#include "document/archive/ArchivePaths.h"
+#include "document/archive/EntryNames.h"
+#include "document/archive/GobDirectory.h"
+#include "document/archive/NamedFiles.h"
+#include "document/storage/FileIdentity.h"
 
 #include <QDir>
 #include <QFileInfo>

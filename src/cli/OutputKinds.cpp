@@ -2,9 +2,9 @@
 
 #include "cli/CliMessages.h"
 #include "cli/StandardStreams.h"
-#include "document/formats/EntryNames.h"
-#include "document/formats/FileBytes.h"
-#include "document/formats/NamedFiles.h"
+#include "document/archive/EntryNames.h"
+#include "document/archive/NamedFiles.h"
+#include "document/storage/FileBytes.h"
 
 namespace tintory::cli {
 

@@ -4,7 +4,7 @@
 // unless --force says so; and the line that says an archive entry was replaced.
 
 #include "cli/CliCommand.h"
-#include "document/formats/ArchivePaths.h"
+#include "document/archive/ArchivePaths.h"
 #include "document/formats/FileKinds.h"
 
 #include <QCommandLineOption>

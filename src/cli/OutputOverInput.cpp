@@ -2,8 +2,8 @@
 
 #include "cli/CliMessages.h"
 #include "cli/StandardStreams.h"
-#include "document/formats/ArchivePaths.h"
-#include "document/formats/FileIdentity.h"
+#include "document/archive/ArchivePaths.h"
+#include "document/storage/FileIdentity.h"
 
 namespace tintory::cli {
 

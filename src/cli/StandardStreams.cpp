@@ -1,5 +1,5 @@
 #include "cli/StandardStreams.h"
-#include "document/formats/NamedFiles.h"
+#include "document/archive/NamedFiles.h"
 
 #include <QFile>
 #include <cstdio>

@@ -4,9 +4,9 @@
 // Binary data is never written to a terminal, where it would only garble the
 // screen.
 
-#include "document/formats/FileBytes.h"
+#include "document/archive/NamedFiles.h"
 #include "document/formats/ForeignFormats.h"
-#include "document/formats/NamedFiles.h"
+#include "document/storage/FileBytes.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,10 +6,10 @@
 #include "cli/CliParsing.h"
 #include "cli/Commands.h"
 #include "cli/OutputOverInput.h"
+#include "document/archive/NamedFiles.h"
 #include "document/formats/DocumentFiles.h"
-#include "document/formats/FileBytes.h"
 #include "document/formats/HeadlightRampFile.h"
-#include "document/formats/NamedFiles.h"
+#include "document/storage/FileBytes.h"
 #include "tools/picture/HeadlightRampEdit.h"
 
 namespace tintory::cli {

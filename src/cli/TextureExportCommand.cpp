@@ -6,8 +6,8 @@
 #include "cli/OutputKinds.h"
 #include "cli/OutputOverInput.h"
 #include "cli/TextureCommands.h"
+#include "document/archive/NamedFiles.h"
 #include "document/formats/BmTexture.h"
-#include "document/formats/NamedFiles.h"
 #include "document/formats/PictureFile.h"
 #include "document/formats/TexturePicture.h"
 

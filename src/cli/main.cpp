@@ -5,10 +5,10 @@
 #include "cli/CliParsing.h"
 #include "cli/ClosestName.h"
 #include "cli/Commands.h"
-#include "document/formats/CommitJournal.h"
-#include "document/formats/EntryNames.h"
-#include "document/formats/SystemFiles.h"
+#include "document/archive/EntryNames.h"
 #include "document/model/DocumentState.h"
+#include "document/storage/CommitJournal.h"
+#include "document/storage/SystemFiles.h"
 
 #include <QCoreApplication>
 #include <QStringList>

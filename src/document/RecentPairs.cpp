@@ -1,8 +1,8 @@
 #include "document/RecentPairs.h"
 
-#include "document/formats/ArchivePaths.h"
+#include "document/archive/ArchivePaths.h"
+#include "document/archive/GobDirectory.h"
 #include "document/formats/DocumentFiles.h"
-#include "document/formats/GobDirectory.h"
 
 #include <QFileInfo>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The bash completion of tintory-cli and tintory, run in bash as the shell
 // runs it on Tab, against the built programs' own help.
 #include "cli/CliTestSupport.h"
-#include "document/formats/GobArchive.h"
+#include "document/archive/GobArchive.h"
 
 namespace tintory {
 namespace {

@@ -2,7 +2,7 @@
 // is outside input: entry names that are not plain file names, and links
 // planted in the folder extracted into, never lead to a file written anywhere.
 #include "cli/CliTestSupport.h"
-#include "document/formats/GobArchive.h"
+#include "document/archive/GobArchive.h"
 
 #include <QtEndian>
 #include <functional>

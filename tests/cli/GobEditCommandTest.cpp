@@ -2,7 +2,7 @@
 // rewrite or none, the entries byte for byte, the name fields of untouched
 // entries byte for byte, and names the game cannot load warned about.
 #include "cli/CliTestSupport.h"
-#include "document/formats/GobArchive.h"
+#include "document/archive/GobArchive.h"
 
 #include <QtEndian>
 

@@ -2,7 +2,7 @@
 // kind's extension, or an archive entry holding another kind, is refused
 // unless --force is given, and every archive entry replaced is said on stderr.
 #include "cli/CliTestSupport.h"
-#include "document/formats/GobArchive.h"
+#include "document/archive/GobArchive.h"
 
 #include <QImage>
 

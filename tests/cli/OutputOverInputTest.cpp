@@ -3,8 +3,8 @@
 // anything is read or written; a file rewritten in place by its own kind is
 // written as ever.
 #include "cli/CliTestSupport.h"
+#include "document/archive/GobArchive.h"
 #include "document/formats/DocumentFiles.h"
-#include "document/formats/GobArchive.h"
 #include "tools/picture/HeadlightRampEdit.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 // tintory-cli preview: pictures at one light and as the sheet of all 32,
 // checked pixel for pixel against a calculation made here from the file bytes.
 #include "cli/CliTestSupport.h"
-#include "document/formats/GobArchive.h"
+#include "document/archive/GobArchive.h"
 #include "support/BmFixtures.h"
 #include "support/SpriteFixtures.h"
 

@@ -4,8 +4,8 @@
 #include "cli/CliTestSupport.h"
 #include "support/FileSystemTraps.h"
 
+#include "document/archive/GobArchive.h"
 #include "document/formats/DocumentFiles.h"
-#include "document/formats/GobArchive.h"
 #include "tools/picture/HeadlightRampEdit.h"
 
 namespace tintory {

@@ -2,8 +2,8 @@
 // the palette, exported and brought back index for index, into a file or an
 // archive, and refusals that write nothing.
 #include "cli/CliTestSupport.h"
+#include "document/archive/GobArchive.h"
 #include "document/formats/BmTexture.h"
-#include "document/formats/GobArchive.h"
 
 #include <QImage>
 

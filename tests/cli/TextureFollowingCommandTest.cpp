@@ -4,9 +4,9 @@
 // the check names the entries a texture uses that glow in the dark or differ
 // among the levels' palettes.
 #include "cli/CliTestSupport.h"
+#include "document/archive/GobArchive.h"
 #include "document/formats/BmTexture.h"
 #include "document/formats/DocumentFiles.h"
-#include "document/formats/GobArchive.h"
 #include "support/SpriteFixtures.h"
 
 #include <unistd.h>

@@ -1,6 +1,6 @@
 #include "document/RecentPairs.h"
 #include "document/DocumentTestSupport.h"
-#include "document/formats/GobArchive.h"
+#include "document/archive/GobArchive.h"
 
 #include <vector>
 

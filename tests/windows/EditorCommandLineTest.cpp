@@ -2,7 +2,7 @@
 // shown, as dropped files do; --help, --version and a mistyped option end the
 // program at once, without a display.
 #include "windows/EditorCommandLine.h"
-#include "document/formats/GobArchive.h"
+#include "document/archive/GobArchive.h"
 #include "support/FileSystemTraps.h"
 #include "windows/dialogs/ArchiveOpen.h"
 #include "windows/support/DocumentFixtures.h"

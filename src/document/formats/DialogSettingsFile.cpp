@@ -1,5 +1,5 @@
 #include "document/formats/DialogSettingsFile.h"
-#include "document/formats/NamedFiles.h"
+#include "document/archive/NamedFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,7 +9,7 @@
 // file in its place gives no values (the dialogs keep their defaults) and is
 // never written over.
 
-#include "document/formats/FileBytes.h"
+#include "document/storage/FileBytes.h"
 
 #include <QMap>
 #include <QString>

@@ -4,10 +4,10 @@
 // one is complete. Every failure comes back as a text naming the file and the
 // reason; nothing here shows a message.
 
-#include "document/formats/FileBytes.h"
+#include "document/archive/NamedFiles.h"
 #include "document/formats/FileValues.h"
-#include "document/formats/NamedFiles.h"
 #include "document/model/GlobalModule.h"
+#include "document/storage/FileBytes.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
 #include "document/formats/DocumentPictureFile.h"
-#include "document/formats/NamedFiles.h"
+#include "document/archive/NamedFiles.h"
 
 #include "document/model/DocumentState.h"
 #include "tools/picture/DocumentPicture.h"

@@ -3,7 +3,7 @@
 // for tintory-cli render and the editor's File > Export picture, and any
 // picture made elsewhere, such as tintory-cli preview's.
 
-#include "document/formats/FileBytes.h"
+#include "document/storage/FileBytes.h"
 #include "tools/ColorTables.h"
 
 #include <QByteArray>

@@ -1,9 +1,9 @@
 #include "document/formats/FileKinds.h"
 
+#include "document/archive/GobDirectory.h"
 #include "document/formats/BmTexture.h"
 #include "document/formats/DocumentFiles.h"
 #include "document/formats/GimpPalette.h"
-#include "document/formats/GobDirectory.h"
 #include "document/formats/JascPalette.h"
 #include "document/formats/PngPalette.h"
 #include "document/formats/Sprite.h"

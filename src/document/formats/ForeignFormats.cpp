@@ -1,9 +1,9 @@
 #include "document/formats/ForeignFormats.h"
-#include "document/formats/NamedFiles.h"
+#include "document/archive/NamedFiles.h"
 
+#include "document/archive/GobArchive.h"
 #include "document/formats/BmTexture.h"
 #include "document/formats/GimpPalette.h"
-#include "document/formats/GobArchive.h"
 #include "document/formats/JascPalette.h"
 #include "document/formats/PngPalette.h"
 

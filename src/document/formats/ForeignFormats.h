@@ -6,8 +6,8 @@
 // with advice, before its bytes are taken for colours. Any other file is read
 // as it always was.
 
-#include "document/formats/FileBytes.h"
-#include "document/formats/NamedFiles.h"
+#include "document/archive/NamedFiles.h"
+#include "document/storage/FileBytes.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,12 +1,12 @@
 #include "document/formats/PaletteInterchange.h"
 
+#include "document/archive/NamedFiles.h"
 #include "document/formats/ActPalette.h"
-#include "document/formats/FileBytes.h"
 #include "document/formats/GimpPalette.h"
 #include "document/formats/InterchangeColors.h"
 #include "document/formats/JascPalette.h"
-#include "document/formats/NamedFiles.h"
 #include "document/formats/PngPalette.h"
+#include "document/storage/FileBytes.h"
 
 #include <QFileInfo>
 

@@ -1,11 +1,11 @@
 #include "document/formats/PictureFile.h"
 
+#include "document/archive/NamedFiles.h"
 #include "document/formats/BmTexture.h"
 #include "document/formats/DecoderMessages.h"
-#include "document/formats/FileBytes.h"
 #include "document/formats/ImageDecoding.h"
-#include "document/formats/NamedFiles.h"
 #include "document/formats/PngPalette.h"
+#include "document/storage/FileBytes.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,5 +1,5 @@
 #include "document/formats/SettingsFile.h"
-#include "document/formats/NamedFiles.h"
+#include "document/archive/NamedFiles.h"
 
 #include "document/formats/Windows1252.h"
 #include "document/model/DocumentState.h"

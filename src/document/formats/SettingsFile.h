@@ -11,8 +11,8 @@
 // path line still in the list. A new file is UTF-8 with CR LF line ends, and
 // its first line is the current ShowIndexNumbers.
 
-#include "document/formats/FileBytes.h"
 #include "document/model/GlobalModule.h"
+#include "document/storage/FileBytes.h"
 
 #include <QByteArray>
 #include <QString>

@@ -8,7 +8,7 @@
 //
 // No Qt Gui type appears in this header.
 
-#include "document/formats/FileBytes.h"
+#include "document/storage/FileBytes.h"
 #include "tools/picture/TextureMaking.h"
 
 #include <QSize>

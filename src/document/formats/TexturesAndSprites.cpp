@@ -1,11 +1,11 @@
 #include "document/formats/TexturesAndSprites.h"
 
-#include "document/formats/ArchivePaths.h"
+#include "document/archive/ArchivePaths.h"
+#include "document/archive/GobArchive.h"
 #include "document/formats/BmTexture.h"
-#include "document/formats/FileIdentity.h"
-#include "document/formats/GobArchive.h"
 #include "document/formats/PictureFile.h"
 #include "document/formats/Sprite.h"
+#include "document/storage/FileIdentity.h"
 
 #include <algorithm>
 #include <set>

@@ -1,9 +1,9 @@
 #include "windows/commands/DocumentDrop.h"
 
-#include "document/formats/FileBytes.h"
-#include "document/formats/GobArchive.h"
+#include "document/archive/GobArchive.h"
+#include "document/archive/NamedFiles.h"
 #include "document/formats/LinkedFilePath.h"
-#include "document/formats/NamedFiles.h"
+#include "document/storage/FileBytes.h"
 #include "toolkit/CopyDrop.h"
 #include "toolkit/MessageBox.h"
 #include "windows/commands/DocumentLoading.h"

@@ -2,11 +2,11 @@
 #include "document/Document.h"
 #include "windows/context/EditorContext.h"
 
-#include "document/formats/ArchivePaths.h"
-#include "document/formats/CommitJournal.h"
+#include "document/archive/ArchivePaths.h"
+#include "document/archive/GobArchive.h"
 #include "document/formats/DocumentFiles.h"
-#include "document/formats/GobArchive.h"
 #include "document/model/DocumentState.h"
+#include "document/storage/CommitJournal.h"
 #include "toolkit/MessageBox.h"
 #include "windows/commands/RecentEntries.h"
 

@@ -1,6 +1,6 @@
 #include "windows/commands/HelpCommands.h"
 
-#include "document/formats/FileBytes.h"
+#include "document/storage/FileBytes.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/UrlOpener.h"
 #include "windows/context/EditorContext.h"

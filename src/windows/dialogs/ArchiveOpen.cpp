@@ -1,7 +1,7 @@
 #include "windows/dialogs/ArchiveOpen.h"
 
+#include "document/archive/GobArchive.h"
 #include "document/formats/DocumentFiles.h"
-#include "document/formats/GobArchive.h"
 #include "toolkit/ControlLooks.h"
 #include "toolkit/DrawingSurface.h"
 #include "tools/picture/PalettePreview.h"

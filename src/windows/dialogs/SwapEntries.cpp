@@ -1,9 +1,9 @@
 #include "windows/dialogs/SwapEntries.h"
 
-#include "document/formats/ArchivePaths.h"
+#include "document/archive/ArchivePaths.h"
 #include "document/formats/DocumentFiles.h"
-#include "document/formats/FileIdentity.h"
 #include "document/formats/TexturesAndSprites.h"
+#include "document/storage/FileIdentity.h"
 #include "toolkit/MessageBox.h"
 #include "tools/fields/RangeFields.h"
 #include "windows/parts/DialogControls.h"

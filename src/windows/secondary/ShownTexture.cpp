@@ -1,9 +1,9 @@
 #include "windows/secondary/ShownTexture.h"
 
-#include "document/formats/FileBytes.h"
-#include "document/formats/NamedFiles.h"
+#include "document/archive/NamedFiles.h"
 #include "document/formats/TextureMaker.h"
 #include "document/formats/TexturePicture.h"
+#include "document/storage/FileBytes.h"
 
 namespace tintory {
 

@@ -7,7 +7,7 @@
 // Enter, or a double-click in the list) hands on "ARCHIVE:NAME" with chosen()
 // and closes; "Cancel" (Command2, Escape) closes.
 
-#include "document/formats/GobArchive.h"
+#include "document/archive/GobArchive.h"
 #include "document/model/GlobalModule.h"
 
 #include <QWidget>

@@ -2,7 +2,7 @@
 // reads a palette, colour map or picture, and -o ARCHIVE:NAME writing the
 // result back into the archive, every other entry byte for byte.
 #include "cli/CliTestSupport.h"
-#include "document/formats/GobArchive.h"
+#include "document/archive/GobArchive.h"
 
 namespace tintory {
 namespace {

@@ -3,7 +3,7 @@
 // lead round a loop of links, and empty names. Each is refused with a line
 // naming the file (or the argument) and writes nothing.
 #include "cli/CliTestSupport.h"
-#include "document/formats/GobArchive.h"
+#include "document/archive/GobArchive.h"
 #include "support/FileSystemTraps.h"
 
 #include <csignal>

@@ -3,8 +3,8 @@
 // says in one line that the record was left alone, and touches nothing the
 // record names.
 #include "cli/CliTestSupport.h"
-#include "document/formats/CommitRecord.h"
-#include "document/formats/GobArchive.h"
+#include "document/archive/GobArchive.h"
+#include "document/storage/CommitRecord.h"
 
 namespace tintory {
 namespace {

@@ -3,8 +3,8 @@
 // refused with advice; any other file is read as ever, however odd its bytes.
 #include "document/formats/ForeignFormats.h"
 #include "document/DocumentTestSupport.h"
+#include "document/archive/GobArchive.h"
 #include "document/formats/DocumentFiles.h"
-#include "document/formats/GobArchive.h"
 #include "document/model/DocumentState.h"
 
 namespace tintory {

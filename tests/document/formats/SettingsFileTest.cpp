@@ -1,9 +1,9 @@
 #include "document/formats/SettingsFile.h"
 #include "document/DocumentTestSupport.h"
 #include "document/RecentPairs.h"
-#include "document/formats/FileSystemCalls.h"
-#include "document/formats/SystemFiles.h"
 #include "document/model/DocumentState.h"
+#include "document/storage/FileSystemCalls.h"
+#include "document/storage/SystemFiles.h"
 #include "support/FileSystemTraps.h"
 
 #include <QFileInfo>

@@ -3,11 +3,11 @@
 // links, and a pair of which only one file can be written. Every failure is
 // told, names the file, and leaves the old files byte for byte.
 #include "document/DocumentTestSupport.h"
-#include "document/formats/ArchivePaths.h"
+#include "document/archive/ArchivePaths.h"
+#include "document/archive/NamedFiles.h"
 #include "document/formats/DocumentFiles.h"
-#include "document/formats/FileIdentity.h"
-#include "document/formats/NamedFiles.h"
 #include "document/model/DocumentState.h"
+#include "document/storage/FileIdentity.h"
 #include "support/FileSystemTraps.h"
 
 #include <QFileInfo>

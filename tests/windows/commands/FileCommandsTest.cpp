@@ -2,8 +2,8 @@
 // Save as, Revert, the recent entries, and the failures they report. Exit and
 // the questions about unsaved changes: UnsavedChangesTest.
 #include "document/Document.h"
+#include "document/archive/GobArchive.h"
 #include "document/formats/DocumentFiles.h"
-#include "document/formats/GobArchive.h"
 #include "support/FileSystemTraps.h"
 #include "windows/commands/DocumentLoading.h"
 #include "windows/dialogs/SaveAs.h"

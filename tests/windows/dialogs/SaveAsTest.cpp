@@ -2,8 +2,8 @@
 // both files under the new names, and what a failed write leaves behind.
 #include "windows/dialogs/SaveAs.h"
 #include "document/Document.h"
+#include "document/archive/GobArchive.h"
 #include "document/formats/DocumentFiles.h"
-#include "document/formats/GobArchive.h"
 #include "windows/commands/DocumentLoading.h"
 #include "windows/support/DesignedLayout.h"
 #include "windows/support/DocumentFixtures.h"

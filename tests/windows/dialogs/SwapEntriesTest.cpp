@@ -5,8 +5,8 @@
 // for a document in an archive the archive's textures and sprites following
 // the swap when the document is saved.
 #include "document/Document.h"
+#include "document/archive/GobArchive.h"
 #include "document/formats/DocumentFiles.h"
-#include "document/formats/GobArchive.h"
 #include "support/SameState.h"
 #include "support/SpriteFixtures.h"
 #include "tools/color/SwapPaletteEntries.h"

@@ -4,7 +4,7 @@
 // must not cut off a caption at either end nor push it under the next control.
 // Captions that show numbers are checked with their longest texts. CTest runs
 // this program twice: with the machine's fonts, and with only the DejaVu faces.
-#include "document/formats/GobArchive.h"
+#include "document/archive/GobArchive.h"
 #include "toolkit/ControlLooks.h"
 #include "toolkit/WrappingButton.h"
 #include "tools/fields/InspectionCaptions.h"

@@ -5,10 +5,10 @@
 // document.
 #include "windows/secondary/LightPreview.h"
 #include "document/Document.h"
+#include "document/archive/GobArchive.h"
+#include "document/archive/NamedFiles.h"
 #include "document/formats/BmTexture.h"
 #include "document/formats/DocumentFiles.h"
-#include "document/formats/GobArchive.h"
-#include "document/formats/NamedFiles.h"
 #include "document/formats/TexturePicture.h"
 #include "support/BmFixtures.h"
 #include "support/SpriteFixtures.h"

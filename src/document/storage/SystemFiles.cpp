@@ -1,6 +1,6 @@
-#include "document/formats/SystemFiles.h"
+#include "document/storage/SystemFiles.h"
 
-#include "document/formats/FileSystemCalls.h"
+#include "document/storage/FileSystemCalls.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // MeaningOfPath reads it) is the entry NAME of the GOB archive ARCHIVE, any
 // other name an ordinary file (FileBytes.h).
 
-#include "document/formats/FileBytes.h"
+#include "document/storage/FileBytes.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "document/formats/FileIdentity.h"
+#include "document/storage/FileIdentity.h"
 
-#include "document/formats/SystemFiles.h"
+#include "document/storage/SystemFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,8 +5,8 @@
 // Writing rebuilds the whole archive through the safe write of every file: the
 // old archive stays whole until the new one is complete.
 
-#include "document/formats/FileBytes.h"
-#include "document/formats/GobDirectory.h"
+#include "document/archive/GobDirectory.h"
+#include "document/storage/FileBytes.h"
 
 #include <QByteArray>
 #include <QList>

@@ -7,7 +7,7 @@
 // ordinary file is refused. Errors name the file and the reason. Names are
 // taken as they stand: NamedFiles.h reads ARCHIVE:NAME as an archive's entry.
 
-#include "document/formats/PreparedFile.h"
+#include "document/storage/PreparedFile.h"
 
 #include <QByteArray>
 #include <QString>

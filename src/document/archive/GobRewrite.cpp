@@ -1,7 +1,7 @@
-#include "document/formats/GobRewrite.h"
+#include "document/archive/GobRewrite.h"
 
-#include "document/formats/DescriptorIo.h"
-#include "document/formats/SystemFiles.h"
+#include "document/storage/DescriptorIo.h"
+#include "document/storage/SystemFiles.h"
 
 namespace tintory {
 

@@ -9,7 +9,7 @@
 // opened by reading its directory, and an entry is then read by its offset:
 // nothing else of the archive is held.
 
-#include "document/formats/EntryNames.h"
+#include "document/archive/EntryNames.h"
 
 #include <QByteArray>
 #include <QList>

@@ -30,7 +30,7 @@
 // settling is told in one line, and each record left alone once a run
 // (TakeCommitNotices).
 
-#include "document/formats/PreparedFile.h"
+#include "document/storage/PreparedFile.h"
 
 #include <QString>
 #include <QStringList>

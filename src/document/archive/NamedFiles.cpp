@@ -1,13 +1,13 @@
-#include "document/formats/NamedFiles.h"
+#include "document/archive/NamedFiles.h"
 
-#include "document/formats/ArchiveLock.h"
-#include "document/formats/ArchivePaths.h"
-#include "document/formats/CommitJournal.h"
-#include "document/formats/DescriptorIo.h"
-#include "document/formats/EntryNames.h"
-#include "document/formats/GobArchive.h"
-#include "document/formats/GobRewrite.h"
-#include "document/formats/SystemFiles.h"
+#include "document/archive/ArchiveLock.h"
+#include "document/archive/ArchivePaths.h"
+#include "document/archive/EntryNames.h"
+#include "document/archive/GobArchive.h"
+#include "document/archive/GobRewrite.h"
+#include "document/storage/CommitJournal.h"
+#include "document/storage/DescriptorIo.h"
+#include "document/storage/SystemFiles.h"
 
 #include <QFileInfo>
 

@@ -1,12 +1,12 @@
 // GOB archives: read back what is written, every entry byte for byte; every
 // offset, length and name checked against the file; names the 13-byte field
 // cannot hold refused; entries addressed as ARCHIVE:NAME.
-#include "document/formats/GobArchive.h"
+#include "document/archive/GobArchive.h"
 #include "document/DocumentTestSupport.h"
-#include "document/formats/ArchiveLock.h"
-#include "document/formats/ArchivePaths.h"
+#include "document/archive/ArchiveLock.h"
+#include "document/archive/ArchivePaths.h"
+#include "document/archive/NamedFiles.h"
 #include "document/formats/DocumentFiles.h"
-#include "document/formats/NamedFiles.h"
 #include "document/model/DocumentState.h"
 #include "support/EndedProcess.h"
 

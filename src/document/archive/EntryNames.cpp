@@ -1,4 +1,4 @@
-#include "document/formats/EntryNames.h"
+#include "document/archive/EntryNames.h"
 
 #include <algorithm>
 

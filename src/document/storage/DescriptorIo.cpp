@@ -1,7 +1,7 @@
-#include "document/formats/DescriptorIo.h"
+#include "document/storage/DescriptorIo.h"
 
-#include "document/formats/FileSystemCalls.h"
-#include "document/formats/SystemFiles.h"
+#include "document/storage/FileSystemCalls.h"
+#include "document/storage/SystemFiles.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "document/formats/CommitRecord.h"
+#include "document/storage/CommitRecord.h"
 
 #include <QDir>
 #include <QFileInfo>

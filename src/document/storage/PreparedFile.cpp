@@ -1,8 +1,8 @@
-#include "document/formats/PreparedFile.h"
+#include "document/storage/PreparedFile.h"
 
-#include "document/formats/CommitRecord.h"
-#include "document/formats/DescriptorIo.h"
-#include "document/formats/FileSystemCalls.h"
+#include "document/storage/CommitRecord.h"
+#include "document/storage/DescriptorIo.h"
+#include "document/storage/FileSystemCalls.h"
 
 #include <QDir>
 #include <QFileInfo>

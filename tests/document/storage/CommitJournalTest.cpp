@@ -2,15 +2,15 @@
 // the next reads settle them whole, old or new, and say so. Records that do
 // not prove themselves are left alone, whatever they name. Readers wait for a
 // writer that runs, and two writers queue. A sync that fails commits nothing.
-#include "document/formats/CommitJournal.h"
+#include "document/storage/CommitJournal.h"
 #include "document/DocumentTestSupport.h"
-#include "document/formats/ArchiveLock.h"
-#include "document/formats/CommitRecord.h"
+#include "document/archive/ArchiveLock.h"
+#include "document/archive/NamedFiles.h"
 #include "document/formats/DocumentFiles.h"
-#include "document/formats/FileBytes.h"
-#include "document/formats/FileSystemCalls.h"
-#include "document/formats/NamedFiles.h"
 #include "document/model/DocumentState.h"
+#include "document/storage/CommitRecord.h"
+#include "document/storage/FileBytes.h"
+#include "document/storage/FileSystemCalls.h"
 #include "support/EndedProcess.h"
 #include "support/FileSystemTraps.h"
 

@@ -5,7 +5,7 @@
 // commit can record it, and a prepared file a killed program left behind is
 // recognised and removed by the next write to the same name.
 
-#include "document/formats/SystemFiles.h"
+#include "document/storage/SystemFiles.h"
 
 #include <QByteArray>
 #include <QString>

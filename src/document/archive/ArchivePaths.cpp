@@ -1,8 +1,8 @@
-#include "document/formats/ArchivePaths.h"
+#include "document/archive/ArchivePaths.h"
 
-#include "document/formats/EntryNames.h"
-#include "document/formats/FileIdentity.h"
-#include "document/formats/GobArchive.h"
+#include "document/archive/EntryNames.h"
+#include "document/archive/GobArchive.h"
+#include "document/storage/FileIdentity.h"
 
 #include <QDir>
 #include <QFileInfo>

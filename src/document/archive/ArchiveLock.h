@@ -13,7 +13,7 @@
 // that a program that has waited in vain can say who holds it. The system
 // drops the lock when the holder ends, killed or not.
 
-#include "document/formats/LockWait.h"
+#include "document/storage/LockWait.h"
 
 #include <QString>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "document/formats/GobDirectory.h"
+#include "document/archive/GobDirectory.h"
 
-#include "document/formats/DescriptorIo.h"
-#include "document/formats/EntryNames.h"
-#include "document/formats/FileBytes.h"
-#include "document/formats/PreparedFile.h"
-#include "document/formats/SystemFiles.h"
+#include "document/archive/EntryNames.h"
+#include "document/storage/DescriptorIo.h"
+#include "document/storage/FileBytes.h"
+#include "document/storage/PreparedFile.h"
+#include "document/storage/SystemFiles.h"
 
 #include <QFileInfo>
 #include <QtEndian>

@@ -1,4 +1,4 @@
-#include "document/formats/GobArchive.h"
+#include "document/archive/GobArchive.h"
 
 namespace tintory {
 

@@ -3,10 +3,10 @@
 // the program falls back on; a disk that fills during the copy and an archive
 // cut short after its directory was read fail, say so, and leave the archive.
 #include "document/DocumentTestSupport.h"
-#include "document/formats/FileSystemCalls.h"
-#include "document/formats/GobArchive.h"
-#include "document/formats/NamedFiles.h"
-#include "document/formats/SystemFiles.h"
+#include "document/archive/GobArchive.h"
+#include "document/archive/NamedFiles.h"
+#include "document/storage/FileSystemCalls.h"
+#include "document/storage/SystemFiles.h"
 #include "support/FileSystemTraps.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "document/formats/FileBytes.h"
+#include "document/storage/FileBytes.h"
 
-#include "document/formats/CommitJournal.h"
-#include "document/formats/FileIdentity.h"
-#include "document/formats/SystemFiles.h"
+#include "document/storage/CommitJournal.h"
+#include "document/storage/FileIdentity.h"
+#include "document/storage/SystemFiles.h"
 
 #include <QFile>
 #include <QFileInfo>

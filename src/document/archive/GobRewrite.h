@@ -6,8 +6,8 @@
 // straight to a file: every entry kept is copied from the old archive in bounded pieces, so what is
 // held is the directory and the entries put in, whatever the size of the archive.
 
-#include "document/formats/GobDirectory.h"
-#include "document/formats/PreparedFile.h"
+#include "document/archive/GobDirectory.h"
+#include "document/storage/PreparedFile.h"
 
 #include <QByteArray>
 #include <QList>

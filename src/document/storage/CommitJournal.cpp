@@ -1,10 +1,10 @@
-#include "document/formats/CommitJournal.h"
+#include "document/storage/CommitJournal.h"
 
-#include "document/formats/CommitRecord.h"
-#include "document/formats/DescriptorIo.h"
-#include "document/formats/FileSystemCalls.h"
-#include "document/formats/LockWait.h"
-#include "document/formats/SystemFiles.h"
+#include "document/storage/CommitRecord.h"
+#include "document/storage/DescriptorIo.h"
+#include "document/storage/FileSystemCalls.h"
+#include "document/storage/LockWait.h"
+#include "document/storage/SystemFiles.h"
 
 #include <QFileInfo>
 #include <QMutex>

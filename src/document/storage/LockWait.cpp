@@ -1,4 +1,4 @@
-#include "document/formats/LockWait.h"
+#include "document/storage/LockWait.h"
 
 #include <atomic>
 
