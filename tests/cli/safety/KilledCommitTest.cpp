@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <algorithm>
-#include <csignal>
 #include <map>
 #include <thread>
 
@@ -77,7 +76,7 @@ TEST_F(KilledCommit, SwapWithTexturesKilledAnywhereIsAllOldOrAllNewOnceRead) {
         ASSERT_TRUE(process.waitForStarted());
         // From nothing to twice a whole run: the last rounds end on their own.
         std::this_thread::sleep_for(std::chrono::microseconds(whole * round / 30));
-        ::kill(pid_t(process.processId()), SIGKILL);
+        process.kill(); // SIGKILL, and only to the process while Qt still holds it
         process.waitForFinished();
         // The next read of one of the files settles the commit.
         const testing::CliRun read = run({"check", "IN.PAL", "IN.CMP"});
