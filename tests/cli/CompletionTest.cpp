@@ -10,7 +10,8 @@ class Completion : public testing::CliFixture {
 protected:
     void SetUp() override {
         CliFixture::SetUp();
-        for (const char* name : {"A.PAL", "b.pal", "C.CMP", "notes.txt", "wall.png"})
+        for (const char* name :
+             {"A.PAL", "b.pal", "C.CMP", "notes.txt", "wall.png", "GUARD.FME", "trooper.wax"})
             writeBytes(name, QByteArray("x"));
         writeBytes("L.GOB", GobArchiveBytes({{{"SECBASE.PAL", QByteArray(768, '\0')},
                                               {"WALL.BM", QByteArray(10, '\0')}}}));
@@ -63,6 +64,9 @@ TEST_F(Completion, OffersCommandsOptionsValuesAndFilesByTheirKind) {
         {{"tintory-cli", "calc", "--range", "1-2", "A.PAL", ""}, "C.CMP L.GOB sub"},
         {{"tintory-cli", "calc", "-o", ""}, "C.CMP L.GOB sub"},
         {{"tintory-cli", "render", "A.PAL", "-o", ""}, "sub wall.png"},
+        // Every kind of picture preview draws: sprites too.
+        {{"tintory-cli", "preview", "A.PAL", "C.CMP", ""},
+         "GUARD.FME L.GOB sub trooper.wax wall.png"},
         {{"tintory-cli", "gob", "extract", "-o", ""}, "sub"},
         {{"tintory-cli", "gob", "list", ""}, "L.GOB sub"},
         // The entries of the archive being extracted from.
