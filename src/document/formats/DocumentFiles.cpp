@@ -135,11 +135,11 @@ QString JoinPath(const QString& folder, const QString& fileName) {
 
 namespace {
 
-// What tells that a file was replaced: its identity on disk (that of the
-// archive that holds it, for an entry).
-QByteArray ReplacementStamp(const QString& path) {
+// The file on disk that holds what `path` names: the archive, for an entry,
+// followed through links.
+QString FileOnDisk(const QString& path) {
     const auto entry = SplitArchiveEntryPath(path);
-    return FactsOfName(WhereNameLeads(entry ? entry->archive : path)).identity + "|";
+    return WhereNameLeads(entry ? entry->archive : path);
 }
 
 } // namespace
@@ -154,18 +154,23 @@ FileError LoadDocument(GlobalModule& state, const QString& paletteFolder,
     // save's pair, for as long as a read waits for a writer.
     PaletteRead palette;
     ColorMapRead colorMap;
+    // What tells that a file was replaced: the identity of the file on disk.
+    const QString paletteOnDisk = FileOnDisk(palettePath);
+    const QString colorMapOnDisk = FileOnDisk(colorMapPath);
+    const auto stamps = [&] {
+        return FactsOfName(paletteOnDisk).identity + "|" + FactsOfName(colorMapOnDisk).identity;
+    };
     const auto deadline = std::chrono::steady_clock::now() + ArchiveLockWait();
     for (bool again = true; again;) {
         const int met = CommitsMetOnThisThread();
-        const QByteArray stamps = ReplacementStamp(palettePath) + ReplacementStamp(colorMapPath);
+        const QByteArray before = stamps();
         palette = ReadPaletteFile(palettePath);
         if (!palette.palette)
             return palette.error;
         colorMap = ReadColorMapFile(colorMapPath);
         if (!colorMap.colorMap)
             return colorMap.error;
-        again = (CommitsMetOnThisThread() != met ||
-                 ReplacementStamp(palettePath) + ReplacementStamp(colorMapPath) != stamps) &&
+        again = (CommitsMetOnThisThread() != met || stamps() != before) &&
                 std::chrono::steady_clock::now() < deadline;
     }
     state.Palette = *palette.palette;

@@ -222,7 +222,7 @@ Examined ExamineRecord(const QString& target) {
     case Locking::Held:
         return HeldBy(own.bytes);
     case Locking::Gone:
-        return HeldBy({}); // looked at again at once
+        return HeldBy({}); // removed or replaced meanwhile: looked at again
     case Locking::Failed:
         return LeftAloneSaying(LeftAlone(path, "it cannot be locked"));
     case Locking::Taken:

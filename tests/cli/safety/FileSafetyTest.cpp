@@ -7,6 +7,7 @@
 #include "support/FileSystemTraps.h"
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 namespace tintory {
@@ -96,14 +97,17 @@ TEST_F(FileSafety, AFullDiskLeavesTheOldFileAndSaysWhy) {
     EXPECT_EQ(disk.names(), QStringList{"T.PAL"});
 }
 
-// A shell's `ulimit -f 4`: the system sends SIGXFSZ, which ends a program that
-// does not ignore it (the test's own disposition is not inherited: the default).
-void LimitFileSizeTo4KiB() {
-    std::signal(SIGXFSZ, SIG_DFL);
-    struct rlimit limit {};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &limit);
+// A shell's `ulimit -f`, for the child the tool runs in: the system sends
+// SIGXFSZ, which ends a program that does not ignore it (the test's own
+// disposition is not inherited: the default).
+std::function<void()> LimitFileSizeTo(rlim_t bytes) {
+    return [bytes] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        struct rlimit limit {};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
 }
 
 TEST_F(FileSafety, AFileSizeLimitIsAnErrorThatSaysWhyNotAKill) {
@@ -117,7 +121,7 @@ TEST_F(FileSafety, AFileSizeLimitIsAnErrorThatSaysWhyNotAKill) {
     };
     for (const auto& c : cases) {
         const QStringList before = files();
-        const testing::CliRun result = run(c.arguments, LimitFileSizeTo4KiB);
+        const testing::CliRun result = run(c.arguments, LimitFileSizeTo(4096));
         EXPECT_EQ(result.exitCode, 1) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(result.err.contains(c.named)) << result.err.toStdString();
         EXPECT_TRUE(result.err.contains("File too large")) << result.err.toStdString();
@@ -126,21 +130,13 @@ TEST_F(FileSafety, AFileSizeLimitIsAnErrorThatSaysWhyNotAKill) {
     }
 }
 
-// `ulimit -f 0`: not a byte may be written, the archive's lock included,
-// which is written before any output.
-void LimitFileSizeToNothing() {
-    std::signal(SIGXFSZ, SIG_DFL);
-    struct rlimit limit {};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = 0;
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
-
 TEST_F(FileSafety, AnArchiveWriteUnderAZeroFileSizeLimitSaysWhy) {
     const QByteArray archive = GobArchiveBytes({{{"README.TXT", "old"}}});
     writeBytes("A.GOB", archive);
     writeBytes("NEW.PAL", PseudoRandomBytes(768, 8));
-    const testing::CliRun result = run({"gob", "put", "A.GOB", "NEW.PAL"}, LimitFileSizeToNothing);
+    // `ulimit -f 0`: not a byte may be written, the archive's lock included,
+    // which is written before any output.
+    const testing::CliRun result = run({"gob", "put", "A.GOB", "NEW.PAL"}, LimitFileSizeTo(0));
     EXPECT_EQ(result.exitCode, 1) << result.err.toStdString();
     EXPECT_TRUE(result.err.contains("File too large")) << result.err.toStdString();
     EXPECT_EQ(readBytes("A.GOB"), archive);
