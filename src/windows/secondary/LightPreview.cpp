@@ -259,7 +259,9 @@ QWidget* LightPreview::buildPictureArea() {
                                   "<p>Open a picture or drop one here to see it under this "
                                   "palette and colour map at every light.</p>"
                                   "<p>An indexed picture is used by its own indices; any other "
-                                  "is matched to the nearest palette entries from 32 to 255.</p>",
+                                  "is shown as the texture made of it: its colours matched to "
+                                  "the nearest palette entries from 32 to 255, see-through "
+                                  "where it is.</p>",
                                   pictureStack_);
     placeholder->setAlignment(Qt::AlignCenter);
     placeholder->setWordWrap(true);
